@@ -1,0 +1,29 @@
+#include "platform/LabelButton.h"
+
+#include <QMouseEvent>
+
+namespace platform {
+
+LabelButton::LabelButton(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+}
+
+void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void LabelButton::mouseMoveEvent(QMouseEvent* event) {
+    emit hovered();
+    QLabel::mouseMoveEvent(event);
+}
+
+void LabelButton::enterEvent(QEnterEvent* event) {
+    emit hovered();
+    QLabel::enterEvent(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <cstdint>
+
+class QWidget;
+
+namespace platform {
+
+/// A colour written as &H00BBGGRR (blue, green, red bytes).
+constexpr QRgb fromBgr(std::uint32_t bgr) {
+    return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+inline constexpr std::uint32_t kLightGrey = 0xC0C0C0;
+inline constexpr std::uint32_t kRed = 0x0000FF;
+inline constexpr std::uint32_t kBlack = 0x000000;
+inline constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+/// Sets the whole palette of a widget (window, base, button and all text roles) so that a
+/// dark desktop theme can never leave light text on a light background.
+void setColors(QWidget* widget, QRgb background, QRgb text);
+
+/// Colours for editable boxes and lists: white base with black text, on a given window colour.
+void setBoxColors(QWidget* widget);
+
+/// The desktop's sans-serif face ("MS Sans Serif" on the old desktop) at a point size.
+QFont sansFont(double points, bool bold = false);
+/// The desktop's serif face ("MS Serif").
+QFont serifFont(double points, bool bold = false);
+/// The bold face the old desktop called "System".
+QFont systemFont(double points = 9.75);
+
+}  // namespace platform

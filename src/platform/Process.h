@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+/// The program as a process: the one-copy rule and starting other programs.
+class Process {
+public:
+    virtual ~Process() = default;
+
+    /// Claims the one-copy lock for this user and program directory. Returns true when
+    /// another live copy holds it. A lock left by a crashed or killed copy is taken over.
+    /// The fake answers what the test set.
+    virtual bool anotherCopyRunning(const QString& programDir) = 0;
+
+    /// Starts another program detached, with its arguments passed as they are (never through
+    /// a shell). Returns false when it could not be started. The fake records the call.
+    virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
+
+    /// Ends the program's event loop with the exit code. The fake records the request.
+    virtual void end(int exitCode) = 0;
+};
+
+}  // namespace platform

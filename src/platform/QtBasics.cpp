@@ -1,0 +1,85 @@
+#include <unistd.h>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFontMetrics>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/QtPlatform.h"
+
+namespace platform {
+
+void QtBeeper::beep() {
+    QApplication::beep();
+}
+
+bool QtProcess::anotherCopyRunning(const QString& programDir) {
+    // One lock per user and program directory; QLockFile takes over a lock whose owner died.
+    const QByteArray dirKey = QCryptographicHash::hash(QDir(programDir).canonicalPath().toUtf8(),
+                                                       QCryptographicHash::Sha1)
+                                  .toHex()
+                                  .left(16);
+    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty()) {
+        base = QDir::tempPath();
+    }
+    const QString path = QStringLiteral("%1/pastoro-%2-%3.lock")
+                             .arg(base)
+                             .arg(getuid())
+                             .arg(QString::fromLatin1(dirKey));
+    lock_ = std::make_unique<QLockFile>(path);
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0)) {
+        return false;
+    }
+    if (lock_->error() == QLockFile::LockFailedError) {
+        return true;
+    }
+    // No lock could be made at all (unwritable runtime folder): do not block the user.
+    return false;
+}
+
+bool QtProcess::startProgram(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}
+
+void QtProcess::end(int exitCode) {
+    QCoreApplication::exit(exitCode);
+}
+
+void QtWindowOrder::setTopmost(QWidget* window, bool topmost) {
+    if (window == nullptr) {
+        return;
+    }
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (flags == window->windowFlags()) {
+        return;
+    }
+    // Change the native window's flags directly: QWidget::setWindowFlags would hide it.
+    window->overrideWindowFlags(flags);
+    if (QWindow* handle = window->windowHandle()) {
+        handle->setFlags(flags);
+    }
+}
+
+double QtScreenMetrics::logicalDpi() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr && screen->logicalDotsPerInch() > 0 ? screen->logicalDotsPerInch()
+                                                                 : 96.0;
+}
+
+QSize QtScreenMetrics::screenPixels() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry().size() : QSize(1024, 768);
+}
+
+int QtScreenMetrics::textWidth(const QFont& font, const QString& text) const {
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QLockFile>
+#include <memory>
+
+#include "platform/Platform.h"
+
+class QClipboard;
+
+namespace platform {
+
+class QtDialogs final : public Dialogs {
+public:
+    void message(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
+    QString input(QWidget* parent, const QString& prompt, const QString& title,
+                  const QString& defaultAnswer) override;
+};
+
+class QtClipboard final : public Clipboard {
+public:
+    QtClipboard();
+    QString text() override;
+    bool setText(const QString& text) override;
+    bool holdsSecret() override;
+    quint64 changeCount() const override { return changes_; }
+
+private:
+    QClipboard* clipboard_;
+    quint64 changes_ = 0;
+};
+
+class QtBeeper final : public Beeper {
+public:
+    void beep() override;
+};
+
+class SystemClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+class QtProcess final : public Process {
+public:
+    bool anotherCopyRunning(const QString& programDir) override;
+    bool startProgram(const QString& program, const QStringList& arguments) override;
+    void end(int exitCode) override;
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+};
+
+class QtWindowOrder final : public WindowOrder {
+public:
+    void setTopmost(QWidget* window, bool topmost) override;
+};
+
+class QtScreenMetrics final : public ScreenMetrics {
+public:
+    double logicalDpi() const override;
+    QSize screenPixels() const override;
+    int textWidth(const QFont& font, const QString& text) const override;
+};
+
+class QtPrinter final : public Printer {
+public:
+    bool printText(const QString& text, QString* errorText) override;
+    bool writeLines(const QString& device, const QStringList& lines) override;
+};
+
+}  // namespace platform

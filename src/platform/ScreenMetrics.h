@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSize>
+
+class QFont;
+class QString;
+
+namespace platform {
+
+/// Screen size, resolution and text measures. Layout sizes are in twips (1440 per inch).
+class ScreenMetrics {
+public:
+    virtual ~ScreenMetrics() = default;
+
+    /// The screen's logical dots per inch (96 on a standard desktop).
+    virtual double logicalDpi() const = 0;
+
+    /// The usable screen area in pixels.
+    virtual QSize screenPixels() const = 0;
+
+    /// Width in pixels of a text in a font.
+    virtual int textWidth(const QFont& font, const QString& text) const = 0;
+
+    double twipsPerPixel() const { return 1440.0 / logicalDpi(); }
+    int toPixels(int twips) const { return qRound(twips / twipsPerPixel()); }
+    int toTwips(int pixels) const { return qRound(pixels * twipsPerPixel()); }
+    QSize screenTwips() const {
+        const QSize px = screenPixels();
+        return {toTwips(px.width()), toTwips(px.height())};
+    }
+};
+
+}  // namespace platform

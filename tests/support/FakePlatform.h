@@ -1,0 +1,202 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QQueue>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+#include "platform/Platform.h"
+
+namespace fake {
+
+/// Records messages and answers input boxes from a script.
+class Dialogs final : public platform::Dialogs {
+public:
+    struct Message {
+        QString title, text;
+        Icon icon;
+    };
+    struct Question {
+        QString prompt, title, defaultAnswer;
+    };
+
+    void message(QWidget*, const QString& title, const QString& text, Icon icon) override {
+        messages.push_back({title, text, icon});
+        if (onMessage) {
+            onMessage();
+        }
+    }
+    QString input(QWidget*, const QString& prompt, const QString& title,
+                  const QString& defaultAnswer) override {
+        questions.push_back({prompt, title, defaultAnswer});
+        return answers.isEmpty() ? QString() : answers.dequeue();
+    }
+
+    QList<Message> messages;
+    QList<Question> questions;
+    QQueue<QString> answers;
+    std::function<void()> onMessage;
+};
+
+/// A clipboard in memory; setText() and setSecret() announce a change like the real one.
+class Clipboard final : public platform::Clipboard {
+public:
+    QString text() override {
+        ++reads;
+        return text_;
+    }
+    bool setText(const QString& text) override {
+        if (failWrites) {
+            return false;
+        }
+        text_ = text;
+        secret_ = false;
+        announce();
+        return true;
+    }
+    bool holdsSecret() override { return secret_; }
+    quint64 changeCount() const override { return changes_; }
+
+    /// Another program copied text (optionally marked secret).
+    void copyFromOutside(const QString& text, bool secret = false) {
+        text_ = text;
+        secret_ = secret;
+        announce();
+    }
+    /// A change the platform does not announce.
+    void changeSilently(const QString& text) { text_ = text; }
+    QString peek() const { return text_; }
+
+    int reads = 0;
+    bool failWrites = false;
+
+private:
+    void announce() {
+        ++changes_;
+        emit changed();
+    }
+    QString text_;
+    bool secret_ = false;
+    quint64 changes_ = 0;
+};
+
+class Beeper final : public platform::Beeper {
+public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+class Clock final : public platform::Clock {
+public:
+    QDateTime now() const override { return moment; }
+    QDateTime moment{QDate(1994, 12, 21), QTime(14, 5, 9)};
+};
+
+class Process final : public platform::Process {
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+    };
+    bool anotherCopyRunning(const QString&) override { return otherCopy; }
+    bool startProgram(const QString& program, const QStringList& arguments) override {
+        started.push_back({program, arguments});
+        return startSucceeds;
+    }
+    void end(int exitCode) override { endedWith.push_back(exitCode); }
+
+    bool otherCopy = false;
+    bool startSucceeds = true;
+    QList<Start> started;
+    QList<int> endedWith;
+};
+
+class WindowOrder final : public platform::WindowOrder {
+public:
+    void setTopmost(QWidget* window, bool topmost) override {
+        band[window] = topmost;
+        ++calls;
+    }
+    bool isTopmost(QWidget* window) const { return band.value(window, false); }
+    QHash<QWidget*, bool> band;
+    int calls = 0;
+};
+
+class ScreenMetrics final : public platform::ScreenMetrics {
+public:
+    double logicalDpi() const override { return dpi; }
+    QSize screenPixels() const override { return pixels; }
+    int textWidth(const QFont& font, const QString& text) const override;
+    double dpi = 96.0;
+    QSize pixels{1600, 1200};
+};
+
+class Printer final : public platform::Printer {
+public:
+    struct LineJob {
+        QString device;
+        QStringList lines;
+    };
+    bool printText(const QString& text, QString* errorText) override {
+        if (!printerReady) {
+            if (errorText != nullptr) {
+                *errorText = QStringLiteral("No printer is set up.");
+            }
+            return false;
+        }
+        printed.push_back(text);
+        return true;
+    }
+    bool writeLines(const QString& device, const QStringList& lines) override {
+        lineJobs.push_back({device, lines});
+        return lineDeviceReady;
+    }
+    bool printerReady = true;
+    bool lineDeviceReady = true;
+    QStringList printed;
+    QList<LineJob> lineJobs;
+};
+
+/// Answers the picker from a script: each call takes the next answer.
+class Picker final : public platform::Picker {
+public:
+    struct Answer {
+        QString path;
+        bool cancelled = false;
+    };
+    void pick(QWidget*, platform::PickerExchange& exchange) override {
+        requests.push_back(exchange.pickerPattern);
+        if (answers.isEmpty()) {
+            exchange.pickerCancelled = true;
+            return;
+        }
+        const Answer answer = answers.dequeue();
+        exchange.pickerCancelled = answer.cancelled;
+        if (!answer.cancelled) {
+            exchange.pickedPath = answer.path;
+        }
+    }
+    QQueue<Answer> answers;
+    QStringList requests;
+};
+
+/// All fakes together, and the Platform that hands them to windows.
+struct FakePlatform {
+    Dialogs dialogs;
+    Clipboard clipboard;
+    Beeper beeper;
+    Clock clock;
+    Process process;
+    WindowOrder windowOrder;
+    ScreenMetrics screen;
+    Printer printer;
+    Picker picker;
+    platform::Platform platform{dialogs,     clipboard, beeper,  clock, process,
+                                windowOrder, screen,    printer, picker};
+};
+
+}  // namespace fake
