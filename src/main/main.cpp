@@ -1,6 +1,89 @@
+// Pastoro: collects what passes through the clipboard while its window is minimised.
 #include <QApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "AccessoryWindows.h"
+#include "app/CommandLine.h"
+#include "app/ProgramDir.h"
+#include "app/SharedState.h"
+#include "app/SharedValues.h"
+#include "clip/MainWindow.h"
+#include "platform/QtPlatform.h"
+
+namespace {
+
+/// Until a picker is available every request reads as cancelled.
+class CancellingPicker final : public platform::Picker {
+public:
+    void pick(QWidget*, platform::PickerExchange& exchange) override {
+        exchange.pickerCancelled = true;
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    const std::vector<std::string> args(argv, argv + argc);
+    const app::CommandLine cli = app::parseCommandLine(args);
+    switch (cli.action) {
+        case app::CommandLine::Action::Help:
+            std::fputs(app::usageText().c_str(), stdout);
+            return 0;
+        case app::CommandLine::Action::Version:
+            std::puts(app::titleText.toUtf8().constData());
+            return 0;
+        case app::CommandLine::Action::Error:
+            std::fprintf(stderr, "pastoro: %s\nTry 'pastoro --help'.\n", cli.error.c_str());
+            return 2;
+        case app::CommandLine::Action::Run:
+            break;
+    }
+
+    // A minimised Wayland client may not read the clipboard: use X11 unless the user chose.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    std::vector<char*> qtArgv{argv[0]};
+    std::vector<std::string> qtArgs = cli.qtArgs;
+    for (std::string& arg : qtArgs) {
+        qtArgv.push_back(arg.data());
+    }
+    int qtArgc = int(qtArgv.size());
+    qtArgv.push_back(nullptr);
+
+    QApplication application(qtArgc, qtArgv.data());
+    QApplication::setApplicationName(QStringLiteral("pastoro"));
+    QApplication::setApplicationVersion(QStringLiteral("2.10"));
+    QApplication::setDesktopFileName(QStringLiteral("pastoro"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    app::SharedState state;
+    state.programDir = app::resolveProgramDir(QString::fromStdString(cli.home));
+    if (state.programDir.isEmpty()) {
+        std::fprintf(stderr, "pastoro: no usable program directory%s%s\n",
+                     cli.home.empty() ? "" : ": ", cli.home.c_str());
+        return 2;
+    }
+
+    platform::QtDialogs dialogs;
+    platform::QtClipboard clipboard;
+    platform::QtBeeper beeper;
+    platform::SystemClock clock;
+    platform::QtProcess process;
+    platform::QtWindowOrder windowOrder;
+    platform::QtScreenMetrics screen;
+    platform::QtPrinter printer;
+    CancellingPicker picker;
+    platform::Platform real{dialogs,     clipboard, beeper,  clock, process,
+                            windowOrder, screen,    printer, picker};
+
+    AccessoryWindows accessories(real, state);
+    clip::MainWindow window(real, state, accessories);
+    if (!window.load()) {
+        return 1;
+    }
+    window.showAtStart();
+    return QApplication::exec();
 }

@@ -1,0 +1,66 @@
+# Helpers for end-to-end tests of the real program. Source it; $PASTORO is the binary.
+set -euo pipefail
+
+E2E_HOME=$(mktemp -d)
+E2E_PIDS=()
+e2e_cleanup() {
+  for pid in "${E2E_PIDS[@]:-}"; do
+    [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
+  done
+  rm -rf "$E2E_HOME"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pass() { echo "ok: $*"; }
+
+# start_pastoro [ARGS...]: starts the program in the background; sets PASTORO_PID.
+start_pastoro() {
+  "$PASTORO" --home "$E2E_HOME" "$@" >"$E2E_HOME/stdout.log" 2>"$E2E_HOME/stderr.log" &
+  PASTORO_PID=$!
+  E2E_PIDS+=("$PASTORO_PID")
+}
+
+# window_of PID: the program's main window id (waits up to 10 s).
+window_of() {
+  local pid=$1 id
+  for _ in $(seq 1 200); do
+    id=$(xdotool search --sync --onlyvisible --pid "$pid" --name 'Pastoro|Clips' 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    id=$(xdotool search --pid "$pid" --name 'Pastoro|Clips' 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+title_of() { xdotool getwindowname "$1" 2>/dev/null || true; }
+
+# wait_title WINDOW TEXT [SECONDS]: waits until the window's title is TEXT.
+wait_title() {
+  local win=$1 want=$2 limit=${3:-10} t
+  local end=$((SECONDS + limit))
+  while [ $SECONDS -le $end ]; do
+    t=$(title_of "$win")
+    [ "$t" = "$want" ] && return 0
+    sleep 0.02
+  done
+  echo "title is '$(title_of "$win")', wanted '$want'" >&2
+  return 1
+}
+
+# copy TEXT: another program puts TEXT on the clipboard.
+copy() { printf '%s' "$1" | xclip -selection clipboard -i; }
+
+minimise() { xdotool windowminimize "$1"; sleep 0.3; }
+restore() { xdotool windowmap "$1"; xdotool windowactivate "$1" 2>/dev/null || true; sleep 0.3; }
+
+# wait_gone PID [SECONDS]
+wait_gone() {
+  local pid=$1 limit=${2:-10}
+  local end=$((SECONDS + limit))
+  while kill -0 "$pid" 2>/dev/null; do
+    [ $SECONDS -gt $end ] && return 1
+    sleep 0.05
+  done
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// The "main" section holds this many elements, one per line.
+inline constexpr int kSettingsCount = 31;
+
+/// Elements of the options.
+inline constexpr int kRingBellElement = 16;
+inline constexpr int kAnnotateElement = 17;
+inline constexpr int kStayOnTopElement = 18;
+inline constexpr int kMinimizeElement = 19;
+
+using SettingsList = std::vector<std::string>;
+
+/// An option element counts as set only when it is exactly "1".
+inline bool isSet(const SettingsList& settings, int element) {
+    return element < int(settings.size()) && settings[element] == "1";
+}
+
+/// Reads the section headed "." + name from a stream of lines (CR LF or LF) into list.
+/// The header may carry leading and trailing blanks. Elements are read in order until the list
+/// is full, the stream ends, or a line starting with "." begins the next section; an element
+/// that meets the end or the next section becomes empty and the ones after it keep their
+/// values. Returns false when there is no such section.
+bool ReadSection(std::istream& in, const std::string& name, SettingsList& list);
+
+/// The settings file Pastoro.fil of a program directory.
+class SettingsFile {
+public:
+    enum class LoadResult {
+        Loaded,        ///< read (possibly without a "main" section)
+        Created,       ///< there was none: created with an empty section and read back
+        SetupPending,  ///< there was none, but a setup program waits in the directory
+        Unavailable,   ///< could be neither read nor created: settings stay in memory
+    };
+
+    explicit SettingsFile(std::filesystem::path programDir);
+
+    std::filesystem::path path() const;
+    std::filesystem::path setupProgram() const;
+
+    /// Reads the "main" section into settings, creating the file when it is missing.
+    LoadResult LoadSettings(SettingsList& settings) const;
+
+    /// Appends a section (header and elements) to the file, creating it when missing.
+    bool AppendSection(const std::string& name, const SettingsList& list) const;
+
+    /// Replaces the file with a "main" section holding settings. The new file is written
+    /// beside the old one and renamed over it, so a failed write leaves the old file intact.
+    bool SaveSettings(const SettingsList& settings) const;
+
+private:
+    std::filesystem::path dir_;
+};
+
+}  // namespace app

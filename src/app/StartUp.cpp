@@ -1,0 +1,41 @@
+#include "app/StartUp.h"
+
+#include <QDir>
+
+#include "app/SharedState.h"
+#include "platform/Platform.h"
+
+namespace app {
+
+StartOutcome StartUp(platform::Platform& platform, SharedState& state) {
+    if (state.initialised) {
+        return StartOutcome::Run;
+    }
+    if (platform.process.anotherCopyRunning(state.programDir)) {
+        platform.dialogs.message(nullptr, titleText,
+                                 QStringLiteral("You may only run one copy of ") + titleText);
+        return StartOutcome::End;
+    }
+
+    const SettingsFile file(QDir(state.programDir).absolutePath().toStdString());
+    switch (file.LoadSettings(state.settings)) {
+        case SettingsFile::LoadResult::Loaded:
+        case SettingsFile::LoadResult::Created:
+            break;
+        case SettingsFile::LoadResult::SetupPending:
+            platform.dialogs.message(
+                nullptr, titleText,
+                QStringLiteral("The setup program must be executed first, and you may not setup "
+                               "into the same directory!"));
+            platform.process.startProgram(QString::fromStdString(file.setupProgram().string()), {});
+            return StartOutcome::End;
+        case SettingsFile::LoadResult::Unavailable:
+            state.settingsWritable = false;
+            platform.dialogs.message(nullptr, titleText, QString::fromUtf8(kSettingsNotSavedText));
+            break;
+    }
+    state.initialised = true;
+    return StartOutcome::Run;
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace platform {
+struct Platform;
+}
+
+namespace app {
+
+struct SharedState;
+
+/// What the caller does after StartUp.
+enum class StartOutcome { Run, End };
+
+/// The one-time start: refuses a second copy, reads (or creates) the settings file, or hands
+/// over to a waiting setup program. Runs its one-time block only once per process.
+StartOutcome StartUp(platform::Platform& platform, SharedState& state);
+
+/// Message shown once when the settings can be neither read nor created.
+inline constexpr const char* kSettingsNotSavedText =
+    "The settings file can't be read or created in this folder. Pastoro starts with default "
+    "settings, and changes to them will not be saved.";
+
+}  // namespace app

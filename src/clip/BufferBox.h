@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <optional>
+
+#include "app/DragCarrier.h"
+
+namespace clip {
+
+/// One of the three editable boxes of the main window. It reports focus, right presses,
+/// drops and mouse movement to the window, and shows very large buffers only in part.
+class BufferBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    /// Buffers longer than this show only their beginning, read-only.
+    static constexpr qsizetype kShowLimit = 1 << 20;
+
+    BufferBox(int row, QWidget* parent);
+
+    int row() const { return row_; }
+
+    /// Shows a buffer's text; a text longer than kShowLimit shows its beginning, read-only.
+    void showText(const QString& text);
+    /// False while the box shows only the beginning of its buffer: then it must never be
+    /// written back over the buffer.
+    bool showsWholeText() const { return whole_; }
+
+signals:
+    void focusGained(int row);
+    void focusLost(int row);
+    /// The right button was pressed at a height (pixels, in the box) to start a drag.
+    void rightPressed(int row, int y);
+    void carrierDropped(int row, const app::DragCarrier& carrier);
+    void hovered(int row);
+
+protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    std::optional<app::DragCarrier> carrierOf(const QDropEvent* event) const;
+
+    int row_;
+    bool whole_ = true;
+};
+
+}  // namespace clip

@@ -1,0 +1,35 @@
+#include "clip/ClipHistory.h"
+
+namespace clip {
+
+void ClipHistory::setBuffer(int n, const QString& text) {
+    clipBuffers_.at(std::size_t(n)) = text;
+    ++revisions_.at(std::size_t(n));
+}
+
+bool ClipHistory::CaptureClip(const QString& newText, const QString& annotation) {
+    for (int i = clipCount_; i >= 0; --i) {
+        clipBuffers_[std::size_t(i) + 1] = clipBuffers_[std::size_t(i)];
+        ++revisions_[std::size_t(i) + 1];
+    }
+    if (!annotation.isEmpty()) {
+        clipBuffers_[1] = annotation + clipBuffers_[1];
+    }
+    setBuffer(0, newText);
+    ++clipCount_;
+    if (clipCount_ + 1 == historyLimit) {
+        clipCount_ = 0;
+        return true;
+    }
+    return false;
+}
+
+QString ClipHistory::annotation(const QDateTime& moment) {
+    return moment.toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) + QLatin1Char('\n');
+}
+
+QString ClipHistory::numberText(qint64 n) {
+    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
+}
+
+}  // namespace clip

@@ -1,0 +1,505 @@
+#include "clip/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollBar>
+
+#include "app/Accessories.h"
+#include "app/SharedState.h"
+#include "app/StartUp.h"
+#include "app/WindowHelpers.h"
+#include "clip/BufferBox.h"
+#include "clip/Icons.h"
+#include "platform/LabelButton.h"
+#include "platform/Look.h"
+#include "platform/Platform.h"
+#include "platform/ReSize.h"
+
+namespace clip {
+
+/// The watcher reads the clipboard through the platform seam.
+class PlatformClipSource final : public ClipSource {
+public:
+    explicit PlatformClipSource(platform::Clipboard& clipboard) : clipboard_(clipboard) {}
+    QString text() override { return clipboard_.text(); }
+    bool holdsSecret() override { return clipboard_.holdsSecret(); }
+    quint64 changeCount() const override { return clipboard_.changeCount(); }
+
+private:
+    platform::Clipboard& clipboard_;
+};
+
+namespace {
+
+// Design size of the client area, in twips.
+constexpr QSize kDesignTwips(8730, 6105);
+constexpr int kRowPitch = 1920;
+constexpr int kStripHeight = 255;
+constexpr std::array kBoxTop{300, 2220, 4140};
+constexpr std::array kBoxHeight{1605, 1600, 1600};
+constexpr std::array kShapeLeft{-120, 0, -60};
+constexpr std::array kShapeTop{60, 1980, 3900};
+
+constexpr double kButtonPoints = 9.75;
+constexpr double kFormPoints = 8.25;
+constexpr double kLinePoints = 12.0;
+
+constexpr int kPollStartMs = 1000;
+constexpr int kPollMinimisedMs = 300;
+constexpr int kPollOpenMs = 5000;
+constexpr int kIconBlinkMs = 600;
+constexpr int kFlashMs = 500;
+constexpr int kMessageMs = 5000;
+
+const QRgb kGrey = platform::fromBgr(platform::kLightGrey);
+const QRgb kRedText = platform::fromBgr(platform::kRed);
+const QRgb kFocusBar = platform::fromBgr(0x0000C0);
+
+}  // namespace
+
+MainWindow::MainWindow(platform::Platform& platform, app::SharedState& state,
+                       app::Accessories& accessories)
+    : platform_(platform),
+      state_(state),
+      accessories_(accessories),
+      source_(std::make_unique<PlatformClipSource>(platform.clipboard)) {
+    setObjectName(QStringLiteral("pastoro"));
+    auto* form = new QWidget(this);
+    form->setObjectName(QStringLiteral("form"));
+    platform::setColors(form, kGrey, qRgb(0, 0, 0));
+    form->setFont(platform::sansFont(kFormPoints, true));
+    setCentralWidget(form);
+    resize_ = new platform::ReSize(form, kDesignTwips, platform_.screen);
+    form->resize(resize_->designPixels());
+
+    buildRows(form);
+    buildOtherControls(form);
+    buildMenus();
+    buildTimers();
+    setWindowIcon(closedFolderIcon());
+
+    // Keyboard order: the three boxes, then the scroll bar.
+    setTabOrder(t[0], t[1]);
+    setTabOrder(t[1], t[2]);
+    setTabOrder(t[2], VScroll1);
+
+    connect(&platform_.clipboard, &platform::Clipboard::changed, this, [this] {
+        // Copies made in quick succession would be lost between two polls: while minimised a
+        // change notification polls at once.
+        if (isMinimized()) {
+            pollTick();
+        }
+    });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildRows(QWidget* form) {
+    struct Strip {
+        const char* name;
+        const char* caption;
+        int left, width;
+        std::array<platform::LabelButton*, kRows>* controls;
+        const char* status;  // status line text before the buffer number
+        const char* action;  // accessible name before the buffer number
+    };
+    const std::array strips{
+        Strip{"c", "", 540, 435, &c, "Focus to Buffer ", "Focus buffer"},
+        Strip{"cut", "Cut", 1020, 855, &cut, "Cut from Buffer ", "Cut"},
+        Strip{"cop", "Copy", 1920, 975, &cop, "Copy from Buffer ", "Copy"},
+        Strip{"paste", "Paste", 2940, 855, &paste, "Paste to  Buffer ", "Paste"},
+        Strip{"s", "Select all", 3840, 1215, &s, "Select all in Buffer ", "Select all"},
+        Strip{"Label1", "Save", 5100, 795, &Label1, "Save Buffer ", "Save"},
+        Strip{"del", "Delete", 5940, 915, &del, nullptr, "Delete"},
+    };
+
+    for (int k = 0; k < kRows; ++k) {
+        const auto i = std::size_t(k);
+        const int top = kRowPitch * k;
+
+        // The focus bar lies behind the strip, so it is made first.
+        Shape1[i] = new QFrame(form);
+        Shape1[i]->setObjectName(QStringLiteral("Shape1%1").arg(k));
+        platform::setColors(Shape1[i], kFocusBar, kFocusBar);
+        Shape1[i]->hide();
+        resize_->place(Shape1[i], {kShapeLeft[i], kShapeTop[i], 8415, kStripHeight});
+
+        Label2[i] = new QLabel(QStringLiteral("Buf:"), form);
+        Label2[i]->setObjectName(QStringLiteral("Label2%1").arg(k));
+        Label2[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        platform::setColors(Label2[i], kGrey, qRgb(0, 0, 0));
+        resize_->place(Label2[i], {60, top, 495, kStripHeight});
+
+        for (const Strip& strip : strips) {
+            auto* label = new platform::LabelButton(QString::fromLatin1(strip.caption), form);
+            label->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(strip.name)).arg(k));
+            label->setAlignment(Qt::AlignCenter);
+            label->setFrameShape(QFrame::Box);
+            label->setLineWidth(1);
+            const bool number = strip.controls == &c;
+            platform::setColors(label, kGrey, number ? kRedText : qRgb(0, 0, 0));
+            label->setFont(platform::sansFont(kButtonPoints, number));
+            label->setProperty("accessibleAction", QString::fromLatin1(strip.action));
+            resize_->place(label, {strip.left, top, strip.width, kStripHeight});
+            (*strip.controls)[i] = label;
+            if (strip.status != nullptr) {
+                const QString status = QString::fromLatin1(strip.status);
+                connect(label, &platform::LabelButton::hovered, this,
+                        [this, status, k] { setStatus(status + c[std::size_t(k)]->text()); });
+            }
+        }
+        c[i]->setText(QString::number(k));
+
+        info[i] = new QLabel(QStringLiteral(" "), form);
+        info[i]->setObjectName(QStringLiteral("info%1").arg(k));
+        info[i]->setAlignment(Qt::AlignCenter);
+        info[i]->setFrameShape(QFrame::Box);
+        info[i]->setMouseTracking(true);
+        info[i]->installEventFilter(this);
+        platform::setColors(info[i], kGrey, qRgb(0, 0, 0));
+        resize_->place(info[i], {6900, top, 1395, kStripHeight});
+
+        t[i] = new BufferBox(k, form);
+        platform::setBoxColors(t[i]);
+        t[i]->setFont(platform::sansFont(kButtonPoints));
+        resize_->place(t[i], {0, kBoxTop[i], 8295, kBoxHeight[i]});
+        connect(t[i], &QPlainTextEdit::textChanged, this, [this] { bufferChanged_ = true; });
+        connect(t[i], &BufferBox::focusGained, this,
+                [this](int row) { Shape1[std::size_t(row)]->show(); });
+        connect(t[i], &BufferBox::focusLost, this,
+                [this](int row) { Shape1[std::size_t(row)]->hide(); });
+        connect(t[i], &BufferBox::hovered, this, [this](int row) {
+            setStatus(QStringLiteral("Buffer ") + c[std::size_t(row)]->text());
+        });
+        updateRowNames(k, k);
+    }
+}
+
+void MainWindow::buildOtherControls(QWidget* form) {
+    VScroll1 = new QScrollBar(Qt::Vertical, form);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setRange(0, 15);
+    VScroll1->setSingleStep(1);  // an arrow moves by one buffer
+    VScroll1->setPageStep(3);    // a click in the track moves by one whole view
+    VScroll1->setFocusPolicy(Qt::StrongFocus);
+    VScroll1->setAccessibleName(QStringLiteral("Buffer view"));
+    resize_->place(VScroll1, {8280, 480, 435, 5655});
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) { ShowBuffers(value); });
+
+    Image1 = new platform::LabelButton(QString(), form);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setPixmap(printerPixmap(64));
+    Image1->setAccessibleName(QStringLiteral("Print"));
+    Image1->setAcceptDrops(true);
+    resize_->place(Image1, {8280, 0, 495, 495});
+    connect(Image1, &platform::LabelButton::hovered, this,
+            [this] { setStatus(QStringLiteral("Drag and drop to LPT")); });
+
+    where = new QLabel(QStringLiteral(" "), form);
+    where->setObjectName(QStringLiteral("where"));
+    where->setFont(platform::sansFont(kLinePoints));
+    where->setMouseTracking(true);
+    where->installEventFilter(this);
+    platform::setColors(where, kGrey, qRgb(0, 0, 0));
+    resize_->place(where, {0, 5760, 4095, 375});
+
+    er = new QLabel(QStringLiteral(" "), form);
+    er->setObjectName(QStringLiteral("er"));
+    er->setFont(platform::sansFont(kLinePoints));
+    er->setMouseTracking(true);
+    er->installEventFilter(this);
+    platform::setColors(er, kGrey, kRedText);
+    resize_->place(er, {4080, 5760, 4215, 375});
+
+    // The drag carrier holds the dragged text; the user never works in it.
+    Text1 = new QLineEdit(QStringLiteral("Text1"), form);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setEnabled(false);
+    Text1->hide();
+    resize_->place(Text1, {3240, 2820, 1215, 495});
+
+    Image1->raise();
+    VScroll1->raise();
+}
+
+QAction* MainWindow::addOption(QMenu* menu, const char* name, const QString& caption, int element,
+                               const char* setValue, const char* clearValue) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, element, setValue, clearValue](bool on) {
+        state_.settings[std::size_t(element)] = on ? setValue : clearValue;
+    });
+    return action;
+}
+
+void MainWindow::buildMenus() {
+    auto named = [](QMenu* menu, const char* name) {
+        menu->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+    auto item = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+
+    QMenu* menufile = named(menuBar()->addMenu(QStringLiteral("&File")), "menufile");
+    menuopen = item(menufile, "menuopen", QStringLiteral("O&pen"));
+    menuexit = item(menufile, "menuexit", QStringLiteral("&Exit"));
+    connect(menuexit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* menuedit = named(menuBar()->addMenu(QStringLiteral("&Edit")), "menuedit");
+    menucut = item(menuedit, "menucut", QStringLiteral("&Cut"));
+    menucopy = item(menuedit, "menucopy", QStringLiteral("C&opy"));
+    menupaste = item(menuedit, "menupaste", QStringLiteral("&Paste"));
+    menudelete = item(menuedit, "menudelete", QStringLiteral("&Delete"));
+    menudelete->setShortcut(QKeySequence(Qt::Key_Delete));
+    menudelete->setShortcutContext(Qt::WindowShortcut);
+    menuall = item(menuedit, "menuall", QStringLiteral("&Select all"));
+
+    QMenu* menuoptions = named(menuBar()->addMenu(QStringLiteral("&Options")), "menuoptions");
+    menuring = addOption(menuoptions, "menuring", QStringLiteral("&Ring bell on new clip"),
+                         app::kRingBellElement, "1", "0");
+    menuann = addOption(menuoptions, "menuann", QStringLiteral("&annotate Date and Time"),
+                        app::kAnnotateElement, "1", "0");
+    menumin = addOption(menuoptions, "menumin", QStringLiteral("M&inimize on startup"),
+                        app::kMinimizeElement, "1", "");
+    menucald = item(menuoptions, "menucald", QStringLiteral("Calen&dar"));
+    connect(menucald, &QAction::triggered, this, [this] { accessories_.showCalendar(); });
+    menucalc = item(menuoptions, "menucalc", QStringLiteral("&Calculator"));
+    connect(menucalc, &QAction::triggered, this, [this] { accessories_.showCalculator(); });
+    menustay = addOption(menuoptions, "menustay", QStringLiteral("S&tay on top"),
+                         app::kStayOnTopElement, "1", "0");
+    connect(menustay, &QAction::triggered, this, [this] { applyStayOnTop(); });
+
+    QMenu* menuhelp = named(menuBar()->addMenu(QStringLiteral("&Help")), "menuhelp");
+    menuindex = item(menuhelp, "menuindex", QStringLiteral("&Index"));
+    connect(menuindex, &QAction::triggered, this, [this] {
+        // Out of the top band, so the viewer is not hidden behind this window; the next
+        // refresh puts the option's state back.
+        platform_.windowOrder.setTopmost(this, false);
+        accessories_.showHelp();
+    });
+}
+
+void MainWindow::buildTimers() {
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer2.setObjectName(QStringLiteral("Timer2"));
+    Timer3.setObjectName(QStringLiteral("Timer3"));
+    Timer4.setObjectName(QStringLiteral("Timer4"));
+    connect(&Timer1, &QTimer::timeout, this, &MainWindow::pollTick);
+    connect(&Timer2, &QTimer::timeout, this, &MainWindow::iconTick);
+    Timer3.setInterval(kFlashMs);
+    Timer4.setInterval(kMessageMs);
+    connect(&Timer4, &QTimer::timeout, this, [this] {
+        er->setText(QString());
+        Timer4.stop();
+    });
+}
+
+bool MainWindow::load() {
+    setWindowTitle(app::titleText);
+    if (app::StartUp(platform_, state_) == app::StartOutcome::End) {
+        return false;
+    }
+    QGuiApplication::setApplicationDisplayName(app::titleText);
+
+    const auto& settings = state_.settings;
+    menuring->setChecked(app::isSet(settings, app::kRingBellElement));
+    menuann->setChecked(app::isSet(settings, app::kAnnotateElement));
+    menustay->setChecked(app::isSet(settings, app::kStayOnTopElement));
+
+    const QSize screen = platform_.screen.screenPixels();
+    resize(int(screen.width() * 0.7), int(screen.height() * 0.7));
+    app::CenterForm(this, platform_.screen);
+
+    Timer1.setInterval(kPollStartMs);
+    Timer1.start();
+
+    const QString start =
+        platform_.clipboard.holdsSecret() ? QString() : platform_.clipboard.text();
+    history_.setBuffer(0, start);
+    watcher_.prime(*source_, start);
+
+    menumin->setChecked(app::isSet(settings, app::kMinimizeElement));
+
+    Timer2.setInterval(kIconBlinkMs);
+    Timer2.stop();
+
+    applyStayOnTop();
+    return true;
+}
+
+void MainWindow::showAtStart() {
+    if (menumin->isChecked()) {
+        showMinimized();
+    } else {
+        show();
+    }
+}
+
+void MainWindow::ShowMessage(const QString& text) {
+    platform_.beeper.beep();
+    er->setText(text);
+    Timer4.start();
+}
+
+void MainWindow::setStatus(const QString& text) {
+    where->setText(text);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The length labels and the two lines themselves clear the status line.
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        if (watched == where || watched == er ||
+            std::find(info.begin(), info.end(), watched) != info.end()) {
+            setStatus(QString());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+int MainWindow::shownBuffer(int row) const {
+    return c[std::size_t(row)]->text().toInt();
+}
+
+void MainWindow::updateRowNames(int row, int buffer) {
+    const auto i = std::size_t(row);
+    const QString suffix = QStringLiteral(", buffer %1").arg(buffer);
+    for (auto* label : {c[i], cut[i], cop[i], paste[i], s[i], Label1[i], del[i]}) {
+        label->setAccessibleName(label->property("accessibleAction").toString() + suffix);
+    }
+    t[i]->setAccessibleName(QStringLiteral("Buffer %1").arg(buffer));
+    info[i]->setAccessibleName(QStringLiteral("Length of buffer %1").arg(buffer));
+}
+
+void MainWindow::ShowBuffers(int first) {
+    if (bufferChanged_) {
+        for (int k = 0; k < kRows; ++k) {
+            BufferBox* boxK = t[std::size_t(k)];
+            // A box that shows only the beginning of a huge buffer is never written back.
+            if (boxK->showsWholeText()) {
+                const int n = shownBuffer(k);
+                const QString text = boxK->toPlainText();
+                if (text != history_.buffer(n)) {
+                    history_.setBuffer(n, text);
+                }
+            }
+        }
+    }
+    viewStart_ = first;
+    for (int k = 0; k < kRows; ++k) {
+        const auto i = std::size_t(k);
+        const int n = first + k;
+        const QString& text = history_.buffer(n);
+        const quint64 revision = history_.revision(n);
+        BufferBox* boxK = t[i];
+        // Setting a large text again costs time: skip boxes that already show this revision.
+        if (boxK->property("shownBuffer").toInt() != n ||
+            boxK->property("shownRevision").toULongLong() != revision ||
+            boxK->property("shownBuffer").isNull()) {
+            boxK->showText(text);
+            boxK->setProperty("shownBuffer", n);
+            boxK->setProperty("shownRevision", revision);
+        }
+        c[i]->setText(QString::number(n));
+        info[i]->setText(ClipHistory::numberText(text.size()) + QStringLiteral(" Chars."));
+        updateRowNames(k, n);
+    }
+    bufferChanged_ = false;
+}
+
+void MainWindow::pollTick() {
+    if (!isMinimized()) {
+        Timer1.setInterval(kPollOpenMs);
+        return;
+    }
+    Timer1.setInterval(kPollMinimisedMs);
+    if (watcher_.poll(*source_, history_)) {
+        CaptureClip();
+    }
+}
+
+void MainWindow::CaptureClip() {
+    if (menuring->isChecked()) {
+        platform_.beeper.beep();
+    }
+    const QString stamp =
+        menuann->isChecked() ? ClipHistory::annotation(platform_.clock.now()) : QString();
+    const bool restarted = history_.CaptureClip(watcher_.lastClipText(), stamp);
+    Timer2.start();
+    const int shownCount = restarted ? ClipHistory::historyLimit - 1 : history_.clipCount();
+    setWindowTitle(QStringLiteral("Clips: ") + ClipHistory::numberText(shownCount));
+    if (restarted) {
+        showNormal();
+    }
+}
+
+void MainWindow::iconTick() {
+    if (iconToggle_ == 0) {
+        setWindowIcon(closedFolderIcon());
+        iconToggle_ = 1;
+    } else {
+        iconToggle_ = 0;
+        setWindowIcon(openFolderIcon());
+        Timer2.stop();
+    }
+}
+
+void MainWindow::applyStayOnTop() {
+    platform_.windowOrder.setTopmost(this, menustay->isChecked());
+}
+
+void MainWindow::refreshAfterShow() {
+    ShowBuffers(0);
+    applyStayOnTop();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!isMinimized()) {
+        refreshAfterShow();
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (isVisible() && !isMinimized()) {
+        refreshAfterShow();
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const bool minimized = isMinimized();
+        if (wasMinimized_ && !minimized) {
+            refreshAfterShow();
+        }
+        wasMinimized_ = minimized;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (state_.settingsWritable) {
+        const app::SettingsFile file(QDir(state_.programDir).absolutePath().toStdString());
+        if (!file.SaveSettings(state_.settings)) {
+            platform_.dialogs.message(
+                this, app::titleText,
+                QStringLiteral("The settings could not be saved to %1; the file there is left "
+                               "as it was.")
+                    .arg(QString::fromStdString(file.path().string())));
+        }
+    }
+    event->accept();
+    platform_.process.end(0);
+}
+
+}  // namespace clip

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+
+#include "clip/ClipHistory.h"
+#include "clip/ClipWatcher.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QScrollBar;
+
+namespace app {
+class Accessories;
+struct SharedState;
+}  // namespace app
+namespace platform {
+class LabelButton;
+class ReSize;
+struct Platform;
+}  // namespace platform
+
+namespace clip {
+
+class BufferBox;
+class PlatformClipSource;
+
+/// The main window "pastoro": three rows that view the clip buffers, the menus and options,
+/// the status and message lines, and the clipboard watcher's timers.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kRows = 3;
+
+    MainWindow(platform::Platform& platform, app::SharedState& state,
+               app::Accessories& accessories);
+    ~MainWindow() override;
+
+    /// The load sequence: title, StartUp, options, size and place, poll timer, buffer 0 from the
+    /// clipboard, icon timer, stay on top. False when the program must end instead (another
+    /// copy, a pending setup). Show the window afterwards with showAtStart().
+    bool load();
+    /// Shows the window, minimised when Minimize on startup is checked.
+    void showAtStart();
+
+    /// The message line: beep, red text, blanked after 5 seconds.
+    void ShowMessage(const QString& text);
+
+    /// Shows buffers first..first+2, writing edited boxes back first.
+    void ShowBuffers(int first);
+
+    /// The poll tick and the icon tick (tests call them directly).
+    void pollTick();
+    void iconTick();
+
+    /// Takes the clipboard's new text into the history.
+    void CaptureClip();
+
+    ClipHistory& history() { return history_; }
+    int viewStart() const { return viewStart_; }
+    bool bufferChanged() const { return bufferChanged_; }
+    BufferBox* box(int row) const { return t[std::size_t(row)]; }
+    /// The number shown beside a row.
+    int shownBuffer(int row) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildRows(QWidget* form);
+    void buildOtherControls(QWidget* form);
+    void buildMenus();
+    void buildTimers();
+    QAction* addOption(QMenu* menu, const char* name, const QString& caption, int element,
+                       const char* setValue, const char* clearValue);
+    void setStatus(const QString& text);
+    void applyStayOnTop();
+    void refreshAfterShow();
+    void updateRowNames(int row, int buffer);
+
+    platform::Platform& platform_;
+    app::SharedState& state_;
+    app::Accessories& accessories_;
+    platform::ReSize* resize_ = nullptr;
+
+    ClipHistory history_;
+    ClipWatcher watcher_;
+    std::unique_ptr<PlatformClipSource> source_;
+    int viewStart_ = 0;
+    bool bufferChanged_ = false;
+    int dragSource_ = 0;
+    int iconToggle_ = 0;
+    bool wasMinimized_ = false;
+
+public:
+    // Controls, named as the window's design names them.
+    std::array<QLabel*, kRows> Label2{};
+    std::array<platform::LabelButton*, kRows> c{}, cut{}, cop{}, paste{}, s{}, Label1{}, del{};
+    std::array<QLabel*, kRows> info{};
+    std::array<BufferBox*, kRows> t{};
+    std::array<QFrame*, kRows> Shape1{};
+    QScrollBar* VScroll1 = nullptr;
+    platform::LabelButton* Image1 = nullptr;
+    QLabel* where = nullptr;
+    QLabel* er = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QTimer Timer1, Timer2, Timer3, Timer4;
+
+    QAction *menuopen = nullptr, *menuexit = nullptr;
+    QAction *menucut = nullptr, *menucopy = nullptr, *menupaste = nullptr, *menudelete = nullptr,
+            *menuall = nullptr;
+    QAction *menuring = nullptr, *menuann = nullptr, *menumin = nullptr, *menucald = nullptr,
+            *menucalc = nullptr, *menustay = nullptr;
+    QAction* menuindex = nullptr;
+};
+
+}  // namespace clip

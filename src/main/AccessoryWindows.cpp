@@ -1,0 +1,42 @@
+#include "AccessoryWindows.h"
+
+#include "app/SharedState.h"
+#include "platform/Platform.h"
+
+namespace {
+
+/// Brings an open window forward (restoring it when minimised); returns false when it is gone.
+bool raiseOpen(QWidget* window) {
+    if (window == nullptr) {
+        return false;
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
+}  // namespace
+
+AccessoryWindows::AccessoryWindows(platform::Platform& platform, app::SharedState& state)
+    : platform_(platform), state_(state) {}
+
+AccessoryWindows::~AccessoryWindows() {
+    for (QWidget* window : {calendar_.data(), calculator_.data(), help_.data()}) {
+        delete window;
+    }
+}
+
+void AccessoryWindows::showCalendar() {
+    raiseOpen(calendar_);
+}
+
+void AccessoryWindows::showCalculator() {
+    raiseOpen(calculator_);
+}
+
+void AccessoryWindows::showHelp(QWidget* modalParent) {
+    Q_UNUSED(modalParent);
+    raiseOpen(help_);
+}
