@@ -298,10 +298,7 @@ void MainWindow::buildTimers() {
     connect(&Timer2, &QTimer::timeout, this, &MainWindow::iconTick);
     Timer3.setInterval(kFlashMs);
     Timer4.setInterval(kMessageMs);
-    connect(&Timer4, &QTimer::timeout, this, [this] {
-        er->setText(QString());
-        Timer4.stop();
-    });
+    connect(&Timer4, &QTimer::timeout, this, &MainWindow::messageTick);
 }
 
 bool MainWindow::load() {
@@ -349,6 +346,11 @@ void MainWindow::ShowMessage(const QString& text) {
     platform_.beeper.beep();
     er->setText(text);
     Timer4.start();
+}
+
+void MainWindow::messageTick() {
+    er->setText(QString());
+    Timer4.stop();
 }
 
 void MainWindow::setStatus(const QString& text) {

@@ -53,9 +53,11 @@ public:
     /// Shows buffers first..first+2, writing edited boxes back first.
     void ShowBuffers(int first);
 
-    /// The poll tick and the icon tick (tests call them directly).
+    /// The timer ticks (tests call them directly).
     void pollTick();
     void iconTick();
+    /// The message line's timer: blanks the message.
+    void messageTick();
 
     /// Takes the clipboard's new text into the history.
     void CaptureClip();

@@ -1,0 +1,192 @@
+#include "app/SettingsFile.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace std::string_literals;
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::SettingsFile;
+using app::SettingsList;
+
+class TempFolder {
+public:
+    TempFolder() {
+        char pattern[] = "/tmp/pastoro-settings-XXXXXX";
+        path_ = ::mkdtemp(pattern);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, ec);
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path_ / name, std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(path_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+private:
+    fs::path path_;
+};
+
+std::string mainSection(const SettingsList& elements) {
+    std::string text = ".main\r\n";
+    for (const auto& e : elements) {
+        text += e + "\r\n";
+    }
+    return text;
+}
+
+SettingsList numbered(int count) {
+    SettingsList list;
+    for (int i = 0; i < count; ++i) {
+        list.push_back("v" + std::to_string(i));
+    }
+    return list;
+}
+
+struct ReadCase {
+    const char* what;
+    std::string file;
+    bool found;
+    std::map<int, std::string> expected;  // elements to check; all others empty
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ReadSectionCases : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadSectionCases, FillsTheElements) {
+    const ReadCase& c = GetParam();
+    std::istringstream in(c.file);
+    SettingsList list(app::kSettingsCount);
+    EXPECT_EQ(app::ReadSection(in, "main", list), c.found);
+    for (int i = 0; i < app::kSettingsCount; ++i) {
+        const auto it = c.expected.find(i);
+        EXPECT_EQ(list[std::size_t(i)], it == c.expected.end() ? "" : it->second)
+            << c.what << ", element " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadSectionCases,
+    testing::Values(
+        ReadCase{
+            "header with trailing blanks", ".main   \r\na\r\nb\r\n", true, {{0, "a"}, {1, "b"}}},
+        ReadCase{"header with leading blanks is no header", " .main\r\na\r\n", false, {}},
+        ReadCase{"LF line ends", ".main\na\n\nd\n", true, {{0, "a"}, {2, "d"}}},
+        ReadCase{"other sections before", ".other\r\nx\r\n.main\r\nq\r\n", true, {{0, "q"}}},
+        ReadCase{"dot line ends the section", ".main\r\na\r\n.next\r\nz\r\n", true, {{0, "a"}}},
+        ReadCase{"case matters", ".MAIN\r\na\r\n", false, {}},
+        ReadCase{"no main section", "garbage\r\n\0\x01\x02\r\n"s, false, {}},
+        ReadCase{"elements 16 to 19",
+                 mainSection({"", "", "", "", "", "", "",  "",  "",  "",
+                              "", "", "", "", "", "", "1", "0", "1", "1"}),
+                 true,
+                 {{16, "1"}, {17, "0"}, {18, "1"}, {19, "1"}}}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        }
+        return name;
+    });
+
+TEST(ReadSection, StopsAfterTheLastElementAndKeepsLaterValuesOnEarlyEnd) {
+    std::istringstream full(mainSection(numbered(40)));
+    SettingsList list(app::kSettingsCount);
+    ASSERT_TRUE(app::ReadSection(full, "main", list));
+    EXPECT_EQ(list.back(), "v30");
+
+    // The element that meets the end is emptied; the ones after it keep what they held.
+    std::istringstream shortSection(".main\r\na\r\n");
+    SettingsList kept(app::kSettingsCount, "old");
+    ASSERT_TRUE(app::ReadSection(shortSection, "main", kept));
+    EXPECT_EQ(kept[0], "a");
+    EXPECT_EQ(kept[1], "");
+    EXPECT_EQ(kept[2], "old");
+}
+
+TEST(SettingsFile, FirstStartCreatesHeaderAnd31EmptyLines) {
+    TempFolder dir;
+    SettingsList settings;
+    EXPECT_EQ(SettingsFile(dir.path()).LoadSettings(settings), SettingsFile::LoadResult::Created);
+    std::string expected = ".main\r\n";
+    for (int i = 0; i < 31; ++i) expected += "\r\n";
+    EXPECT_EQ(dir.read("Pastoro.fil"), expected);
+    EXPECT_EQ(settings, SettingsList(31));
+}
+
+TEST(SettingsFile, UnusedElementsRoundTripUnchanged) {
+    TempFolder dir;
+    SettingsList original = numbered(31);
+    dir.write("Pastoro.fil", mainSection(original));
+    SettingsList settings;
+    const SettingsFile file(dir.path());
+    ASSERT_EQ(file.LoadSettings(settings), SettingsFile::LoadResult::Loaded);
+    settings[16] = "1";
+    ASSERT_TRUE(file.SaveSettings(settings));
+    original[16] = "1";
+    EXPECT_EQ(dir.read("Pastoro.fil"), mainSection(original));
+    EXPECT_FALSE(fs::exists(dir.path() / "Pastoro.fil.new"));
+}
+
+TEST(SettingsFile, SetupProgramWaitingIsReportedAndNothingIsCreated) {
+    TempFolder dir;
+    dir.write("setup.exe", "x");
+    SettingsList settings;
+    EXPECT_EQ(SettingsFile(dir.path()).LoadSettings(settings),
+              SettingsFile::LoadResult::SetupPending);
+    EXPECT_FALSE(fs::exists(dir.path() / "Pastoro.fil"));
+}
+
+TEST(SettingsFile, FailingWriteKeepsTheOldFile) {
+    if (::geteuid() == 0) {
+        // Root writes through permissions; a file in the way of the new copy fails it instead.
+        TempFolder dir;
+        dir.write("Pastoro.fil", mainSection(numbered(31)));
+        fs::create_directory(dir.path() / "Pastoro.fil.new");
+        fs::create_directory(dir.path() / "Pastoro.fil.new" / "x");
+        EXPECT_FALSE(SettingsFile(dir.path()).SaveSettings(SettingsList(31, "changed")));
+        EXPECT_EQ(dir.read("Pastoro.fil"), mainSection(numbered(31)));
+        return;
+    }
+    TempFolder dir;
+    dir.write("Pastoro.fil", mainSection(numbered(31)));
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(SettingsFile(dir.path()).SaveSettings(SettingsList(31, "changed")));
+    EXPECT_EQ(dir.read("Pastoro.fil"), mainSection(numbered(31)));
+}
+
+TEST(SettingsFile, UnusableFolderGivesEmptySettingsWithoutLooping) {
+    const SettingsFile file(fs::path("/nonexistent/pastoro/folder"));
+    SettingsList settings;
+    EXPECT_EQ(file.LoadSettings(settings), SettingsFile::LoadResult::Unavailable);
+    EXPECT_EQ(settings, SettingsList(31));
+}
+
+TEST(SettingsFile, OptionCountsOnlyWhenExactlyOne) {
+    SettingsList settings(31);
+    for (const char* value : {"0", "", "x", "1 ", " 1", "11"}) {
+        settings[16] = value;
+        EXPECT_FALSE(app::isSet(settings, 16)) << '"' << value << '"';
+    }
+    settings[16] = "1";
+    EXPECT_TRUE(app::isSet(settings, 16));
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "clip/ClipHistory.h"
+
+#include <gmock/gmock.h>
+
+#include "clip/ClipWatcher.h"
+
+namespace {
+
+using clip::ClipHistory;
+
+QString stamp() {
+    return QStringLiteral("12-21-1994 14:05:09\n");
+}
+
+TEST(ClipHistory, FirstCaptureMovesTheStartTextToBufferOne) {
+    ClipHistory history;
+    history.setBuffer(0, QStringLiteral("start"));
+    EXPECT_FALSE(history.CaptureClip(QStringLiteral("abc"), QString()));
+    EXPECT_EQ(history.buffer(0), QStringLiteral("abc"));
+    EXPECT_EQ(history.buffer(1), QStringLiteral("start"));
+    EXPECT_EQ(history.buffer(2), QString());
+    EXPECT_EQ(history.clipCount(), 1);
+}
+
+TEST(ClipHistory, AnnotationStampsTheTextThatLeftBufferZero) {
+    ClipHistory history;
+    history.setBuffer(0, QStringLiteral("old"));
+    history.CaptureClip(QStringLiteral("new"), stamp());
+    history.CaptureClip(QStringLiteral("newer"), QString());
+    EXPECT_EQ(history.buffer(0), QStringLiteral("newer"));
+    EXPECT_EQ(history.buffer(1), QStringLiteral("new"));
+    EXPECT_EQ(history.buffer(2), QStringLiteral("12-21-1994 14:05:09\nold"));
+}
+
+TEST(ClipHistory, SeventeenthCaptureRestartsAndTheNextOverwritesBufferOne) {
+    ClipHistory history;
+    history.setBuffer(0, QStringLiteral("c0"));
+    for (int i = 1; i <= 16; ++i) {
+        EXPECT_FALSE(history.CaptureClip(QStringLiteral("c%1").arg(i), QString())) << i;
+    }
+    EXPECT_TRUE(history.CaptureClip(QStringLiteral("c17"), QString()));
+    EXPECT_EQ(history.clipCount(), 0);
+    for (int n = 0; n < ClipHistory::historyLimit; ++n) {
+        EXPECT_EQ(history.buffer(n), QStringLiteral("c%1").arg(17 - n)) << n;
+    }
+
+    history.CaptureClip(QStringLiteral("c18"), stamp());
+    EXPECT_EQ(history.clipCount(), 1);
+    EXPECT_EQ(history.buffer(0), QStringLiteral("c18"));
+    EXPECT_EQ(history.buffer(1), stamp() + QStringLiteral("c17"));
+    EXPECT_EQ(history.buffer(2), QStringLiteral("c15"));  // c16 was replaced, older ones stay
+    EXPECT_EQ(history.buffer(17), QStringLiteral("c0"));
+}
+
+TEST(ClipHistory, TextsOfAnnotationAndNumbers) {
+    EXPECT_EQ(ClipHistory::annotation(QDateTime(QDate(1994, 12, 21), QTime(14, 5, 9))), stamp());
+    EXPECT_EQ(ClipHistory::annotation(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6))),
+              QStringLiteral("02-03-2001 04:05:06\n"));
+    EXPECT_EQ(ClipHistory::numberText(5), QStringLiteral(" 5"));
+    EXPECT_EQ(ClipHistory::numberText(0), QStringLiteral(" 0"));
+    EXPECT_EQ(ClipHistory::numberText(-3), QStringLiteral("-3"));
+}
+
+/// A clipboard whose reads are counted.
+class CountingSource final : public clip::ClipSource {
+public:
+    QString text() override {
+        ++reads;
+        return current;
+    }
+    bool holdsSecret() override { return secret; }
+    quint64 changeCount() const override { return changes; }
+    void copy(const QString& text, bool isSecret = false) {
+        current = text;
+        secret = isSecret;
+        ++changes;
+    }
+    QString current;
+    bool secret = false;
+    quint64 changes = 0;
+    int reads = 0;
+};
+
+TEST(ClipWatcher, ReadsOnlyAfterAChangeAndCapturesEachNewTextOnce) {
+    CountingSource source;
+    ClipHistory history;
+    clip::ClipWatcher watcher;
+    source.current = QStringLiteral("start");
+    history.setBuffer(0, source.current);
+    watcher.prime(source, source.current);
+
+    EXPECT_FALSE(watcher.poll(source, history));
+    EXPECT_EQ(source.reads, 0);
+
+    source.copy(QStringLiteral("abc"));
+    ASSERT_TRUE(watcher.poll(source, history));
+    history.CaptureClip(watcher.lastClipText(), QString());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(watcher.poll(source, history));
+    }
+    EXPECT_EQ(source.reads, 1);
+
+    source.copy(QStringLiteral("abc"));  // the same text copied again
+    EXPECT_FALSE(watcher.poll(source, history));
+}
+
+TEST(ClipWatcher, EditedBufferZeroCountsAsADifferenceAndEmptyClipboardToo) {
+    CountingSource source;
+    ClipHistory history;
+    clip::ClipWatcher watcher;
+    history.setBuffer(0, QStringLiteral("x"));
+    watcher.prime(source, QStringLiteral("x"));
+    history.setBuffer(0, QStringLiteral("edited"));
+    EXPECT_TRUE(watcher.poll(source, history));
+    EXPECT_EQ(watcher.lastClipText(), QStringLiteral("x"));
+
+    history.setBuffer(0, QStringLiteral("x"));
+    source.copy(QString());  // the clipboard lost its text
+    EXPECT_TRUE(watcher.poll(source, history));
+    EXPECT_EQ(watcher.lastClipText(), QString());
+}
+
+TEST(ClipWatcher, SecretTextsAreNeverTaken) {
+    CountingSource source;
+    ClipHistory history;
+    clip::ClipWatcher watcher;
+    watcher.prime(source, QString());
+    source.copy(QStringLiteral("hunter2"), true);
+    EXPECT_FALSE(watcher.poll(source, history));
+    EXPECT_EQ(watcher.lastClipText(), QString());
+    EXPECT_EQ(source.reads, 0);
+}
+
+}  // namespace

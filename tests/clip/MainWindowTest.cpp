@@ -1,0 +1,236 @@
+#include <gmock/gmock.h>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+
+#include "MainWindowFixture.h"
+#include "app/StartUp.h"
+#include "clip/BufferBox.h"
+#include "clip/Icons.h"
+#include "platform/LabelButton.h"
+
+namespace {
+
+using fake::MainWindowFixture;
+
+class MainWindowTest : public testing::Test, protected MainWindowFixture {};
+
+TEST_F(MainWindowTest, SecondCopyIsRefusedBeforeAnyWindowShows) {
+    fakes.process.otherCopy = true;
+    EXPECT_FALSE(start());
+    ASSERT_EQ(fakes.dialogs.messages.size(), 1);
+    EXPECT_EQ(fakes.dialogs.messages[0].text,
+              QStringLiteral("You may only run one copy of Pastoro 2.10"));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(home.exists(QStringLiteral("Pastoro.fil")));
+}
+
+TEST_F(MainWindowTest, WaitingSetupProgramIsStartedAndTheProgramEnds) {
+    home.write(QStringLiteral("setup.exe"), "#!/bin/sh\n");
+    EXPECT_FALSE(start());
+    ASSERT_EQ(fakes.dialogs.messages.size(), 1);
+    EXPECT_EQ(fakes.dialogs.messages[0].text,
+              QStringLiteral("The setup program must be executed first, and you may not setup "
+                             "into the same directory!"));
+    ASSERT_EQ(fakes.process.started.size(), 1);
+    EXPECT_EQ(fakes.process.started[0].program, home.file(QStringLiteral("setup.exe")));
+    EXPECT_TRUE(fakes.process.started[0].arguments.isEmpty());
+}
+
+TEST_F(MainWindowTest, UnusableFolderStartsWithDefaultsAndSaysSoOnce) {
+    state.programDir = QStringLiteral("/nonexistent/pastoro");
+    window = std::make_unique<clip::MainWindow>(fakes.platform, state, accessories);
+    ASSERT_TRUE(window->load());
+    ASSERT_EQ(fakes.dialogs.messages.size(), 1);
+    EXPECT_EQ(fakes.dialogs.messages[0].text, QString::fromUtf8(app::kSettingsNotSavedText));
+    window->close();
+    EXPECT_EQ(fakes.dialogs.messages.size(), 1);
+}
+
+TEST_F(MainWindowTest, OpensTitledAt70PercentWithStartTextInBufferZero) {
+    fakes.clipboard.copyFromOutside(QStringLiteral("hello"));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pastoro 2.10"));
+    EXPECT_EQ(window->width(), 1120);
+    EXPECT_EQ(window->height(), 840);
+    EXPECT_EQ(window->t[0]->toPlainText(), QStringLiteral("hello"));
+    EXPECT_EQ(window->info[0]->text(), QStringLiteral(" 5 Chars."));
+    EXPECT_EQ(window->info[1]->text(), QStringLiteral(" 0 Chars."));
+    EXPECT_EQ(window->c[2]->text(), QStringLiteral("2"));
+    EXPECT_EQ(window->Timer1.interval(), 1000);
+    EXPECT_FALSE(window->Timer2.isActive());
+    EXPECT_EQ(window->cop[1]->accessibleName(), QStringLiteral("Copy, buffer 1"));
+}
+
+struct OptionCase {
+    QByteArray ring, annotate, stay, minimise;
+    bool ringOn, annotateOn, stayOn, minimiseOn;
+};
+
+TEST_F(MainWindowTest, OptionsStartCheckedOnlyForExactlyOne) {
+    const OptionCase cases[] = {
+        {"1", "0", "1", "", true, false, true, false},
+        {"0", "", "x", "0", false, false, false, false},
+        {"1 ", "1", "", "1", false, true, false, true},
+    };
+    for (const OptionCase& c : cases) {
+        writeSettings({{16, c.ring}, {17, c.annotate}, {18, c.stay}, {19, c.minimise}});
+        ASSERT_TRUE(start());
+        EXPECT_EQ(window->menuring->isChecked(), c.ringOn);
+        EXPECT_EQ(window->menuann->isChecked(), c.annotateOn);
+        EXPECT_EQ(window->menustay->isChecked(), c.stayOn);
+        EXPECT_EQ(window->menumin->isChecked(), c.minimiseOn);
+        EXPECT_EQ(window->isMinimized(), c.minimiseOn);
+        EXPECT_EQ(fakes.windowOrder.isTopmost(window.get()), c.stayOn);
+        state = app::SharedState{};
+    }
+}
+
+TEST_F(MainWindowTest, OptionTogglesWriteTheirElementsAndExitSavesThem) {
+    ASSERT_TRUE(start());
+    window->menustay->trigger();
+    EXPECT_TRUE(fakes.windowOrder.isTopmost(window.get()));
+    window->menustay->trigger();
+    EXPECT_FALSE(fakes.windowOrder.isTopmost(window.get()));
+    EXPECT_EQ(state.settings[18], "0");
+
+    window->menuring->trigger();
+    window->menumin->trigger();
+    window->menuann->trigger();
+    window->menuann->trigger();
+    EXPECT_EQ(state.settings[16], "1");
+    EXPECT_EQ(state.settings[17], "0");
+    EXPECT_EQ(state.settings[19], "1");  // untouched by the annotation toggles
+
+    window->menuexit->trigger();
+    EXPECT_THAT(fakes.process.endedWith, testing::ElementsAre(0));
+    const QList<QByteArray> lines = home.read(QStringLiteral("Pastoro.fil")).split('\n');
+    ASSERT_EQ(lines.size(), 33);  // 32 lines and the empty rest after the last line end
+    EXPECT_EQ(lines[0], ".main\r");
+    EXPECT_EQ(lines[17], "1\r");
+    EXPECT_EQ(lines[18], "0\r");
+    EXPECT_EQ(lines[19], "0\r");
+    EXPECT_EQ(lines[20], "1\r");
+}
+
+TEST_F(MainWindowTest, HelpIndexLeavesTheTopBandUntilTheNextRefresh) {
+    writeSettings({{18, "1"}});
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(fakes.windowOrder.isTopmost(window.get()));
+    window->menuindex->trigger();
+    EXPECT_FALSE(fakes.windowOrder.isTopmost(window.get()));
+    EXPECT_EQ(accessories.helpParents.size(), 1);
+    EXPECT_TRUE(window->menustay->isChecked());
+    window->resize(window->width() + 10, window->height());
+    EXPECT_TRUE(fakes.windowOrder.isTopmost(window.get()));
+
+    window->menuindex->trigger();
+    window->showMinimized();
+    window->showNormal();
+    EXPECT_TRUE(fakes.windowOrder.isTopmost(window.get()));
+}
+
+TEST_F(MainWindowTest, AccessoryMenusOpenTheirWindows) {
+    ASSERT_TRUE(start());
+    window->menucald->trigger();
+    window->menucalc->trigger();
+    EXPECT_EQ(accessories.calendar, 1);
+    EXPECT_EQ(accessories.calculator, 1);
+}
+
+TEST_F(MainWindowTest, StatusLineNamesTheControlUnderTheMouse) {
+    ASSERT_TRUE(start());
+    window->VScroll1->setValue(4);  // row 1 then shows buffer 5
+    struct Case {
+        QWidget* control;
+        QString status;
+    };
+    const Case cases[] = {
+        {window->c[1], QStringLiteral("Focus to Buffer 5")},
+        {window->cop[1], QStringLiteral("Copy from Buffer 5")},
+        {window->cut[1], QStringLiteral("Cut from Buffer 5")},
+        {window->paste[1], QStringLiteral("Paste to  Buffer 5")},
+        {window->s[1], QStringLiteral("Select all in Buffer 5")},
+        {window->Label1[1], QStringLiteral("Save Buffer 5")},
+        {window->t[2]->viewport(), QStringLiteral("Buffer 6")},
+        {window->Image1, QStringLiteral("Drag and drop to LPT")},
+        {window->del[0], QStringLiteral("Drag and drop to LPT")},  // unchanged
+        {window->Label2[0], QStringLiteral("Drag and drop to LPT")},
+        {window->info[0], QString()},
+        {window->c[0], QStringLiteral("Focus to Buffer 4")},
+        {window->where, QString()},
+        {window->s[2], QStringLiteral("Select all in Buffer 6")},
+        {window->er, QString()},
+    };
+    for (const Case& c : cases) {
+        fake::hover(c.control);
+        EXPECT_EQ(window->where->text(), c.status) << c.control->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, MessageLineBeepsAndClearsAfterItsTimer) {
+    ASSERT_TRUE(start());
+    const int beeps = fakes.beeper.beeps;
+    window->ShowMessage(QStringLiteral("written to pastoro.00"));
+    EXPECT_EQ(fakes.beeper.beeps, beeps + 1);
+    EXPECT_EQ(window->er->text(), QStringLiteral("written to pastoro.00"));
+    EXPECT_TRUE(window->Timer4.isActive());
+    EXPECT_EQ(window->Timer4.interval(), 5000);
+
+    fake::hover(window->er);  // clears the status line, not the message
+    EXPECT_EQ(window->er->text(), QStringLiteral("written to pastoro.00"));
+
+    window->messageTick();
+    EXPECT_EQ(window->er->text(), QString());
+    EXPECT_FALSE(window->Timer4.isActive());
+}
+
+TEST_F(MainWindowTest, LabelButtonsNeverTakeTheFocusAndTabOrderIsBoxesThenScrollBar) {
+    ASSERT_TRUE(start());
+    for (auto* label : {window->c[0], window->cop[1], window->del[2], window->Image1}) {
+        EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+    }
+    QList<QWidget*> tabStops;
+    QWidget* w = window->t[0];
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window.get())) {
+            tabStops << w;
+        }
+        w = w->nextInFocusChain();
+    } while (w != window->t[0]);
+    EXPECT_THAT(tabStops,
+                testing::ElementsAre(window->t[0], window->t[1], window->t[2], window->VScroll1));
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndDelShortcut) {
+    ASSERT_TRUE(start());
+    QStringList captions;
+    for (QAction* menu : window->menuBar()->actions()) {
+        captions << menu->text();
+        for (QAction* item : menu->menu()->actions()) {
+            captions << item->text();
+        }
+    }
+    EXPECT_EQ(captions, (QStringList{"&File", "O&pen", "&Exit", "&Edit", "&Cut", "C&opy", "&Paste",
+                                     "&Delete", "&Select all", "&Options", "&Ring bell on new clip",
+                                     "&annotate Date and Time", "M&inimize on startup", "Calen&dar",
+                                     "&Calculator", "S&tay on top", "&Help", "&Index"}));
+    EXPECT_EQ(window->menudelete->shortcut(), QKeySequence(Qt::Key_Delete));
+}
+
+TEST_F(MainWindowTest, ControlsKeepTheirProportionsWhenResized) {
+    ASSERT_TRUE(start());
+    auto ratio = [this](QWidget* w) {
+        const QWidget* form = window->centralWidget();
+        return QPointF(double(w->geometry().right()) / form->width(),
+                       double(w->geometry().bottom()) / form->height());
+    };
+    const QPointF before = ratio(window->info[2]);
+    window->resize(700, 500);
+    const QPointF after = ratio(window->info[2]);
+    EXPECT_NEAR(before.x(), after.x(), 0.01);
+    EXPECT_NEAR(before.y(), after.y(), 0.01);
+    EXPECT_NEAR(after.x(), (6900 + 1395) / 8730.0, 0.01);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "MainWindowFixture.h"
+#include "clip/BufferBox.h"
+#include "clip/Icons.h"
+#include "platform/LabelButton.h"
+
+namespace {
+
+using fake::MainWindowFixture;
+
+class WatcherWindowTest : public testing::Test, protected MainWindowFixture {
+protected:
+    bool showsIcon(const QIcon& icon) const {
+        return window->windowIcon().pixmap(32).toImage() == icon.pixmap(32).toImage();
+    }
+};
+
+TEST_F(WatcherWindowTest, CaptureWhileMinimisedCountsInTitleStampsAndBlinks) {
+    writeSettings({{16, "1"}, {17, "1"}});
+    fakes.clipboard.copyFromOutside(QStringLiteral("start"));
+    ASSERT_TRUE(start());
+    const int beeps = fakes.beeper.beeps;
+
+    copyWhileMinimised(QStringLiteral("abc"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
+    EXPECT_EQ(fakes.beeper.beeps, beeps + 1);
+    EXPECT_EQ(window->history().buffer(0), QStringLiteral("abc"));
+    EXPECT_EQ(window->history().buffer(1), QStringLiteral("12-21-1994 14:05:09\nstart"));
+    EXPECT_EQ(window->Timer1.interval(), 300);
+
+    ASSERT_TRUE(window->Timer2.isActive());
+    EXPECT_EQ(window->Timer2.interval(), 600);
+    window->iconTick();
+    EXPECT_TRUE(showsIcon(clip::closedFolderIcon()));
+    window->iconTick();
+    EXPECT_TRUE(showsIcon(clip::openFolderIcon()));
+    EXPECT_FALSE(window->Timer2.isActive());
+
+    fakes.clipboard.copyFromOutside(QStringLiteral("abc"));  // the same text again
+    window->pollTick();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
+}
+
+TEST_F(WatcherWindowTest, NothingIsCapturedWhileOpenUntilMinimised) {
+    ASSERT_TRUE(start());
+    fakes.clipboard.copyFromOutside(QStringLiteral("while open"));
+    window->pollTick();
+    EXPECT_EQ(window->Timer1.interval(), 5000);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pastoro 2.10"));
+
+    window->showMinimized();
+    window->pollTick();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
+    EXPECT_EQ(window->history().buffer(0), QStringLiteral("while open"));
+}
+
+TEST_F(WatcherWindowTest, QuickSeriesIsCapturedWholeInOrder) {
+    ASSERT_TRUE(start());
+    window->showMinimized();
+    for (int i = 1; i <= 15; ++i) {
+        fakes.clipboard.copyFromOutside(QStringLiteral("copy %1").arg(i));
+    }
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  15"));
+    for (int n = 0; n < 15; ++n) {
+        EXPECT_EQ(window->history().buffer(n), QStringLiteral("copy %1").arg(15 - n));
+    }
+}
+
+TEST_F(WatcherWindowTest, SilentChangeIsCaughtByTheTimerAndEmptyClipboardCounts) {
+    fakes.clipboard.copyFromOutside(QStringLiteral("start"));
+    ASSERT_TRUE(start());
+    window->showMinimized();
+    fakes.clipboard.changeSilently(QStringLiteral("unannounced"));
+    window->pollTick();
+    // Without an announcement the text is not read again: nothing new is seen.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pastoro 2.10"));
+
+    fakes.clipboard.copyFromOutside(QString());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
+    EXPECT_EQ(window->history().buffer(0), QString());
+    EXPECT_EQ(window->history().buffer(1), QStringLiteral("start"));
+}
+
+TEST_F(WatcherWindowTest, SeventeenthCaptureRestoresTheWindowAndRestartsTheCount) {
+    ASSERT_TRUE(start());
+    for (int i = 1; i <= 17; ++i) {
+        copyWhileMinimised(QStringLiteral("c%1").arg(i));
+    }
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  17"));
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_EQ(window->t[0]->toPlainText(), QStringLiteral("c17"));
+
+    copyWhileMinimised(QStringLiteral("c18"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
+    EXPECT_EQ(window->history().buffer(1), QStringLiteral("c17"));
+    EXPECT_EQ(window->history().buffer(2), QStringLiteral("c15"));
+}
+
+TEST_F(WatcherWindowTest, EditedBoxGoesBackToTheNumberShownBesideIt) {
+    ASSERT_TRUE(start());
+    for (int i = 1; i <= 6; ++i) {
+        copyWhileMinimised(QStringLiteral("c%1").arg(i));
+    }
+    window->showNormal();
+    window->VScroll1->setValue(3);
+    window->t[1]->setPlainText(QStringLiteral("edited four"));
+    EXPECT_TRUE(window->bufferChanged());
+
+    copyWhileMinimised(QStringLiteral("c7"));  // shifts the history while the edit waits
+    window->showNormal();
+    EXPECT_FALSE(window->bufferChanged());
+    // The edit went to buffer 4, the number shown beside it, before the refresh.
+    EXPECT_EQ(window->history().buffer(4), QStringLiteral("edited four"));
+    EXPECT_EQ(window->viewStart(), 0);
+    EXPECT_EQ(window->VScroll1->value(), 3);  // the refresh does not move the scroll bar
+}
+
+TEST_F(WatcherWindowTest, ScrollingToTheEndShowsTheLastThreeBuffersWithLengths) {
+    ASSERT_TRUE(start());
+    for (int i = 1; i <= 16; ++i) {
+        copyWhileMinimised(QString(i, QLatin1Char('x')));
+    }
+    window->showNormal();
+    window->VScroll1->setValue(15);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(window->c[k]->text(), QString::number(15 + k));
+        EXPECT_EQ(window->info[k]->text(),
+                  QStringLiteral(" %1 Chars.").arg(window->history().buffer(15 + k).size()));
+    }
+    EXPECT_EQ(window->info[0]->text(), QStringLiteral(" 1 Chars."));
+    EXPECT_EQ(window->VScroll1->pageStep(), 3);
+    EXPECT_EQ(window->VScroll1->singleStep(), 1);
+}
+
+TEST_F(WatcherWindowTest, HugeBufferShowsItsBeginningReadOnlyAndIsNeverTruncated) {
+    const QString huge(clip::BufferBox::kShowLimit + 1000, QLatin1Char('h'));
+    fakes.clipboard.copyFromOutside(huge);
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(window->t[0]->showsWholeText());
+    EXPECT_TRUE(window->t[0]->isReadOnly());
+    EXPECT_EQ(window->info[0]->text(), QStringLiteral(" %1 Chars.").arg(huge.size()));
+
+    window->t[1]->setPlainText(QStringLiteral("edit"));
+    window->VScroll1->setValue(1);
+    EXPECT_EQ(window->history().buffer(0), huge);
+    EXPECT_EQ(window->history().buffer(1), QStringLiteral("edit"));
+}
+
+}  // namespace
