@@ -306,7 +306,6 @@ bool MainWindow::load() {
     if (app::StartUp(platform_, state_) == app::StartOutcome::End) {
         return false;
     }
-    QGuiApplication::setApplicationDisplayName(app::titleText);
 
     const auto& settings = state_.settings;
     menuring->setChecked(app::isSet(settings, app::kRingBellElement));

@@ -1,0 +1,51 @@
+# Start, one copy only, a killed copy does not block, File Exit saves the options.
+PASTORO=$1
+source "$(dirname "$0")/../../scripts/e2e/lib.sh"
+
+start_pastoro
+first=$PASTORO_PID
+win=$(window_of "$first") || fail "no main window"
+wait_title "$win" "Pastoro 2.10" || fail "title"
+[ -f "$E2E_HOME/Pastoro.fil" ] || fail "Pastoro.fil not written"
+[ "$(wc -l < "$E2E_HOME/Pastoro.fil")" -eq 32 ] || fail "Pastoro.fil should have 32 lines"
+[ "$(head -n1 "$E2E_HOME/Pastoro.fil")" = $'.main\r' ] || fail "header"
+pass "first start writes Pastoro.fil and shows the title"
+
+start_pastoro
+second=$PASTORO_PID
+box=""
+for _ in $(seq 1 200); do
+  box=$(xdotool search --onlyvisible --pid "$second" 2>/dev/null | head -n1 || true)
+  [ -n "$box" ] && break
+  sleep 0.05
+done
+[ -n "$box" ] || fail "the second copy showed no message"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key --window "$box" Return
+wait_gone "$second" 10 || fail "the second copy kept running"
+wait "$second" 2>/dev/null && fail "the second copy exited with 0" || true
+kill -0 "$first" || fail "the first copy ended"
+pass "a second copy shows its message and ends"
+
+kill -9 "$first"
+wait_gone "$first" 5
+start_pastoro
+third=$PASTORO_PID
+win=$(window_of "$third") || fail "no window after kill -9 of the first copy"
+wait_title "$win" "Pastoro 2.10" || fail "title after restart"
+pass "a killed copy does not block the next start"
+
+# Options, Ring bell (toggled by the keyboard), then File Exit.
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+sleep 0.3
+xdotool key --clearmodifiers alt+o
+sleep 0.3
+xdotool key r
+sleep 0.3
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key e
+wait_gone "$third" 10 || fail "File Exit did not end the program"
+line17=$(sed -n 18p "$E2E_HOME/Pastoro.fil" | tr -d '\r')
+[ "$line17" = "1" ] || fail "element 16 should be 1 after toggling Ring bell, is '$line17'"
+pass "File Exit writes the toggled option"
