@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <algorithm>
 
 namespace clip {
 
@@ -15,10 +16,27 @@ BufferBox::BufferBox(int row, QWidget* parent) : QPlainTextEdit(parent), row_(ro
     setObjectName(QStringLiteral("t%1").arg(row));
 }
 
+qsizetype BufferBox::shownLength(const QString& text) {
+    qsizetype lineStart = 0;
+    const qsizetype end = std::min(text.size(), kShowLimit);
+    while (lineStart < end) {
+        qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
+        if (lineEnd < 0) {
+            lineEnd = text.size();
+        }
+        if (lineEnd - lineStart > kLineLimit) {
+            return std::min(end, lineStart + kLineLimit);
+        }
+        lineStart = lineEnd + 1;
+    }
+    return end;
+}
+
 void BufferBox::showText(const QString& text) {
-    whole_ = text.size() <= kShowLimit;
+    const qsizetype shown = shownLength(text);
+    whole_ = shown == text.size();
     setReadOnly(!whole_);
-    setPlainText(whole_ ? text : text.left(kShowLimit));
+    setPlainText(whole_ ? text : text.left(shown));
 }
 
 bool BufferBox::event(QEvent* event) {

@@ -12,14 +12,19 @@ namespace clip {
 class BufferBox : public QPlainTextEdit {
     Q_OBJECT
 public:
-    /// Buffers longer than this show only their beginning, read-only.
+    /// Buffers longer than this, or with a line longer than kLineLimit, show only their
+    /// beginning, read-only: laying out more would keep the window from showing in time.
     static constexpr qsizetype kShowLimit = 1 << 20;
+    static constexpr qsizetype kLineLimit = 1 << 16;
+
+    /// How much of a text a box shows: all of it, or the beginning up to either limit.
+    static qsizetype shownLength(const QString& text);
 
     BufferBox(int row, QWidget* parent);
 
     int row() const { return row_; }
 
-    /// Shows a buffer's text; a text longer than kShowLimit shows its beginning, read-only.
+    /// Shows a buffer's text, or only its beginning (read-only) when it is too large.
     void showText(const QString& text);
     /// False while the box shows only the beginning of its buffer: then it must never be
     /// written back over the buffer.
