@@ -189,7 +189,8 @@ void PickerDialog::modeSetup() {
 }
 
 bool PickerDialog::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
+    // A late activation can arrive after the dialog hid itself; the result must stay as it is.
+    if (event->type() == QEvent::WindowActivate && isVisible()) {
         modeSetup();
     }
     return QDialog::event(event);
