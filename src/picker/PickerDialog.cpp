@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,6 +40,15 @@ W* make(QWidget* parent, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
+
+// The directory tree is always fully open: no expand marks beside the entries.
+class DirTree final : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+};
 
 bool enterable(const QString& path) {
     const QFileInfo info(path);
@@ -82,7 +90,7 @@ PickerDialog::PickerDialog(platform::Platform& platform, platform::PickerExchang
     Label1[0]->setGeometry(toPixels(screen, 120, 840, 1095, 255));
     Label1[0]->setText(QStringLiteral("&Directories"));
 
-    Dir1 = make<QTreeWidget>(Frame1, "Dir1");
+    Dir1 = make<DirTree>(Frame1, "Dir1");
     Dir1->setGeometry(toPixels(screen, 120, 1080, 2895, 1380));
     Dir1->setAccessibleName(QStringLiteral("Directories"));
     Dir1->setHeaderHidden(true);
@@ -220,7 +228,7 @@ void PickerDialog::fillDrives() {
     const QSignalBlocker quiet(Drive1);
     Drive1->clear();
     for (const QString& root : roots) {
-        Drive1->addItem(QDir::toNativeSeparators(root), root);
+        Drive1->addItem(root, root);
     }
 }
 

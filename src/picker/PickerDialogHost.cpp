@@ -1,5 +1,6 @@
 #include "picker/PickerDialogHost.h"
 
+#include <QApplication>
 #include <QWindow>
 
 #include "picker/PickerDialog.h"
@@ -22,10 +23,9 @@ void PickerDialogHost::pick(QWidget* parent, platform::PickerExchange& exchange)
     }
     // One dialog serves every caller, so it has no Qt parent; the window manager still keeps
     // it above the caller's window.
-    if (parent != nullptr && parent->window()->windowHandle() != nullptr) {
-        dialog_->winId();
-        dialog_->windowHandle()->setTransientParent(parent->window()->windowHandle());
-    }
+    QWidget* over = parent != nullptr ? parent->window() : QApplication::activeWindow();
+    dialog_->winId();
+    dialog_->windowHandle()->setTransientParent(over != nullptr ? over->windowHandle() : nullptr);
     dialog_->exec();
 }
 
