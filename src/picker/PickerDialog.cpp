@@ -206,6 +206,13 @@ bool PickerDialog::event(QEvent* event) {
 
 void PickerDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // While hidden, volumes may have come or gone and the directory may have been removed:
+    // show what is there now, from the nearest directory that still exists.
+    fillDrives();
+    QString path = dirPath_;
+    while (!setDirPath(path) && path != QDir::rootPath()) {
+        path = QFileInfo(path).path();
+    }
     modeSetup();
 }
 

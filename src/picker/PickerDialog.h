@@ -29,7 +29,9 @@ namespace picker {
 /// directories are not listed. The drive list `Drive1` holds the mounted volumes, root first.
 ///
 /// Once created the dialog is only hidden and shown again, so it keeps its directory, pattern
-/// field and history list. Closing it by the window manager or with Escape counts as "&Cancel".
+/// field and history list; each show lists the volumes afresh and falls back to the nearest
+/// directory that still exists. Closing it by the window manager or with Escape counts as
+/// "&Cancel".
 class PickerDialog : public QDialog {
     Q_OBJECT
 public:

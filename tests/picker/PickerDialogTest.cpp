@@ -277,6 +277,19 @@ TEST_F(PickerDialogTest, ClickedDirectoryOpensAtOnceHighlightedOneWithOk) {
     EXPECT_EQ(fake.beeper.beeps, 0);
 }
 
+TEST_F(PickerDialogTest, DirectoryRemovedWhileHiddenFallsBackToItsParent) {
+    PickerDialog& d = open(QStringLiteral("?dir"));
+    ASSERT_TRUE(d.setDirPath(dir.file(QStringLiteral("alpha"))));
+    QTest::mouseClick(d.cncl, Qt::LeftButton);
+    ASSERT_TRUE(QDir(dir.file(QStringLiteral("alpha"))).removeRecursively());
+
+    d.show();
+    EXPECT_EQ(d.dirPath(), dir.path());
+    EXPECT_EQ(dirEntry(d, QStringLiteral("alpha")), nullptr);
+    QTest::mouseClick(d.Cmd_Disp, Qt::LeftButton);
+    EXPECT_EQ(exchange.pickedPath, dir.path() + u'/');
+}
+
 TEST_F(PickerDialogTest, DriveThatIsNotReadySnapsBack) {
     PickerDialog& d = open(QStringLiteral("*.*"));
     ASSERT_GT(d.Drive1->count(), 0);
