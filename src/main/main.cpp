@@ -10,16 +10,24 @@
 #include "app/SharedState.h"
 #include "app/SharedValues.h"
 #include "clip/MainWindow.h"
+#include "picker/PickerDialogHost.h"
 #include "platform/QtPlatform.h"
 
 namespace {
 
-/// Until a picker is available every request reads as cancelled.
-class CancellingPicker final : public platform::Picker {
-public:
-    void pick(QWidget*, platform::PickerExchange& exchange) override {
-        exchange.pickerCancelled = true;
-    }
+/// The real platform over Qt. The picker only keeps the reference until its first use.
+struct RealPlatform {
+    platform::QtDialogs dialogs;
+    platform::QtClipboard clipboard;
+    platform::QtBeeper beeper;
+    platform::SystemClock clock;
+    platform::QtProcess process;
+    platform::QtWindowOrder windowOrder;
+    platform::QtScreenMetrics screen;
+    platform::QtPrinter printer;
+    picker::PickerDialogHost picker{platform};
+    platform::Platform platform{dialogs,     clipboard, beeper,  clock, process,
+                                windowOrder, screen,    printer, picker};
 };
 
 }  // namespace
@@ -67,20 +75,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    platform::QtDialogs dialogs;
-    platform::QtClipboard clipboard;
-    platform::QtBeeper beeper;
-    platform::SystemClock clock;
-    platform::QtProcess process;
-    platform::QtWindowOrder windowOrder;
-    platform::QtScreenMetrics screen;
-    platform::QtPrinter printer;
-    CancellingPicker picker;
-    platform::Platform real{dialogs,     clipboard, beeper,  clock, process,
-                            windowOrder, screen,    printer, picker};
-
-    AccessoryWindows accessories(real, state);
-    clip::MainWindow window(real, state, accessories);
+    RealPlatform real;
+    AccessoryWindows accessories(real.platform, state);
+    clip::MainWindow window(real.platform, state, accessories);
     if (!window.load()) {
         return 1;
     }
