@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+#include <memory>
+
+#include "app/DragCarrier.h"
+#include "app/WindowHelpers.h"
+#include "platform/LabelButton.h"
+#include "platform/QtPlatform.h"
+#include "platform/ReSize.h"
+#include "support/FakePlatform.h"
+
+namespace {
+
+TEST(ReSize, DesignTwipsFollowTheScreensResolution) {
+    for (const double dpi : {96.0, 144.0, 192.0}) {
+        fake::ScreenMetrics screen;
+        screen.dpi = dpi;
+        QWidget form;
+        platform::ReSize resize(&form, QSize(1440, 720), screen);
+        form.resize(resize.designPixels());
+        auto* child = new QWidget(&form);
+        resize.place(child, QRect(720, 360, 360, 180));
+        EXPECT_EQ(resize.designPixels(), QSize(int(dpi), int(dpi / 2))) << dpi;
+        EXPECT_EQ(child->geometry(), QRect(int(dpi / 2), int(dpi / 4), int(dpi / 4), int(dpi / 8)))
+            << dpi;
+    }
+}
+
+TEST(ReSize, ScalesChildrenAndFontsWithTheForm) {
+    fake::ScreenMetrics screen;
+    QWidget form;
+    platform::ReSize resize(&form, QSize(1500, 1500), screen);  // 100 x 100 pixels
+    form.resize(100, 100);
+    auto* child = new QWidget(&form);
+    QFont font = child->font();
+    font.setPointSizeF(10);
+    child->setFont(font);
+    resize.place(child, QRect(150, 300, 750, 150));
+    form.resize(200, 300);
+    resize.relayout();
+    EXPECT_EQ(child->geometry(), QRect(20, 60, 100, 30));
+    EXPECT_DOUBLE_EQ(child->font().pointSizeF(), 20.0);  // the smaller factor
+}
+
+TEST(LabelButton, ClickDoesNotTakeTheFocus) {
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    auto* label = new platform::LabelButton(QStringLiteral("Copy"), &window);
+    label->move(0, 40);
+    window.show();
+    box->setFocus();
+    QSignalSpy clicks(label, &platform::LabelButton::clicked);
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+    EXPECT_NE(QApplication::focusWidget(), label);
+}
+
+TEST(DragCarrier, NamesItsSourceAndReadsOutsideTextAsOutside) {
+    using Source = app::DragCarrier::Source;
+    struct Case {
+        app::DragCarrier carrier;
+        Source source;
+        int row;
+    };
+    const Case cases[] = {
+        {app::DragCarrier::fromBufferRow(2, QStringLiteral("abc")), Source::BufferRow, 2},
+        {app::DragCarrier::fromCalculator(QStringLiteral(" 42")), Source::Calculator, -1},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QMimeData> mime(c.carrier.toMime());
+        const auto read = app::DragCarrier::fromMime(mime.get());
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->source, c.source);
+        EXPECT_EQ(read->row, c.row);
+        EXPECT_EQ(read->text, c.carrier.text);
+        EXPECT_EQ(mime->text(), c.carrier.text);
+    }
+    QMimeData outside;
+    outside.setText(QStringLiteral("from elsewhere"));
+    EXPECT_EQ(app::DragCarrier::fromMime(&outside)->source, Source::Outside);
+    QMimeData noText;
+    noText.setData(QStringLiteral("image/png"), "x");
+    EXPECT_FALSE(app::DragCarrier::fromMime(&noText));
+}
+
+TEST(WindowHelpers, ListScrollsOverAtMost5000Letters) {
+    fake::ScreenMetrics screen;
+    QListWidget list;
+    const int w = app::listHScrollExtent(&list, 1, screen);
+    EXPECT_GT(w, 0);
+    EXPECT_EQ(app::listHScrollExtent(&list, 20, screen),
+              screen.textWidth(list.font(), QString(20, QLatin1Char('W'))));
+    EXPECT_EQ(app::listHScrollExtent(&list, 8000, screen),
+              app::listHScrollExtent(&list, 5000, screen));
+}
+
+TEST(WindowHelpers, CenterFormPlacesTheWindowInTheMiddle) {
+    fake::ScreenMetrics screen;
+    QWidget window;
+    window.resize(400, 300);
+    app::CenterForm(&window, screen);
+    EXPECT_EQ(window.pos(), QPoint(600, 450));
+}
+
+TEST(QtWindowOrder, TopBandDoesNotHideTheWindow) {
+    QWidget window;
+    window.show();
+    platform::QtWindowOrder order;
+    order.setTopmost(&window, true);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    order.setTopmost(&window, false);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+}
+
+}  // namespace
