@@ -24,12 +24,12 @@ count=0
 latencies=()
 for trial in $(seq 1 30); do
   sleep "0.$(( RANDOM % 9 + 1 ))"
-  count=$(( count % 16 + 1 ))
+  count=$(( count % 17 + 1 ))
   t0=$(now_ms)
   copy "latency trial $trial $RANDOM"
   wait_title "$win" "Clips:  $count" 5 >/dev/null
   latencies+=( $(( $(now_ms) - t0 )) )
-  [ "$count" -eq 16 ] && { count=0; sleep 0.5; minimise "$win"; }
+  [ "$count" -eq 17 ] && { sleep 0.5; minimise "$win"; }
 done
 sorted=$(printf '%s\n' "${latencies[@]}" | sort -n)
 echo "capture latency over 30 trials: median $(echo "$sorted" | sed -n 15p) ms, max $(echo "$sorted" | tail -n1) ms"
