@@ -392,11 +392,12 @@ QMimeData* Calculator::prepareDrag(DragOrigin origin) {
 }
 
 void Calculator::startDrag(DragOrigin origin) {
-    QDrag drag(this);
-    drag.setMimeData(prepareDrag(origin));
-    drag.setPixmap(Picture1->pixmap());
-    drag.setHotSpot(QPoint(drag.pixmap().width() / 2, drag.pixmap().height() / 2));
-    runDrag(drag);
+    // Qt disposes of the drag object once the drag has ended.
+    auto* drag = new QDrag(this);
+    drag->setMimeData(prepareDrag(origin));
+    drag->setPixmap(Picture1->pixmap());
+    drag->setHotSpot(QPoint(drag->pixmap().width() / 2, drag->pixmap().height() / 2));
+    runDrag(*drag);
 }
 
 void Calculator::runDrag(QDrag& drag) {
