@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
+#include <iterator>
 
 #include "platform/ScreenMetrics.h"
 
@@ -18,11 +19,18 @@ QSize ReSize::designPixels() const {
 }
 
 void ReSize::place(QWidget* child, const QRect& twips) {
-    entries_.push_back({child, twips, child->font()});
+    auto entry = std::find_if(entries_.begin(), entries_.end(),
+                              [child](const Entry& e) { return e.child == child; });
+    if (entry == entries_.end()) {
+        entries_.push_back({child, twips, child->font()});
+        entry = std::prev(entries_.end());
+    } else {
+        entry->twips = twips;  // moved again: the font it was designed with stays
+    }
     const QSize design = designPixels();
     const double fx = form_->width() > 0 ? double(form_->width()) / design.width() : 1.0;
     const double fy = form_->height() > 0 ? double(form_->height()) / design.height() : 1.0;
-    apply(entries_.back(), fx, fy);
+    apply(*entry, fx, fy);
 }
 
 void ReSize::apply(const Entry& entry, double fx, double fy) const {

@@ -22,6 +22,7 @@ public:
     ReSize(QWidget* form, QSize designTwips, const ScreenMetrics& screen);
 
     /// Records the child's design rectangle in twips and places it at the current scale.
+    /// Placing a child again gives it a new design rectangle and keeps its design font.
     void place(QWidget* child, const QRect& twips);
 
     /// The form's design size in pixels at the screen's resolution.
