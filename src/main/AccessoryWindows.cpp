@@ -1,6 +1,7 @@
 #include "AccessoryWindows.h"
 
 #include "app/SharedState.h"
+#include "calc/Calculator.h"
 #include "platform/Platform.h"
 
 namespace {
