@@ -34,7 +34,10 @@ void AccessoryWindows::showCalendar() {
 }
 
 void AccessoryWindows::showCalculator() {
-    raiseOpen(calculator_);
+    if (!raiseOpen(calculator_)) {
+        calculator_ = new calc::Calculator(platform_, *this);
+        calculator_->show();
+    }
 }
 
 void AccessoryWindows::showHelp(QWidget* modalParent) {
