@@ -137,6 +137,8 @@ TEST_F(CalPickTest, OpensOnTodayWithTheDefaults) {
     EXPECT_FALSE(w.windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w.isModal());
+    // centred on the fake's 1600 x 1200 screen
+    EXPECT_EQ(w.pos(), QPoint(800 - w.width() / 2, 600 - w.height() / 2));
 }
 
 TEST_F(CalPickTest, OpensOnTheCallersDateTitleAndYears) {
