@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "app/WindowHelpers.h"
+#include "calendar/SpecDaysDialog.h"
+#include "support/FakePlatform.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace calendar {
+namespace {
+
+class SpecDaysTest : public testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    SpecDaysDialog& open(const QString& shownDate) {
+        exchange.calendarReply = shownDate;
+        dialog = std::make_unique<SpecDaysDialog>(fake.platform, exchange);
+        dialog->show();
+        QCoreApplication::processEvents();  // lets the list lay out its items
+        return *dialog;
+    }
+
+    QStringList entries() const {
+        QStringList texts;
+        for (int i = 0; i < dialog->List1->count(); ++i) {
+            texts << dialog->List1->item(i)->text();
+        }
+        return texts;
+    }
+
+    int highlighted() const {
+        const auto selected = dialog->List1->selectedItems();
+        return selected.isEmpty() ? -1 : dialog->List1->row(selected.front());
+    }
+
+    fake::FakePlatform fake;
+    app::CalendarExchange exchange;
+    std::unique_ptr<SpecDaysDialog> dialog;
+};
+
+TEST_F(SpecDaysTest, ListsTheMonthsSpecialDaysSortedWithTheSelectedDayHighlighted) {
+    struct Case {
+        QString shown;
+        QStringList entries;
+        int highlighted;
+    };
+    const QStringList december = {"21\tFirst Day of Winter", "25\t* Christmas Day"};
+    const QStringList april = {"  1\tApril Fool's Day", "  1\tGood Friday", "  3\t* Easter Sunday",
+                               "  3\tDaylight Saving Time Begins", "29\tArbor Day"};
+    const Case cases[] = {
+        {"12/21/1994", december, 0}, {"12/25/1994", december, 1}, {"12/1/1994", december, -1},
+        {"4/3/1994", april, 3},      {"4/1/1994", april, 1},      {"4/15/1994", april, -1},
+        {"8/10/1994", {}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        open(c.shown);
+        EXPECT_EQ(entries(), c.entries);
+        EXPECT_EQ(highlighted(), c.highlighted);
+    }
+}
+
+TEST_F(SpecDaysTest, AnswersTheFirstThreeCharactersOfTheChosenEntryOrCancel) {
+    struct Case {
+        const char* name;
+        QString shown;
+        int choose;  // -1: leave the list as it opened
+        std::function<void(SpecDaysDialog&)> act;
+        QString reply;
+    };
+    const auto ok = [](SpecDaysDialog& d) { d.CmdOkay->click(); };
+    const auto cancel = [](SpecDaysDialog& d) { d.CmdCancel->click(); };
+    const auto enter = [](SpecDaysDialog& d) { QTest::keyClick(&d, Qt::Key_Return); };
+    const auto escape = [](SpecDaysDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); };
+    const auto doubleClick = [](SpecDaysDialog& d) {
+        QListWidget* list = d.List1;
+        const QRect item = list->visualItemRect(list->currentItem());
+        // A double-click is a click followed by the double-click event.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    };
+    const Case cases[] = {
+        {"4 July", "7/1/1994", 0, ok, "  4"},
+        {"4 July by double-click", "7/1/1994", 0, doubleClick, "  4"},
+        {"Christmas", "12/1/1994", 1, ok, "25\t"},
+        {"highlighted on opening", "12/21/1994", -1, enter, "21\t"},
+        {"nothing highlighted", "12/1/1994", -1, ok, "Cancel"},
+        {"empty list OK", "8/1/1994", -1, ok, "Cancel"},
+        {"empty list Cancel", "8/1/1994", -1, cancel, "Cancel"},
+        {"Cancel", "12/21/1994", 1, cancel, "Cancel"},
+        {"Esc", "12/21/1994", 1, escape, "Cancel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpecDaysDialog& d = open(c.shown);
+        if (c.choose >= 0) {
+            d.List1->setCurrentRow(c.choose);
+        }
+        d.activateWindow();
+        c.act(d);
+        EXPECT_EQ(exchange.calendarReply, c.reply);
+        EXPECT_FALSE(d.isVisible());
+    }
+}
+
+TEST_F(SpecDaysTest, OpensFramelessAtTheTopLeftWithItsLabels) {
+    SpecDaysDialog& d = open("12/21/1994");
+    EXPECT_EQ(d.objectName(), "SpecDays");
+    EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(d.isModal());
+    EXPECT_EQ(d.pos(), QPoint(0, 0));
+    EXPECT_EQ(d.size(), QSize(206, 208));  // 3090 x 3120 twips at 15 twips a pixel
+    EXPECT_EQ(d.Label1->text(), "Special Days");
+    EXPECT_EQ(d.Label2->text(), "Day");
+    EXPECT_EQ(d.Label3->text(), "Event");
+    EXPECT_EQ(d.CmdOkay->text(), "O &K A Y");
+    EXPECT_EQ(d.CmdCancel->text(), "&Cancel");
+    EXPECT_EQ(d.Label1->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(d.Label3->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+}
+
+TEST_F(SpecDaysTest, ListScrollsSidewaysOverTwentyLetters) {
+    // Entries narrower than the list, and none at all: the scroll width is the letters'.
+    for (const char* shown : {"12/21/1994", "8/1/1994"}) {
+        SCOPED_TRACE(shown);
+        SpecDaysDialog& d = open(shown);
+        const int extent = app::listHScrollExtent(d.List1, 20, fake.screen);
+        const int wanted = extent - d.List1->viewport()->width();
+        ASSERT_GT(wanted, 0);
+        EXPECT_EQ(d.List1->horizontalScrollBar()->maximum(), wanted);
+        EXPECT_TRUE(d.List1->horizontalScrollBar()->isVisible());
+        d.List1->addItem("  2\tanother");
+        d.resize(d.width(), d.height());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.List1->horizontalScrollBar()->maximum(), wanted);
+    }
+}
+
+TEST_F(SpecDaysTest, PaintsSunkenBevelsAroundTheHeadingAndTheList) {
+    SpecDaysDialog& d = open("12/21/1994");
+    const QImage image = d.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb grey = qRgb(128, 128, 128);
+    const QRgb white = qRgb(255, 255, 255);
+    for (QWidget* control : {static_cast<QWidget*>(d.Label1), static_cast<QWidget*>(d.List1)}) {
+        const QRect r = control->geometry();
+        EXPECT_EQ(image.pixel(r.topLeft() - QPoint(1, 1)), grey);
+        EXPECT_EQ(image.pixel(r.left() - 1, r.bottom() + 1), grey);
+        EXPECT_EQ(image.pixel(r.bottomRight() + QPoint(1, 1)), white);
+        EXPECT_EQ(image.pixel(r.right() + 1, r.top() - 1), white);
+    }
+}
+
+}  // namespace
+}  // namespace calendar
