@@ -2,6 +2,7 @@
 
 #include "app/SharedState.h"
 #include "calc/Calculator.h"
+#include "calendar/CalPickWindow.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -30,7 +31,10 @@ AccessoryWindows::~AccessoryWindows() {
 }
 
 void AccessoryWindows::showCalendar() {
-    raiseOpen(calendar_);
+    if (!raiseOpen(calendar_)) {
+        calendar_ = new calendar::CalPickWindow(platform_, state_.calendar);
+        calendar_->show();
+    }
 }
 
 void AccessoryWindows::showCalculator() {
