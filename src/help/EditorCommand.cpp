@@ -1,7 +1,6 @@
 #include "help/EditorCommand.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 namespace help {
 
@@ -33,12 +32,46 @@ bool isTerminalEditor(const QString& program, const QStringList& arguments) {
     return false;
 }
 
+QStringList splitWords(const QString& text) {
+    QStringList words;
+    QString word;
+    bool inWord = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            inWord = true;
+            for (++i; i < text.size() && text.at(i) != c; ++i) {
+                if (c == QLatin1Char('"') && text.at(i) == QLatin1Char('\\') &&
+                    i + 1 < text.size() && QStringLiteral("\"\\$`").contains(text.at(i + 1))) {
+                    ++i;
+                }
+                word += text.at(i);
+            }
+        } else if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+            inWord = true;
+            word += text.at(++i);
+        } else if (c.isSpace()) {
+            if (inWord) {
+                words.push_back(word);
+                word.clear();
+                inWord = false;
+            }
+        } else {
+            inWord = true;
+            word += c;
+        }
+    }
+    if (inWord) {
+        words.push_back(word);
+    }
+    return words;
+}
+
 QList<Command> editorCommands(const QProcessEnvironment& environment, const QString& path) {
     const QString file = path.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + path : path;
     QList<Command> commands;
     for (const char* variable : {"VISUAL", "EDITOR"}) {
-        const QStringList words =
-            QProcess::splitCommand(environment.value(QString::fromLatin1(variable)));
+        const QStringList words = splitWords(environment.value(QString::fromLatin1(variable)));
         if (words.isEmpty() || words.front().isEmpty()) {
             continue;
         }
