@@ -4,6 +4,22 @@
 
 namespace help {
 
+QStringList shownLines(const QStringList& lines, qsizetype lineLength, qsizetype characterBudget,
+                       qsizetype lineBudget) {
+    const QString ellipsis(QChar(0x2026));
+    QStringList shown;
+    qsizetype characters = 0;
+    for (const QString& line : lines) {
+        if (characters >= characterBudget || shown.size() >= lineBudget) {
+            shown.push_back(ellipsis);
+            break;
+        }
+        shown.push_back(line.size() > lineLength ? line.left(lineLength) + ellipsis : line);
+        characters += shown.back().size();
+    }
+    return shown;
+}
+
 HelpSession::HelpSession(const QString& programDir) : file_(programDir) {}
 
 HelpFile::OpenResult HelpSession::OpenHelpFile() {

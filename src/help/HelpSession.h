@@ -33,6 +33,14 @@ struct ViewerState {
     int nextTopicIndex = 0;      ///< entry of topicList that the next Next selects
 };
 
+/// What a list of the viewer shows of the given lines: each line cut after lineLength
+/// characters (marked with a trailing ellipsis), and, once the lines shown hold
+/// characterBudget characters or lineBudget lines, one last entry of an ellipsis instead of
+/// the rest. A damaged help file with megabytes in one topic thus cannot freeze the window;
+/// printing still takes every line.
+QStringList shownLines(const QStringList& lines, qsizetype lineLength = 10000,
+                       qsizetype characterBudget = 200000, qsizetype lineBudget = 20000);
+
 /// The help viewer without its window: the help file operations and the state they leave.
 class HelpSession {
 public:

@@ -241,7 +241,7 @@ void HelpWindow::render() {
         const QSignalBlocker blocker(List1);
         if (shownTopics_ != state.topicList) {
             List1->clear();
-            List1->addItems(state.topicList);
+            List1->addItems(shownLines(state.topicList));
             shownTopics_ = state.topicList;
         }
         if (state.selectedTopic >= 0) {
@@ -251,9 +251,9 @@ void HelpWindow::render() {
             List1->setCurrentItem(nullptr);
         }
     }
-    topic->setText(state.topic);
+    topic->setText(shownLines({state.topic}, 1000).front());
     message->clear();
-    message->addItems(state.message);
+    message->addItems(shownLines(state.message));
     searchimage->setVisible(state.searchVisible);
     inputimage->setVisible(state.editVisible);
     Command6->setText(state.externalEdit ? QStringLiteral("OK Fine") : QStringLiteral("Edit"));

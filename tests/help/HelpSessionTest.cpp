@@ -184,3 +184,26 @@ TEST(HelpSession, PrintsAnEmptyLineTheHeadingAnEmptyLineAndTheTopic) {
     EXPECT_THAT(viewer.session.printLines(QDate(1994, 12, 21)),
                 ElementsAre("", "  Pastoro 2.10  12-21-1994 Three", "", "one", "two", "three"));
 }
+
+TEST(HelpSession, ListsShowHugeTopicsCutShort) {
+    const QString more(QChar(0x2026));
+    struct Case {
+        const char* name;
+        QStringList lines;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"short lines as they are", {"a", "", " b "}, {"a", "", " b "}},
+        {"a long line is cut", {"abcdefgh", "ok"}, {"abcd" + more, "ok"}},
+        {"too many characters", {"abcd", "abcd", "abcd", "x"}, {"abcd", "abcd", more}},
+        {"too many lines", {"1", "2", "3", "4", "5", "6"}, {"1", "2", "3", "4", more}},
+        {"nothing", {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(help::shownLines(c.lines, 4, 8, 4), c.shown) << c.name;
+    }
+    // The full lines still print.
+    Viewer viewer(".Big\r\n" + QByteArray(30000, 'x') + "\r\n");
+    viewer.session.ShowTopic(QStringLiteral("Big"));
+    EXPECT_EQ(viewer.session.printLines(QDate(1994, 12, 21)).at(3).size(), 30000);
+}
