@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +97,8 @@ void HelpWindow::build() {
     message->setObjectName(QStringLiteral("message"));
     platform::setColors(message, bgr(platform::kLightGrey), bgr(platform::kBlack));
     message->setAccessibleName(QStringLiteral("Topic text"));
+    // Help text is written in a text editor: a fixed-pitch face keeps its columns aligned.
+    message->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     message->setSelectionMode(QAbstractItemView::SingleSelection);
     place(message, 240, 1200, 7335, 1590);
 

@@ -280,3 +280,22 @@ TEST(ShippedHelp, IsLookedForBesideTheExecutableThenInTheShareFolder) {
     EXPECT_EQ(candidates.at(0), "/opt/pastoro/bin/Pastoro.hel");
     EXPECT_EQ(candidates.at(1), "/opt/pastoro/share/pastoro/Pastoro.hel");
 }
+
+TEST(ShippedHelp, IsCrLfTextWithUniqueTitlesEachWithText) {
+    QFile file(QStringLiteral(PASTORO_TEST_DATA "/../../resources/Pastoro.hel"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    file.seek(0);
+    const QStringList titles = help::scanTitles(file);
+    EXPECT_GE(titles.size(), 20);
+    for (const QString& title : titles) {
+        EXPECT_EQ(titles.count(title), 1) << title.toStdString();
+        file.seek(0);
+        const auto topic = help::scanTopic(file, title);
+        ASSERT_TRUE(topic);
+        EXPECT_FALSE(topic->lines.join(QString()).trimmed().isEmpty()) << title.toStdString();
+    }
+    EXPECT_TRUE(bytes.startsWith(".")) << "lines before the first title are never shown";
+}
