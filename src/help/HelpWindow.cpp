@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -339,6 +340,17 @@ bool HelpWindow::event(QEvent* event) {
         platform_.windowOrder.setTopmost(this, true);
     }
     return QDialog::event(event);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc on the edit screen leaves only the edit screen, so a topic being typed is not lost
+    // with the whole viewer; it is still in the boxes when the edit screen opens again.
+    if (event->key() == Qt::Key_Escape && session_.state().editVisible) {
+        session_.hidePanels();
+        render();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -24,10 +24,10 @@ class IconBox;
 /// The help viewer window `hlp`: the viewer layer, the "Search Topics" panel and the edit
 /// panel over it. All file work is done by HelpSession; the window shows its state.
 ///
-/// Create it with new: it deletes itself when it closes ("&Exit help", Esc, the window
-/// manager's close), so every opening starts afresh. Without waiting: show(). Modal over a
-/// parent: construct with that parent and call exec(), which returns once the viewer closes
-/// (the window is deleted then). When the help file had to be created (or cannot be read),
+/// Create it with new: it deletes itself when it closes ("&Exit help", Esc outside the edit
+/// screen, the window manager's close), so every opening starts afresh. Without waiting: show().
+/// Modal over a parent: construct with that parent and call exec(), which returns once the viewer
+/// closes (the window is deleted then). When the help file had to be created (or cannot be read),
 /// the constructor shows the message, opened() is false, the window never appears (show()
 /// and exec() do nothing) and it deletes itself; the rest of the program carries on.
 class HelpWindow : public QDialog {
@@ -79,6 +79,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();

@@ -125,12 +125,23 @@ TEST(HelpWindow, OkWithATitleOfSpacesSaysSoAndKeepsTheEditPanel) {
     EXPECT_TRUE(w.Text1->text().isEmpty());
     EXPECT_TRUE(w.list2->toPlainText().isEmpty());
     QTest::keyClicks(w.Text1, QStringLiteral("   "));
+    QTest::mouseMove(w.list2->viewport());  // the pointer over the body box gives it the keys
+    EXPECT_EQ(w.focusWidget(), w.list2);
     QTest::keyClicks(w.list2, QStringLiteral("some text"));
     click(w.ault);
     EXPECT_THAT(v.said(), ElementsAre("You must provide a title"));
     EXPECT_FALSE(w.inputimage->isHidden());
     EXPECT_EQ(w.list2->toPlainText(), "some text");
     EXPECT_EQ(v.bytes(), fixture("next.hel"));
+
+    // Esc leaves the edit screen only; the typed text waits for the next visit.
+    QTest::keyClick(w.list2, Qt::Key_Escape);
+    EXPECT_TRUE(w.inputimage->isHidden());
+    EXPECT_TRUE(w.isVisible());
+    click(w.Command1);
+    QTest::mouseDClick(w.Picture1, Qt::LeftButton);
+    EXPECT_FALSE(w.inputimage->isHidden());
+    EXPECT_EQ(w.list2->toPlainText(), "some text");
 }
 
 TEST(HelpWindow, AfterOkTheNewTopicShowsAndBothPanelsAreGone) {
