@@ -11,6 +11,8 @@ BufferBox::BufferBox(int row, QWidget* parent) : QPlainTextEdit(parent), row_(ro
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setContextMenuPolicy(Qt::NoContextMenu);  // the right button starts a drag
     setAcceptDrops(true);
+    // Clicks focus the box in mousePressEvent, so a right press (a drag) does not.
+    setFocusPolicy(Qt::TabFocus);
     viewport()->setMouseTracking(true);
     setObjectName(QStringLiteral("t%1").arg(row));
 }
