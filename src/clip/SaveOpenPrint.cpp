@@ -13,6 +13,9 @@
 
 namespace clip {
 
+static_assert(kOpenLimitBytes == BufferBox::kShowLimit,
+              "an opened file must fit the box whole, or it would never reach its buffer");
+
 SaveOpenPrint::SaveOpenPrint(QWidget& window, BufferCommands& commands,
                              const BufferCommands::Boxes& boxes, platform::Platform& platform,
                              app::SharedState& state, ShownBuffer shownBuffer)

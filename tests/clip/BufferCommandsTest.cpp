@@ -340,5 +340,19 @@ TEST_F(CommandTest, HugeBufferShownInPartRefusesChanges) {
     EXPECT_EQ(window->history().buffer(0), huge);
 }
 
+// The menu bar holds the keyboard focus while its menu is open by keyboard; the command still
+// works on the box that had it.
+TEST_F(CommandTest, EditMenuByKeyboardWorksOnTheBoxThatHadTheFocus) {
+    setBuffers({"zero", "one", "two"});
+    focus(Focus::Row1);
+    select(1, 0, 2);
+    QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_D);
+    EXPECT_EQ(boxTexts(), (QStringList{"zero", "e", "two"}));
+    EXPECT_EQ(window->focusWidget(), box(1));
+}
+
 }  // namespace
 }  // namespace cliptest
