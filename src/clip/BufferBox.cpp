@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextDocument>
 
 namespace clip {
 
@@ -21,6 +22,12 @@ void BufferBox::showText(const QString& text) {
     whole_ = text.size() <= kShowLimit;
     setReadOnly(!whole_);
     setPlainText(whole_ ? text : text.left(kShowLimit));
+}
+
+QString BufferBox::text() const {
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
 }
 
 bool BufferBox::event(QEvent* event) {

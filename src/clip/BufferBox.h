@@ -21,6 +21,9 @@ public:
 
     /// Shows a buffer's text; a text longer than kShowLimit shows its beginning, read-only.
     void showText(const QString& text);
+    /// The box's text exactly as typed or set, with LF line ends (toPlainText() would turn
+    /// no-break spaces into plain ones).
+    QString text() const;
     /// False while the box shows only the beginning of its buffer: then it must never be
     /// written back over the buffer.
     bool showsWholeText() const { return whole_; }

@@ -427,7 +427,7 @@ void MainWindow::ShowBuffers(int first) {
             // A box that shows only the beginning of a huge buffer is never written back.
             if (boxK->showsWholeText()) {
                 const int n = shownBuffer(k);
-                const QString text = boxK->toPlainText();
+                const QString text = boxK->text();
                 if (text != history_.buffer(n)) {
                     history_.setBuffer(n, text);
                 }

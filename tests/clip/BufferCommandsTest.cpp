@@ -340,6 +340,16 @@ TEST_F(CommandTest, HugeBufferShownInPartRefusesChanges) {
     EXPECT_EQ(window->history().buffer(0), huge);
 }
 
+TEST_F(CommandTest, AnEditKeepsTheOtherShownBuffersExact) {
+    const QString special = QString::fromUtf8("no\u00a0break\u2028line\ttab\nnext");
+    setBuffers({"zero", special, special});
+    drop(box(0)->viewport(), app::DragCarrier::fromCalculator("7"));
+    window->ShowBuffers(0);
+    EXPECT_EQ(window->history().buffer(0), "zero7");
+    EXPECT_EQ(window->history().buffer(1), special);
+    EXPECT_EQ(window->history().buffer(2), special);
+}
+
 // The menu bar holds the keyboard focus while its menu is open by keyboard; the command still
 // works on the box that had it.
 TEST_F(CommandTest, EditMenuByKeyboardWorksOnTheBoxThatHadTheFocus) {
