@@ -55,8 +55,9 @@ for size in 10 41943040; do
   echo "idle CPU over 60 s with a $size-byte clipboard: $(( (c1 - c0) * 10 )) ms ($before -> $(title_of "$win"))"
 done
 
-# Memory after one 50 MB text.
+# Memory after one 50 MB text, from a start with a small clipboard.
 restore "$win"; sleep 0.5
+copy "small"
 pkill -9 -f "$PASTORO --home $E2E_HOME" 2>/dev/null || true
 wait_gone "$PASTORO_PID" 5 || true
 start_pastoro

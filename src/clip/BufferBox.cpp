@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace clip {
@@ -12,6 +13,8 @@ BufferBox::BufferBox(int row, QWidget* parent) : QPlainTextEdit(parent), row_(ro
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setContextMenuPolicy(Qt::NoContextMenu);  // the right button starts a drag
     setAcceptDrops(true);
+    // Clicks focus the box in mousePressEvent, so a right press (a drag) does not.
+    setFocusPolicy(Qt::TabFocus);
     viewport()->setMouseTracking(true);
     setObjectName(QStringLiteral("t%1").arg(row));
 }
@@ -37,6 +40,12 @@ void BufferBox::showText(const QString& text) {
     whole_ = shown == text.size();
     setReadOnly(!whole_);
     setPlainText(whole_ ? text : text.left(shown));
+}
+
+QString BufferBox::text() const {
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
 }
 
 bool BufferBox::event(QEvent* event) {

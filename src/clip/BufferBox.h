@@ -26,6 +26,9 @@ public:
 
     /// Shows a buffer's text, or only its beginning (read-only) when it is too large.
     void showText(const QString& text);
+    /// The box's text exactly as typed or set, with LF line ends (toPlainText() would turn
+    /// no-break spaces into plain ones).
+    QString text() const;
     /// False while the box shows only the beginning of its buffer: then it must never be
     /// written back over the buffer.
     bool showsWholeText() const { return whole_; }

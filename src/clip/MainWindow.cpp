@@ -14,7 +14,10 @@
 #include "app/StartUp.h"
 #include "app/WindowHelpers.h"
 #include "clip/BufferBox.h"
+#include "clip/BufferCommands.h"
+#include "clip/BufferDrag.h"
 #include "clip/Icons.h"
+#include "clip/SaveOpenPrint.h"
 #include "platform/LabelButton.h"
 #include "platform/Look.h"
 #include "platform/Platform.h"
@@ -81,6 +84,7 @@ MainWindow::MainWindow(platform::Platform& platform, app::SharedState& state,
     buildOtherControls(form);
     buildMenus();
     buildTimers();
+    connectCommands();
     setWindowIcon(closedFolderIcon());
 
     // Keyboard order: the three boxes, then the scroll bar.
@@ -301,6 +305,42 @@ void MainWindow::buildTimers() {
     connect(&Timer4, &QTimer::timeout, this, &MainWindow::messageTick);
 }
 
+void MainWindow::connectCommands() {
+    auto showMessage = [this](const QString& text) { ShowMessage(text); };
+    commands_ =
+        std::make_unique<BufferCommands>(*this, t, platform_.clipboard, Timer3, showMessage);
+    drag_ = std::make_unique<BufferDrag>(*this, *commands_, t, *Text1);
+    files_ = std::make_unique<SaveOpenPrint>(*this, *commands_, t, platform_, state_,
+                                             [this](int row) { return shownBuffer(row); });
+    BufferCommands& cmd = *commands_;
+    for (int k = 0; k < kRows; ++k) {
+        const auto i = std::size_t(k);
+        using platform::LabelButton;
+        connect(c[i], &LabelButton::clicked, this, [&cmd, k] { cmd.focusRow(k); });
+        connect(s[i], &LabelButton::clicked, this, [&cmd, k] { cmd.selectRow(k); });
+        connect(cop[i], &LabelButton::clicked, this, [&cmd, k] { cmd.copyRow(k); });
+        connect(cut[i], &LabelButton::clicked, this, [&cmd, k] { cmd.cutRow(k); });
+        connect(paste[i], &LabelButton::clicked, this, [&cmd, k] { cmd.pasteRow(k); });
+        connect(del[i], &LabelButton::clicked, this, [&cmd, k] { cmd.deleteRow(k); });
+        connect(Label1[i], &LabelButton::clicked, this, [this, k] { files_->SaveSelection(k); });
+        connect(t[i], &BufferBox::rightPressed, this,
+                [this](int row, int) { drag_->startDrag(row); });
+        connect(
+            t[i], &BufferBox::carrierDropped, this,
+            [this](int row, const app::DragCarrier& carrier) { drag_->DropOnBox(row, carrier); });
+    }
+    connect(&Timer3, &QTimer::timeout, this, &MainWindow::flashTick);
+    connect(menucut, &QAction::triggered, this, [&cmd] { cmd.CutSelection(); });
+    connect(menucopy, &QAction::triggered, this, [&cmd] { cmd.CopySelection(); });
+    connect(menupaste, &QAction::triggered, this, [&cmd] { cmd.PasteClipboard(); });
+    connect(menudelete, &QAction::triggered, this, [&cmd] { cmd.DeleteSelection(); });
+    connect(menuall, &QAction::triggered, this, [&cmd] { cmd.SelectAll(); });
+    connect(menuopen, &QAction::triggered, this, [this] { files_->OpenIntoFocused(); });
+    connect(Image1, &platform::LabelButton::clicked, this, [this] { files_->PrintSelection(); });
+    new CarrierDropFilter(
+        Image1, [this](const app::DragCarrier& carrier) { files_->PrintDropped(carrier.text); });
+}
+
 bool MainWindow::load() {
     setWindowTitle(app::titleText);
     if (app::StartUp(platform_, state_) == app::StartOutcome::End) {
@@ -388,7 +428,7 @@ void MainWindow::ShowBuffers(int first) {
             // A box that shows only the beginning of a huge buffer is never written back.
             if (boxK->showsWholeText()) {
                 const int n = shownBuffer(k);
-                const QString text = boxK->toPlainText();
+                const QString text = boxK->text();
                 if (text != history_.buffer(n)) {
                     history_.setBuffer(n, text);
                 }
@@ -452,6 +492,10 @@ void MainWindow::iconTick() {
         setWindowIcon(openFolderIcon());
         Timer2.stop();
     }
+}
+
+void MainWindow::flashTick() {
+    commands_->endFlash();
 }
 
 void MainWindow::applyStayOnTop() {

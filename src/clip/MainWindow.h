@@ -27,7 +27,10 @@ struct Platform;
 namespace clip {
 
 class BufferBox;
+class BufferCommands;
+class BufferDrag;
 class PlatformClipSource;
+class SaveOpenPrint;
 
 /// The main window "pastoro": three rows that view the clip buffers, the menus and options,
 /// the status and message lines, and the clipboard watcher's timers.
@@ -58,6 +61,8 @@ public:
     void iconTick();
     /// The message line's timer: blanks the message.
     void messageTick();
+    /// Timer3: ends the short full selection after a click on a buffer number.
+    void flashTick();
 
     /// Takes the clipboard's new text into the history.
     void CaptureClip();
@@ -81,6 +86,7 @@ private:
     void buildOtherControls(QWidget* form);
     void buildMenus();
     void buildTimers();
+    void connectCommands();
     QAction* addOption(QMenu* menu, const char* name, const QString& caption, int element,
                        const char* setValue, const char* clearValue);
     void setStatus(const QString& text);
@@ -96,9 +102,11 @@ private:
     ClipHistory history_;
     ClipWatcher watcher_;
     std::unique_ptr<PlatformClipSource> source_;
+    std::unique_ptr<BufferCommands> commands_;
+    std::unique_ptr<BufferDrag> drag_;
+    std::unique_ptr<SaveOpenPrint> files_;
     int viewStart_ = 0;
     bool bufferChanged_ = false;
-    int dragSource_ = 0;
     int iconToggle_ = 0;
     bool wasMinimized_ = false;
 

@@ -3,6 +3,7 @@
 #include "app/SharedState.h"
 #include "calc/Calculator.h"
 #include "calendar/CalPickWindow.h"
+#include "help/HelpWindow.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -25,7 +26,8 @@ AccessoryWindows::AccessoryWindows(platform::Platform& platform, app::SharedStat
     : platform_(platform), state_(state) {}
 
 AccessoryWindows::~AccessoryWindows() {
-    for (QWidget* window : {calendar_.data(), calculator_.data(), help_.data()}) {
+    for (QWidget* window :
+         {calendar_.data(), calculator_.data(), static_cast<QWidget*>(help_.data())}) {
         delete window;
     }
 }
@@ -45,6 +47,18 @@ void AccessoryWindows::showCalculator() {
 }
 
 void AccessoryWindows::showHelp(QWidget* modalParent) {
-    Q_UNUSED(modalParent);
-    raiseOpen(help_);
+    if (modalParent == nullptr) {
+        if (!raiseOpen(help_)) {
+            help_ = new help::HelpWindow(platform_, state_.programDir);
+            help_->show();
+        }
+        return;
+    }
+    // Modal over the caller: an open viewer becomes modal, else a fresh one opens.
+    if (help_ == nullptr) {
+        help_ = new help::HelpWindow(platform_, state_.programDir, modalParent);
+    } else {
+        help_->hide();
+    }
+    help_->exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -28,5 +29,5 @@ private:
     app::SharedState& state_;
     QPointer<QWidget> calendar_;
     QPointer<QWidget> calculator_;
-    QPointer<QWidget> help_;
+    QPointer<QDialog> help_;
 };

@@ -1,5 +1,6 @@
 // Pastoro: collects what passes through the clipboard while its window is minimised.
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/SharedState.h"
 #include "app/SharedValues.h"
 #include "clip/MainWindow.h"
+#include "help/HelpFile.h"
 #include "picker/PickerDialogHost.h"
 #include "platform/QtPlatform.h"
 
@@ -73,6 +75,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pastoro: no usable program directory%s%s\n",
                      cli.home.empty() ? "" : ": ", cli.home.c_str());
         return 2;
+    }
+
+    // A fresh program directory gets the shipped help text.
+    for (const QString& shipped :
+         help::shippedHelpCandidates(QCoreApplication::applicationDirPath())) {
+        if (QFileInfo::exists(shipped)) {
+            help::ensureShippedHelp(state.programDir, shipped);
+            break;
+        }
     }
 
     RealPlatform real;

@@ -21,7 +21,7 @@
 #include "calendar/CalPickWindow.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
-#include "calendar/SpecDaysDialog.h"
+#include "calendar/DayNamesDialog.h"
 #include "support/FakePlatform.h"
 
 // Readable QString values in failure messages.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calendar/DayNumber.h"
-#include "calendar/SpecialDays.h"
+#include "calendar/DayNames.h"
 
 namespace calendar {
 namespace {

@@ -12,7 +12,7 @@
 #include <ostream>
 
 #include "app/WindowHelpers.h"
-#include "calendar/SpecDaysDialog.h"
+#include "calendar/DayNamesDialog.h"
 #include "support/FakePlatform.h"
 
 // Readable QString values in failure messages.

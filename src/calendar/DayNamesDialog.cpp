@@ -1,4 +1,4 @@
-#include "calendar/SpecDaysDialog.h"
+#include "calendar/DayNamesDialog.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -8,7 +8,7 @@
 
 #include "app/WindowHelpers.h"
 #include "calendar/ShortDate.h"
-#include "calendar/SpecialDays.h"
+#include "calendar/DayNames.h"
 #include "draw/Bevel.h"
 #include "platform/Look.h"
 #include "platform/Platform.h"

@@ -1,4 +1,4 @@
-#include "calendar/SpecialDays.h"
+#include "calendar/DayNames.h"
 
 #include <algorithm>
 #include <cctype>

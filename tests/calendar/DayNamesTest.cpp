@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calendar/DayNumber.h"
-#include "calendar/SpecialDays.h"
+#include "calendar/DayNames.h"
 
 namespace calendar {
 namespace {

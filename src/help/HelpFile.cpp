@@ -1,0 +1,278 @@
+#include "help/HelpFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+
+#include "app/SharedValues.h"
+
+namespace help {
+
+namespace {
+
+constexpr qint64 kChunk = 64 * 1024;
+
+QString withoutTrailingBlanks(QString text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) {
+        --end;
+    }
+    text.truncate(end);
+    return text;
+}
+
+QByteArray crlfLines(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += line.toUtf8();
+        bytes += app::CRLF;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+LineReader::LineReader(QIODevice& device, qint64 byteLimit) : device_(device), left_(byteLimit) {}
+
+bool LineReader::fill() {
+    if (left_ == 0) {
+        return false;
+    }
+    const qint64 want = left_ < 0 ? kChunk : std::min(kChunk, left_);
+    chunk_ = device_.read(want);
+    pos_ = 0;
+    if (chunk_.isEmpty()) {
+        return false;  // end of the text, or a read error: both end the scan
+    }
+    if (left_ > 0) {
+        left_ -= chunk_.size();
+    }
+    if (atStart_) {
+        atStart_ = false;
+        if (chunk_.startsWith("\xEF\xBB\xBF")) {
+            pos_ = 3;
+        }
+    }
+    return true;
+}
+
+bool LineReader::next(QByteArray& line) {
+    line.clear();
+    bool any = false;
+    for (;;) {
+        if (pos_ >= chunk_.size() && !fill()) {
+            break;
+        }
+        if (pos_ >= chunk_.size()) {
+            continue;  // a chunk holding only the byte order mark
+        }
+        any = true;
+        const qsizetype end = chunk_.indexOf('\n', pos_);
+        if (end < 0) {
+            line.append(chunk_.constData() + pos_, chunk_.size() - pos_);
+            pos_ = chunk_.size();
+            continue;
+        }
+        line.append(chunk_.constData() + pos_, end - pos_);
+        pos_ = end + 1;
+        if (line.endsWith('\r')) {
+            line.chop(1);
+        }
+        return true;
+    }
+    if (any && line.endsWith('\r')) {
+        line.chop(1);
+    }
+    return any;  // a last line without a line end
+}
+
+QString decodeLine(const QByteArray& line) {
+    if (QByteArrayView(line).isValidUtf8()) {
+        return QString::fromUtf8(line);
+    }
+    return QString::fromLatin1(line);
+}
+
+bool isBlankTitle(const QString& title) {
+    return withoutTrailingBlanks(title).isEmpty();
+}
+
+bool titleMatches(const QString& requested, const QString& stored) {
+    const QString key = withoutTrailingBlanks(QLatin1Char('.') + requested).toUpper();
+    const QString line = withoutTrailingBlanks(QLatin1Char('.') + stored).toUpper();
+    return key == line;
+}
+
+QStringList scanTitles(QIODevice& text) {
+    QStringList titles;
+    LineReader reader(text);
+    QByteArray line;
+    while (reader.next(line)) {
+        if (isTitleLine(line)) {
+            titles.push_back(decodeLine(line.sliced(1)));
+        }
+    }
+    return titles;
+}
+
+std::optional<Topic> scanTopic(QIODevice& text, const QString& title) {
+    LineReader reader(text);
+    QByteArray line;
+    while (reader.next(line)) {
+        if (isTitleLine(line) && titleMatches(title, decodeLine(line.sliced(1)))) {
+            Topic topic{decodeLine(line.sliced(1)), {}};
+            while (reader.next(line) && !isTitleLine(line)) {
+                topic.lines.push_back(decodeLine(line));
+            }
+            return topic;
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList sortedTitles(QStringList titles) {
+    std::stable_sort(titles.begin(), titles.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return titles;
+}
+
+QString helpFilePath(const QString& programDir) {
+    return QDir(programDir).filePath(app::shortName + QStringLiteral(".hel"));
+}
+
+HelpFile::HelpFile(const QString& programDir) : path_(helpFilePath(programDir)) {}
+
+HelpFile::OpenResult HelpFile::open() const {
+    const QFileInfo info(path_);
+    if (info.exists() || info.isSymLink()) {
+        QFile file(path_);
+        return info.isFile() && file.open(QIODevice::ReadOnly) ? OpenResult::Opened
+                                                               : OpenResult::Unreadable;
+    }
+    // Only a file that is not there at all is created: one that exists but cannot be read
+    // is never emptied.
+    QFile file(path_);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ? OpenResult::Created
+                                                                : OpenResult::CannotCreate;
+}
+
+QStringList HelpFile::titles() const {
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return scanTitles(file);
+}
+
+std::optional<Topic> HelpFile::topic(const QString& title) const {
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return scanTopic(file, title);
+}
+
+bool HelpFile::canAppend() const {
+    QFile file(path_);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append);
+}
+
+bool HelpFile::append(const QByteArray& bytes) const {
+    QByteArray out;
+    {
+        QFile probe(path_);
+        char last = 0;
+        if (probe.open(QIODevice::ReadOnly) && probe.size() > 0 && probe.seek(probe.size() - 1) &&
+            probe.getChar(&last) && last != '\n') {
+            out = app::CRLF;
+        }
+    }
+    out += bytes;
+    QFile file(path_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        return false;
+    }
+    const qint64 oldSize = file.size();
+    const bool written = file.write(out) == out.size() && file.flush();
+    if (!written) {
+        file.resize(oldSize);
+    }
+    return written;
+}
+
+HelpFile::AppendResult HelpFile::appendTopic(const QString& title, const QString& body) const {
+    if (isBlankTitle(title)) {
+        return AppendResult::NoTitle;
+    }
+    QString oneLineTitle = title;
+    oneLineTitle.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    oneLineTitle.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QString text = body;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines{QLatin1Char('.') + oneLineTitle};
+    lines += text.split(QLatin1Char('\n'));
+    return append(crlfLines(lines)) ? AppendResult::Appended : AppendResult::CannotAppend;
+}
+
+HelpFile::ImportResult HelpFile::importFrom(const QString& sourcePath) const {
+    if (!canAppend()) {
+        return ImportResult::CannotAppend;
+    }
+    // Only regular files: a device or a pipe could be read forever.
+    const QFileInfo info(sourcePath);
+    QFile source(sourcePath);
+    if (!info.isFile() || !source.open(QIODevice::ReadOnly)) {
+        return ImportResult::CannotRead;
+    }
+    QByteArray bytes;
+    LineReader reader(source, source.size());
+    QByteArray line;
+    while (reader.next(line)) {
+        bytes += line;
+        bytes += app::CRLF;
+    }
+    if (source.error() != QFileDevice::NoError) {
+        return ImportResult::CannotRead;
+    }
+    return append(bytes) ? ImportResult::Imported : ImportResult::CannotAppend;
+}
+
+bool ensureShippedHelp(const QString& programDir, const QString& shippedPath) {
+    const QString target = helpFilePath(programDir);
+    if (QFileInfo::exists(target)) {
+        return true;
+    }
+    if (shippedPath.isEmpty() || !QFileInfo(shippedPath).isFile()) {
+        return false;
+    }
+    // QFile::copy never replaces an existing file and writes through a temporary file.
+    if (!QFile::copy(shippedPath, target)) {
+        return QFileInfo::exists(target);
+    }
+    // An installed copy is read-only; the user's copy must take new topics.
+    QFile::setPermissions(
+        target, QFile::permissions(target) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    return true;
+}
+
+QStringList shippedHelpCandidates(const QString& executableDir) {
+    const QString name = app::shortName + QStringLiteral(".hel");
+    const QDir exe(executableDir);
+    QStringList candidates{
+        exe.filePath(name),
+        QDir::cleanPath(exe.filePath(QStringLiteral("../share/pastoro/") + name))};
+    for (const QString& data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString path = QDir(data).filePath(QStringLiteral("pastoro/") + name);
+        if (!candidates.contains(path)) {
+            candidates.push_back(path);
+        }
+    }
+    return candidates;
+}
+
+}  // namespace help

@@ -1,0 +1,368 @@
+// The buffer commands through the window's own controls: row buttons, Edit menu, keys, drags
+// and drops, the printer icon.
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "BufferWindowFixture.h"
+
+namespace cliptest {
+namespace {
+
+using Act = std::function<void(clip::MainWindow&)>;
+
+Act clickOn(std::array<platform::LabelButton*, 3> clip::MainWindow::*labels, int row) {
+    return [labels, row](clip::MainWindow& w) {
+        QTest::mouseClick((w.*labels)[std::size_t(row)], Qt::LeftButton);
+    };
+}
+Act trigger(QAction* clip::MainWindow::*action) {
+    return [action](clip::MainWindow& w) { (w.*action)->trigger(); };
+}
+Act printerClick() {
+    return [](clip::MainWindow& w) { QTest::mouseClick(w.Image1, Qt::LeftButton); };
+}
+Act rightPressOn(int row) {
+    return [row](clip::MainWindow& w) {
+        QTest::mousePress(w.t[std::size_t(row)]->viewport(), Qt::RightButton, {}, QPoint(20, 10));
+    };
+}
+Act deleteKey() {
+    return [](clip::MainWindow& w) { QTest::keyClick(w.focusWidget(), Qt::Key_Delete); };
+}
+
+struct Refusal {
+    const char* name;
+    Focus focus;
+    bool selection;  // a part of the focused box is selected
+    QString clipboard;
+    bool clipboardRefuses;
+    Act act;
+    QString message;  // empty: no message at all
+};
+
+const QString kClip = QStringLiteral("clip before");
+const QString kNotActive = QStringLiteral("Not the active buffer!");
+const QString kNoSelection = QStringLiteral("No text selected.");
+const QString kNoDelete = QStringLiteral("No text to delete.");
+const QString kNoPaste = QStringLiteral("Nothing to paste!");
+using W = clip::MainWindow;
+
+const Refusal kRefusals[] = {
+    // Row buttons check the row; two boxes with the same text are still two rows.
+    {"CopyOtherRowSameText", Focus::Row0, true, kClip, false, clickOn(&W::cop, 1), kNotActive},
+    {"CutOtherRow", Focus::Row0, true, kClip, false, clickOn(&W::cut, 2), kNotActive},
+    {"PasteOtherRow", Focus::Row0, true, kClip, false, clickOn(&W::paste, 1), kNotActive},
+    {"DeleteOtherRow", Focus::Row1, true, kClip, false, clickOn(&W::del, 0), kNotActive},
+    {"SaveOtherRow", Focus::Row1, true, kClip, false, clickOn(&W::Label1, 0), kNotActive},
+    {"DragFromOtherRow", Focus::Row0, true, kClip, false, rightPressOn(1), kNotActive},
+    {"CopyRowOnScrollBar", Focus::ScrollBar, false, kClip, false, clickOn(&W::cop, 0), kNotActive},
+    {"PasteRowOnScrollBar", Focus::ScrollBar, false, kClip, false, clickOn(&W::paste, 2),
+     kNotActive},
+    {"SaveOnScrollBar", Focus::ScrollBar, false, kClip, false, clickOn(&W::Label1, 2), kNotActive},
+    // The Edit menu works on whatever holds the focus.
+    {"MenuCopyOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger(&W::menucopy),
+     kNoSelection},
+    {"MenuCutOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger(&W::menucut),
+     kNoSelection},
+    {"MenuDeleteOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger(&W::menudelete),
+     kNoDelete},
+    {"MenuPasteOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger(&W::menupaste), ""},
+    {"MenuSelectAllOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger(&W::menuall), ""},
+    {"OpenOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger(&W::menuopen), ""},
+    // Nothing selected.
+    {"CopyNoSelection", Focus::Row0, false, kClip, false, clickOn(&W::cop, 0), kNoSelection},
+    {"CutNoSelection", Focus::Row2, false, kClip, false, clickOn(&W::cut, 2), kNoSelection},
+    {"DeleteNoSelection", Focus::Row0, false, kClip, false, clickOn(&W::del, 0), kNoDelete},
+    {"DeleteKeyNoSelection", Focus::Row1, false, kClip, false, deleteKey(), kNoDelete},
+    {"SaveNoSelection", Focus::Row0, false, kClip, false, clickOn(&W::Label1, 0), kNoSelection},
+    {"DragNoSelection", Focus::Row0, false, kClip, false, rightPressOn(0), kNoSelection},
+    {"PrintNoSelection", Focus::Row0, false, kClip, false, printerClick(), "No text selected"},
+    {"PrintOnScrollBar", Focus::ScrollBar, false, kClip, false, printerClick(), "No text selected"},
+    // An empty clipboard is refused before anything else.
+    {"PasteEmptyClipboard", Focus::Row0, true, "", false, clickOn(&W::paste, 0), kNoPaste},
+    {"MenuPasteEmptyOnScrollBar", Focus::ScrollBar, false, "", false, trigger(&W::menupaste),
+     kNoPaste},
+    // A clipboard that refuses the text ends the command silently; a cut keeps its text.
+    {"CopyClipboardRefuses", Focus::Row0, true, kClip, true, clickOn(&W::cop, 0), ""},
+    {"CutClipboardRefuses", Focus::Row0, true, kClip, true, trigger(&W::menucut), ""},
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class RefusalTest : public WindowFixture, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusalTest, ShowsItsMessageAndChangesNothing) {
+    const Refusal& r = GetParam();
+    setBuffers({"same text", "same text", "other text"});
+    fake.clipboard.copyFromOutside(r.clipboard);
+    fake.clipboard.failWrites = r.clipboardRefuses;
+    focus(r.focus);
+    if (r.selection) {
+        select(int(r.focus), 0, 4);
+    }
+    const QStringList texts = boxTexts();
+    const QString lineBefore = message();
+    const int beeps = fake.beeper.beeps;
+
+    r.act(*window);
+
+    if (r.message.isEmpty()) {
+        EXPECT_EQ(message(), lineBefore);
+        EXPECT_EQ(fake.beeper.beeps, beeps);
+    } else {
+        EXPECT_EQ(message(), r.message);
+        EXPECT_EQ(fake.beeper.beeps, beeps + 1);
+    }
+    EXPECT_EQ(boxTexts(), texts);
+    EXPECT_EQ(fake.clipboard.peek(), r.clipboard);
+    EXPECT_TRUE(fake.printer.printed.isEmpty());
+    EXPECT_TRUE(fake.dialogs.questions.isEmpty());
+    EXPECT_TRUE(fake.picker.requests.isEmpty());
+    EXPECT_TRUE(
+        QDir(dir.path()).entryList({"pastoro.*"}, QDir::Files | QDir::CaseSensitive).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buffers, RefusalTest, testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Edit {
+    const char* name;
+    Act act;
+    QString box;        // row 0's text afterwards
+    QString clipboard;  // afterwards
+    int caret;          // row 0's cursor position afterwards
+};
+
+// Row 0 holds "hello world" with "world" selected; the clipboard holds "there".
+const Edit kEdits[] = {
+    {"CopyRow", clickOn(&W::cop, 0), "hello world", "world", 11},
+    {"CutRow", clickOn(&W::cut, 0), "hello ", "world", 6},
+    {"DeleteRow", clickOn(&W::del, 0), "hello ", "there", 6},
+    {"PasteRow", clickOn(&W::paste, 0), "hello there", "there", 11},
+    {"MenuCopy", trigger(&W::menucopy), "hello world", "world", 11},
+    {"MenuCut", trigger(&W::menucut), "hello ", "world", 6},
+    {"MenuDelete", trigger(&W::menudelete), "hello ", "there", 6},
+    {"DeleteKey", deleteKey(), "hello ", "there", 6},
+    {"MenuPaste", trigger(&W::menupaste), "hello there", "there", 11},
+};
+
+void PrintTo(const Edit& e, std::ostream* os) {
+    *os << e.name;
+}
+
+class EditTest : public WindowFixture, public testing::WithParamInterface<Edit> {};
+
+TEST_P(EditTest, WorksOnTheFocusedSelection) {
+    const Edit& e = GetParam();
+    setBuffers({"hello world", "row one", "row two"});
+    fake.clipboard.copyFromOutside("there");
+    focus(Focus::Row0);
+    select(0, 6, 5);
+    const QString lineBefore = message();
+
+    e.act(*window);
+
+    EXPECT_EQ(box(0)->toPlainText(), e.box);
+    EXPECT_EQ(fake.clipboard.peek(), e.clipboard);
+    EXPECT_EQ(box(0)->textCursor().position(), e.caret);
+    EXPECT_EQ(message(), lineBefore);
+    EXPECT_EQ((QStringList{box(1)->toPlainText(), box(2)->toPlainText()}),
+              (QStringList{"row one", "row two"}));
+    // The edit reaches the buffer at the next refresh.
+    window->ShowBuffers(0);
+    EXPECT_EQ(window->history().buffer(0), e.box);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buffers, EditTest, testing::ValuesIn(kEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using CommandTest = WindowFixture;
+
+TEST_F(CommandTest, CopiesLinesWithLineFeeds) {
+    setBuffers({"one\ntwo\nthree", "", ""});
+    focus(Focus::Row0);
+    window->menuall->trigger();
+    click(window->cop[0]);
+    EXPECT_EQ(fake.clipboard.peek(), "one\ntwo\nthree");
+}
+
+TEST_F(CommandTest, SelectAllLabelFocusesItsRow) {
+    setBuffers({"zero", "the whole text", "two"});
+    focus(Focus::Row0);
+    click(window->s[1]);
+    EXPECT_EQ(window->focusWidget(), box(1));
+    EXPECT_EQ(selected(1), "the whole text");
+    EXPECT_FALSE(window->Timer3.isActive());
+}
+
+TEST_F(CommandTest, BufferNumberSelectsAllForAMomentThenLeavesTheCaretAtTheStart) {
+    setBuffers({"zero", "one line\nand another", "two"});
+    focus(Focus::Row0);
+    select(0, 1, 2);
+    click(window->c[1]);
+
+    EXPECT_EQ(window->focusWidget(), box(1));
+    EXPECT_EQ(selected(1), "one line\nand another");
+    EXPECT_TRUE(window->Shape1[1]->isVisible());
+    EXPECT_FALSE(window->Shape1[0]->isVisible());
+    EXPECT_TRUE(window->Timer3.isActive());
+    EXPECT_EQ(window->Timer3.interval(), 500);
+
+    window->flashTick();
+    EXPECT_FALSE(box(1)->textCursor().hasSelection());
+    EXPECT_EQ(box(1)->textCursor().position(), 0);
+    EXPECT_FALSE(window->Timer3.isActive());
+    EXPECT_EQ(box(1)->toPlainText(), "one line\nand another");
+}
+
+TEST_F(CommandTest, ClickFocusesABoxAndTheFocusBarFollows) {
+    setBuffers({"zero", "one", "two"});
+    focus(Focus::Row0);
+    QTest::mouseClick(box(2)->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_EQ(window->focusWidget(), box(2));
+    EXPECT_TRUE(window->Shape1[2]->isVisible());
+    EXPECT_FALSE(window->Shape1[0]->isVisible());
+    focus(Focus::ScrollBar);
+    for (QFrame* bar : window->Shape1) {
+        EXPECT_FALSE(bar->isVisible());
+    }
+}
+
+// Drops: what a box or the printer icon does with each kind of carrier.
+struct Drop {
+    const char* name;
+    app::DragCarrier carrier;
+    int target;  // a row, or -1 for the printer icon
+    QStringList boxes;
+    QString message;
+};
+
+const Drop kDrops[] = {
+    {"RowOntoItself",
+     app::DragCarrier::fromBufferRow(0, "ze"),
+     0,
+     {"zero", "one", "two"},
+     "Not to same buffer!"},
+    {"RowOntoAnother", app::DragCarrier::fromBufferRow(0, "ze"), 2, {"zero", "one", "twoze"}, ""},
+    {"CalculatorOntoRow0", app::DragCarrier::fromCalculator("42"), 0, {"zero42", "one", "two"}, ""},
+    {"CalculatorOntoRow1", app::DragCarrier::fromCalculator("42"), 1, {"zero", "one42", "two"}, ""},
+    {"CalculatorOntoRow2",
+     app::DragCarrier::fromCalculator("4\n2"),
+     2,
+     {"zero", "one", "two4\n2"},
+     ""},
+    {"OutsideText", {app::DragCarrier::Source::Outside, -1, " x"}, 1, {"zero", "one x", "two"}, ""},
+    {"RowOntoPrinter", app::DragCarrier::fromBufferRow(1, "on"), -1, {"zero", "one", "two"}, ""},
+    {"CalculatorOntoPrinter",
+     app::DragCarrier::fromCalculator("42"),
+     -1,
+     {"zero", "one", "two"},
+     ""},
+};
+
+void PrintTo(const Drop& d, std::ostream* os) {
+    *os << d.name;
+}
+
+class DropTest : public WindowFixture, public testing::WithParamInterface<Drop> {};
+
+TEST_P(DropTest, AppendsOrPrints) {
+    const Drop& d = GetParam();
+    setBuffers({"zero", "one", "two"});
+    focus(Focus::Row1);
+    const QString lineBefore = message();
+
+    drop(d.target < 0 ? static_cast<QWidget*>(window->Image1) : box(d.target)->viewport(),
+         d.carrier);
+
+    EXPECT_EQ(boxTexts(), d.boxes);
+    EXPECT_EQ(message(), d.message.isEmpty() ? lineBefore : d.message);
+    EXPECT_EQ(fake.printer.printed, d.target < 0 ? QStringList{d.carrier.text} : QStringList{});
+    window->ShowBuffers(0);
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(window->history().buffer(n), d.boxes[n]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buffers, DropTest, testing::ValuesIn(kDrops),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandTest, RightPressDragsTheSelectionOfTheFocusedBox) {
+    setBuffers({"zero", "one", "two"});
+    focus(Focus::Row0);
+    select(0, 0, 2);
+    const QString lineBefore = message();
+    rightPress(0);
+    EXPECT_EQ(message(), lineBefore);
+    EXPECT_EQ(window->Text1->text(), "ze");
+    EXPECT_EQ(window->focusWidget(), box(0));
+
+    // A calculator value dropped afterwards on the row the drag came from is appended.
+    drop(box(0)->viewport(), app::DragCarrier::fromCalculator("7"));
+    EXPECT_EQ(box(0)->toPlainText(), "zero7");
+}
+
+TEST_F(CommandTest, DropOnAPrinterThatFailsReportsAndChangesNothing) {
+    setBuffers({"zero", "one", "two"});
+    fake.printer.printerReady = false;
+    drop(window->Image1, app::DragCarrier::fromCalculator("42"));
+    EXPECT_EQ(message(), "No printer is set up.");
+    EXPECT_EQ(boxTexts(), (QStringList{"zero", "one", "two"}));
+}
+
+TEST_F(CommandTest, PrinterIconPrintsTheSelectionOfTheBoxLastFocused) {
+    setBuffers({"zero", "first\nsecond line", "two"});
+    focus(Focus::Row1);
+    window->menuall->trigger();
+    click(window->Image1);
+    EXPECT_EQ(fake.printer.printed, QStringList{"first\nsecond line"});
+    EXPECT_EQ(window->focusWidget(), box(1));
+}
+
+TEST_F(CommandTest, HugeBufferShownInPartRefusesChanges) {
+    const QString huge(clip::BufferBox::kShowLimit + 10, QLatin1Char('x'));
+    setBuffers({huge, "one", "two"});
+    fake.clipboard.copyFromOutside("pasted");
+    focus(Focus::Row0);
+    select(0, 0, 3);
+    for (QAction* action : {window->menucut, window->menudelete, window->menupaste}) {
+        action->trigger();
+        EXPECT_EQ(message(), "This buffer is too large to change here.");
+    }
+    drop(box(0)->viewport(), app::DragCarrier::fromCalculator("7"));
+    EXPECT_EQ(message(), "This buffer is too large to change here.");
+    EXPECT_EQ(fake.clipboard.peek(), "pasted");
+    window->ShowBuffers(0);
+    EXPECT_EQ(window->history().buffer(0), huge);
+}
+
+TEST_F(CommandTest, AnEditKeepsTheOtherShownBuffersExact) {
+    const QString special = QString::fromUtf8("no\u00a0break\u2028line\ttab\nnext");
+    setBuffers({"zero", special, special});
+    drop(box(0)->viewport(), app::DragCarrier::fromCalculator("7"));
+    window->ShowBuffers(0);
+    EXPECT_EQ(window->history().buffer(0), "zero7");
+    EXPECT_EQ(window->history().buffer(1), special);
+    EXPECT_EQ(window->history().buffer(2), special);
+}
+
+// The menu bar holds the keyboard focus while its menu is open by keyboard; the command still
+// works on the box that had it.
+TEST_F(CommandTest, EditMenuByKeyboardWorksOnTheBoxThatHadTheFocus) {
+    setBuffers({"zero", "one", "two"});
+    focus(Focus::Row1);
+    select(1, 0, 2);
+    QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_D);
+    EXPECT_EQ(boxTexts(), (QStringList{"zero", "e", "two"}));
+    EXPECT_EQ(window->focusWidget(), box(1));
+}
+
+}  // namespace
+}  // namespace cliptest

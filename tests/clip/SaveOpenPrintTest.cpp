@@ -1,0 +1,183 @@
+// Saving a selection to a file, opening a file into a box, printing.
+#include <QAction>
+#include <QDir>
+#include <optional>
+
+#include "BufferWindowFixture.h"
+
+namespace cliptest {
+namespace {
+
+const QString kPrompt = QStringLiteral("This file already exists enter new filename: ");
+
+using FileCommandTest = WindowFixture;
+
+struct SaveCase {
+    const char* name;
+    std::optional<QByteArray> existing;  // pastoro.03 before the save
+    QStringList answers;                 // to the "already exists" question
+    QString written;                     // the file that gets the selection, empty: none
+    QString message;                     // empty: no message
+};
+
+const SaveCase kSaves[] = {
+    {"NewFile", std::nullopt, {}, "pastoro.03", "written to pastoro.03"},
+    {"EmptyFileIsReplaced", QByteArray(), {}, "pastoro.03", "written to pastoro.03"},
+    {"DefaultAgainThenTypedName",
+     "old\r\n",
+     {"pastoro.03", "keep.txt"},
+     "keep.txt",
+     "written to keep.txt"},
+    {"EmptyAnswerEnds", "old\r\n", {""}, "", ""},
+    {"TypedNameWithDirectory", "old\r\n", {"sub/x.txt"}, "sub/x.txt", "written to sub/x.txt"},
+    {"TypedNameOfAnotherFullFile",
+     "old\r\n",
+     {"full.txt", "other.txt"},
+     "other.txt",
+     "written to other.txt"},
+    {"TypedDirectoryIsNotAFreeName", "old\r\n", {"sub", "x"}, "x", "written to x"},
+    {"WriteErrorEndsSilently", "old\r\n", {"missing/x.txt"}, "", ""},
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveTest : public WindowFixture, public testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveTest, WritesTheSelectionWithLineEnds) {
+    const SaveCase& c = GetParam();
+    QDir(dir.path()).mkdir("sub");
+    dir.write("full.txt", "full");
+    if (c.existing) {
+        dir.write("pastoro.03", *c.existing);
+    }
+    for (const QString& answer : c.answers) {
+        fake.dialogs.answers.enqueue(answer);
+    }
+    // Buffer 3 is shown in the bottom row.
+    setBuffers({"b0", "b1", "b2", "first line\nsecond line"}, 1);
+    ASSERT_EQ(window->c[2]->text(), "3");
+    focus(Focus::Row2);
+    window->menuall->trigger();
+    const QString lineBefore = message();
+
+    click(window->Label1[2]);
+
+    const QByteArray saved = "first line\r\nsecond line\r\n";
+    if (!c.written.isEmpty()) {
+        EXPECT_EQ(dir.read(c.written), saved);
+    }
+    if (c.existing && c.written != "pastoro.03") {
+        EXPECT_EQ(dir.read("pastoro.03"), *c.existing);
+    }
+    EXPECT_EQ(dir.read("full.txt"), "full");
+    EXPECT_FALSE(dir.exists("missing"));
+    EXPECT_EQ(message(), c.message.isEmpty() ? lineBefore : c.message);
+
+    // Each answer is asked about again, with the last name as the default.
+    ASSERT_EQ(fake.dialogs.questions.size(), c.answers.size());
+    QString name = "pastoro.03";
+    for (int i = 0; i < c.answers.size(); ++i) {
+        const auto& q = fake.dialogs.questions[i];
+        EXPECT_EQ(q.prompt, kPrompt);
+        EXPECT_EQ(q.title, "");
+        EXPECT_EQ(q.defaultAnswer, name);
+        name = c.answers[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buffers, SaveTest, testing::ValuesIn(kSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommandTest, SaveNamesBuffersAboveNineWithTheirNumber) {
+    QStringList texts(18);
+    texts[17] = "seventeen";
+    setBuffers(texts, 15);
+    focus(Focus::Row2);
+    click(window->s[2]);
+    click(window->Label1[2]);
+    EXPECT_EQ(dir.read("pastoro.17"), "seventeen\r\n");
+    EXPECT_EQ(message(), "written to pastoro.17");
+}
+
+struct OpenFailure {
+    const char* name;
+    fake::Picker::Answer answer;  // a path relative to the test's folder
+    QString message;
+};
+
+const OpenFailure kOpenFailures[] = {
+    {"Cancelled", {"small.txt", true}, ""},
+    {"NoPath", {"", false}, ""},
+    {"MissingFile", {"missing.txt", false}, ""},
+    {"Directory", {"sub", false}, ""},
+    {"TooLarge", {"large.txt", false}, "File too large: a buffer holds at most 1 MiB."},
+};
+
+void PrintTo(const OpenFailure& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OpenFailureTest : public WindowFixture, public testing::WithParamInterface<OpenFailure> {};
+
+TEST_P(OpenFailureTest, LeavesTheBoxAsItWas) {
+    const OpenFailure& c = GetParam();
+    QDir(dir.path()).mkdir("sub");
+    dir.write("small.txt", "small");
+    dir.write("large.txt", QByteArray((1 << 20) + 1, 'x'));
+    fake.picker.answers.enqueue(
+        {c.answer.path.isEmpty() ? QString() : dir.file(c.answer.path), c.answer.cancelled});
+    setBuffers({"zero", "one", "two"});
+    focus(Focus::Row1);
+    const QString lineBefore = message();
+
+    window->menuopen->trigger();
+
+    EXPECT_EQ(fake.picker.requests, QStringList{"*.*"});
+    EXPECT_EQ(boxTexts(), (QStringList{"zero", "one", "two"}));
+    EXPECT_EQ(message(), c.message.isEmpty() ? lineBefore : c.message);
+    window->ShowBuffers(0);
+    EXPECT_EQ(window->history().buffer(1), "one");
+}
+
+INSTANTIATE_TEST_SUITE_P(Buffers, OpenFailureTest, testing::ValuesIn(kOpenFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommandTest, OpenLoadsTheWholeFileIntoTheFocusedBox) {
+    dir.write("note.txt",
+              "line one\r\nline two gr\xc3\xb6\xc3\x9f"
+              "e\r\n");
+    fake.picker.answers.enqueue({dir.file("note.txt"), false});
+    state.picker.pickerPattern = "?dir";
+    // Buffer 2 is shown in the middle box.
+    setBuffers({"b0", "b1", "b2", "b3"}, 1);
+    focus(Focus::Row1);
+
+    window->menuopen->trigger();
+
+    const QString loaded = QString::fromUtf8("line one\nline two größe\n");
+    EXPECT_EQ(fake.picker.requests, QStringList{"*.*"});
+    EXPECT_EQ(box(1)->toPlainText(), loaded);
+    EXPECT_EQ(boxTexts()[0], "b1");
+    EXPECT_EQ(boxTexts()[2], "b3");
+    // After scrolling away and back the buffer holds the file's text.
+    window->ShowBuffers(5);
+    window->ShowBuffers(1);
+    EXPECT_EQ(window->history().buffer(2), loaded);
+    EXPECT_EQ(box(1)->toPlainText(), loaded);
+}
+
+TEST_F(FileCommandTest, PrintFailureReportsAndChangesNothing) {
+    fake.printer.printerReady = false;
+    setBuffers({"zero", "one", "two"});
+    focus(Focus::Row0);
+    window->menuall->trigger();
+    click(window->Image1);
+    EXPECT_EQ(message(), "No printer is set up.");
+    EXPECT_EQ(boxTexts(), (QStringList{"zero", "one", "two"}));
+    EXPECT_EQ(fake.printer.printed, QStringList{});
+}
+
+}  // namespace
+}  // namespace cliptest
