@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -15,11 +16,14 @@
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+// A broken promise: name it, then abort so the fuzzer keeps the input.
+#define require(condition)                                                       \
+    do {                                                                         \
+        if (!(condition)) {                                                      \
+            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                        \
+        }                                                                        \
+    } while (false)
 
 constexpr std::string_view kKeys[] = {"0", "1",  "2",  "3",   "4",   "5",  "6", "7",
                                       "8", "9",  ".",  "+",   "-",   "X",  "/", "=",

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,11 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+// A broken promise: name it, then abort so the fuzzer keeps the input.
+#define require(condition)                                                       \
+    do {                                                                         \
+        if (!(condition)) {                                                      \
+            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                        \
+        }                                                                        \
+    } while (false)
 
 // Made once, removed at exit (a plain buffer: it must outlive the static destructors).
 char folderName[4096];
