@@ -32,13 +32,40 @@ constexpr std::size_t kKeyCount = std::size(kKeys);
 
 class Sink : public calc::TapeSink {
 public:
-    void tapeLine(const std::string& line) override { bytes += line.size(); }
-    void beepRequest() override {}
+    void tapeLine(const std::string& line) override {
+        require(trace);
+        bytes += line.size();
+        ++lines;
+    }
+    void beepRequest() override { ++beeps; }
     void messageRequest(const std::string& text) override { require(!text.empty()); }
     bool traceOn() const override { return trace; }
 
     bool trace = true;
     std::size_t bytes = 0;
+    std::size_t lines = 0;
+    std::size_t beeps = 0;
+};
+
+/// Everything a key may change.
+struct Snapshot {
+    explicit Snapshot(const calc::Engine& e)
+        : display(e.display()),
+          state(e.entryState()),
+          operands(e.operandCount()),
+          decimal(e.decimalMode()),
+          pending(e.pendingOperator()),
+          accumulator(e.accumulator()),
+          second(e.secondOperand()) {}
+    bool operator==(const Snapshot&) const = default;
+
+    std::string display;
+    calc::EntryState state;
+    int operands;
+    bool decimal;
+    std::string pending;
+    calc::Engine::Accumulator accumulator;
+    std::string second;
 };
 
 /// A value's number text reads back as that value (to the 15 digits it shows).
@@ -83,7 +110,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t op = data[i++];
         const std::size_t choice = op % (kKeyCount + 3);
         if (choice < kKeyCount) {
+            // A refused key beeps and changes nothing, not even the tape.
+            const Snapshot before(engine);
+            const std::size_t beeps = sink.beeps;
+            const std::size_t lines = sink.lines;
             require(calc::pressKey(engine, kKeys[choice]));
+            if (sink.beeps != beeps) {
+                require(sink.beeps == beeps + 1);
+                require(Snapshot(engine) == before);
+                require(sink.lines == lines);
+            }
         } else if (choice < kKeyCount + 2) {
             // A paste or a dropped value: the next byte gives its length.
             std::size_t length = i < size ? data[i++] : 0;
