@@ -61,9 +61,12 @@ void SaveOpenPrint::SaveSelection(int row) {
     }
 
     // Written to a new file that replaces the old one only when complete; errors end silently.
+    // The explicit flush matters: commit() reports success when its own flush runs out of
+    // space, leaving an empty file behind the confirmation.
     QSaveFile file(resolve(name));
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
         return;
     }
     commands_.message(kWrittenToText + name);

@@ -217,12 +217,14 @@ bool HelpFile::append(const QByteArray& bytes) const {
         }
     }
     out += bytes;
+    // Unbuffered: a buffered file would write what a failed flush left over once more when it
+    // closes, after the cut below, and leave a piece of the topic behind.
     QFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         return false;
     }
     const qint64 oldSize = file.size();
-    const bool written = file.write(out) == out.size() && file.flush();
+    const bool written = file.write(out) == out.size();
     if (!written) {
         file.resize(oldSize);
     }

@@ -1,0 +1,222 @@
+// A program directory on a full file system and on a read-only one (a small tmpfs the test
+// mounts; root only). Saving a buffer, saving the tape, appending a help topic and exiting
+// each fail as the program says they do, and Pastoro.fil and Pastoro.hel stay as they were.
+#include <gmock/gmock.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+
+#include "calc/Calculator.h"
+#include "clip/BufferBox.h"
+#include "clip/MainWindowFixture.h"
+#include "help/HelpSession.h"
+#include "help/HelpWindow.h"
+#include "help/IconBox.h"
+#include "platform/LabelButton.h"
+#include "platform/QtPlatform.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A tmpfs of 256 KiB mounted on a fresh folder for one test.
+class SmallDisk {
+public:
+    SmallDisk() {
+        if (::mount("tmpfs", path().toLocal8Bit().constData(), "tmpfs", 0, "size=256k") == 0) {
+            mounted_ = true;
+        } else {
+            why_ = std::strerror(errno);
+        }
+    }
+    ~SmallDisk() {
+        if (mounted_) {
+            ::umount2(path().toLocal8Bit().constData(), MNT_DETACH);
+        }
+    }
+    bool mounted() const { return mounted_; }
+    QString why() const { return why_; }
+    QString path() const { return folder_.path(); }
+    QString file(const QString& name) const { return QDir(path()).filePath(name); }
+
+    /// Takes every free block with one file, so the next write fails for lack of space.
+    void fill() const {
+        QFile filler(file(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    bool remountReadOnly() const {
+        return ::mount(nullptr, path().toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                       "size=256k") == 0;
+    }
+    QStringList names() const {
+        return QDir(path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+
+private:
+    QTemporaryDir folder_;
+    bool mounted_ = false;
+    QString why_;
+};
+
+QByteArray read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+class NoAccessories final : public app::Accessories {
+public:
+    void showCalendar() override {}
+    void showCalculator() override {}
+    void showHelp(QWidget*) override {}
+};
+
+enum class Failure { Full, ReadOnly };
+
+class FailingDisk : public testing::TestWithParam<Failure> {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0 || !disk.mounted()) {
+            GTEST_SKIP() << "needs root to mount a small tmpfs: " << disk.why().toStdString();
+        }
+        QByteArray settings = ".main\r\n";
+        for (int i = 0; i < 31; ++i) {
+            settings += (i == 17 ? "1" : "") + QByteArray("\r\n");
+        }
+        settings += ".mine\r\nkept by the user\r\n";
+        write(disk.file(QStringLiteral("Pastoro.fil")), settings);
+        // The help file leaves a few bytes free in its last block: an append starts to fit,
+        // then runs out of space.
+        QByteArray help = ".Saving\r\nUse the Save label of a row.\r\n.Tape\r\n";
+        const qsizetype block = qsizetype(::sysconf(_SC_PAGESIZE));
+        help += QByteArray(block - 6 - help.size() - 2, 't') + "\r\n";
+        write(disk.file(QStringLiteral("Pastoro.hel")), help);
+        before = {read(disk.file(QStringLiteral("Pastoro.fil"))),
+                  read(disk.file(QStringLiteral("Pastoro.hel")))};
+        if (GetParam() == Failure::Full) {
+            disk.fill();
+        } else {
+            ASSERT_TRUE(disk.remountReadOnly());
+        }
+        namesBefore = disk.names();
+    }
+
+    void expectFilesIntact() const {
+        EXPECT_EQ(read(disk.file(QStringLiteral("Pastoro.fil"))), before[0]);
+        EXPECT_EQ(read(disk.file(QStringLiteral("Pastoro.hel"))), before[1]);
+    }
+
+    SmallDisk disk;
+    QList<QByteArray> before;
+    QStringList namesBefore;
+    fake::FakePlatform fakes;
+};
+
+TEST_P(FailingDisk, EveryWriteFailsAsTheProgramSaysAndNothingIsLost) {
+    app::SharedState state;
+    state.programDir = disk.path();
+    NoAccessories accessories;
+    auto window = std::make_unique<clip::MainWindow>(fakes.platform, state, accessories);
+    ASSERT_TRUE(window->load());
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(window->menuann->isChecked());
+    EXPECT_THAT(fakes.dialogs.messages, IsEmpty());
+
+    // Saving a buffer ends without its confirmation and without another message.
+    window->history().setBuffer(0, QStringLiteral("a selection worth keeping"));
+    window->ShowBuffers(0);
+    window->t[0]->setFocus(Qt::OtherFocusReason);
+    window->menuall->trigger();
+    const QString line = window->er->text();
+    QTest::mouseClick(window->Label1[0], Qt::LeftButton);
+    EXPECT_EQ(window->er->text(), line);
+    EXPECT_EQ(disk.names(), namesBefore);
+    expectFilesIntact();
+
+    // Saving the tape fails silently.
+    {
+        platform::QtPrinter printer;
+        platform::Platform withFiles{fakes.dialogs, fakes.clipboard, fakes.beeper,
+                                     fakes.clock,   fakes.process,   fakes.windowOrder,
+                                     fakes.screen,  printer,         fakes.picker};
+        QPointer<calc::Calculator> calculator = new calc::Calculator(withFiles, accessories);
+        calculator->show();
+        QTest::mouseClick(calculator->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        fakes.dialogs.answers.enqueue(QStringLiteral("a note"));
+        QTest::mouseClick(calculator->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        fakes.dialogs.answers.enqueue(disk.file(QStringLiteral("tape.txt")));
+        QTest::mouseClick(calculator->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+        EXPECT_THAT(fakes.dialogs.messages, IsEmpty());
+        EXPECT_TRUE(read(disk.file(QStringLiteral("tape.txt"))).isEmpty());
+        delete calculator.data();
+    }
+    expectFilesIntact();
+
+    // Appending a help topic says it cannot, and the edit panel stays with the text.
+    {
+        QPointer<help::HelpWindow> viewer = new help::HelpWindow(fakes.platform, disk.path());
+        ASSERT_TRUE(viewer->opened());
+        viewer->show();
+        QTest::mouseDClick(viewer->Picture1, Qt::LeftButton);
+        ASSERT_FALSE(viewer->inputimage->isHidden());
+        viewer->Text1->setText(QStringLiteral("New topic"));
+        viewer->list2->setPlainText(QStringLiteral("its first line\nits second line"));
+        QTest::mouseClick(viewer->ault, Qt::LeftButton);
+        ASSERT_EQ(fakes.dialogs.messages.size(), 1);
+        EXPECT_EQ(fakes.dialogs.messages[0].text, help::texts::cantAppend);
+        EXPECT_FALSE(viewer->inputimage->isHidden());
+        EXPECT_EQ(viewer->list2->toPlainText(), "its first line\nits second line");
+        delete viewer.data();
+        fakes.dialogs.messages.clear();
+    }
+    expectFilesIntact();
+
+    // Exiting with a changed option says the settings could not be saved.
+    window->menuring->trigger();
+    window->menuexit->trigger();
+    ASSERT_EQ(fakes.dialogs.messages.size(), 1);
+    EXPECT_EQ(fakes.dialogs.messages[0].text,
+              QStringLiteral("The settings could not be saved to %1; the file there is left as "
+                             "it was.")
+                  .arg(disk.file(QStringLiteral("Pastoro.fil"))));
+    expectFilesIntact();
+    QStringList names = disk.names();
+    names.removeAll(QStringLiteral("tape.txt"));
+    EXPECT_EQ(names, namesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, FailingDisk, testing::Values(Failure::Full, Failure::ReadOnly),
+                         [](const auto& info) {
+                             return info.param == Failure::Full ? "Full" : "ReadOnly";
+                         });
+
+}  // namespace
