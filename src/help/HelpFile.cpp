@@ -5,6 +5,7 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <algorithm>
 
 #include "app/SharedValues.h"
@@ -37,23 +38,42 @@ QByteArray crlfLines(const QStringList& lines) {
 
 LineReader::LineReader(QIODevice& device, qint64 byteLimit) : device_(device), left_(byteLimit) {}
 
-bool LineReader::fill() {
+bool LineReader::readMore(qint64 want) {
     if (left_ == 0) {
         return false;
     }
-    const qint64 want = left_ < 0 ? kChunk : std::min(kChunk, left_);
-    chunk_ = device_.read(want);
-    pos_ = 0;
-    if (chunk_.isEmpty()) {
-        return false;  // end of the text, or a read error: both end the scan
+    if (left_ > 0) {
+        want = std::min(want, left_);
+    }
+    // Reads into the chunk's own storage: a device of short reads costs no allocation each.
+    const qsizetype had = chunk_.size();
+    chunk_.resize(had + qsizetype(want));
+    const qint64 got = device_.read(chunk_.data() + had, want);
+    chunk_.resize(had + qsizetype(std::max<qint64>(got, 0)));
+    if (got <= 0) {
+        return false;
     }
     if (left_ > 0) {
-        left_ -= chunk_.size();
+        left_ -= got;
+    }
+    return true;
+}
+
+bool LineReader::fill() {
+    chunk_.resize(0);
+    pos_ = 0;
+    if (!readMore(kChunk)) {
+        return false;  // end of the text, or a read error: both end the scan
     }
     if (atStart_) {
         atStart_ = false;
-        if (chunk_.startsWith("\xEF\xBB\xBF")) {
-            pos_ = 3;
+        // A device that hands out short reads (a pipe) may split the mark: gather it whole.
+        const QByteArrayView mark("\xEF\xBB\xBF");
+        while (chunk_.size() < mark.size() && mark.startsWith(chunk_) &&
+               readMore(mark.size() - chunk_.size())) {
+        }
+        if (chunk_.startsWith(mark)) {
+            pos_ = mark.size();
         }
     }
     return true;
@@ -91,7 +111,10 @@ bool LineReader::next(QByteArray& line) {
 
 QString decodeLine(const QByteArray& line) {
     if (QByteArrayView(line).isValidUtf8()) {
-        return QString::fromUtf8(line);
+        // QString::fromUtf8 would drop a byte order mark at the start of the line.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                        QStringConverter::Flag::Stateless);
+        return utf8(line);
     }
     return QString::fromLatin1(line);
 }
@@ -188,7 +211,9 @@ bool HelpFile::append(const QByteArray& bytes) const {
         char last = 0;
         if (probe.open(QIODevice::ReadOnly) && probe.size() > 0 && probe.seek(probe.size() - 1) &&
             probe.getChar(&last) && last != '\n') {
-            out = app::CRLF;
+            // A last line that stops after its CR only lacks the LF: adding a whole CR LF
+            // would leave the CR in that line.
+            out = last == '\r' ? QByteArray("\n") : QByteArray(app::CRLF);
         }
     }
     out += bytes;

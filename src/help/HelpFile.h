@@ -28,6 +28,8 @@ public:
 
 private:
     bool fill();
+    /// Appends up to want bytes (within the byte limit) to the chunk; false when none came.
+    bool readMore(qint64 want);
 
     QIODevice& device_;
     qint64 left_;  ///< bytes still allowed to be read, -1 for no limit

@@ -29,6 +29,29 @@ struct HelpDir {
     fake::TempDir dir;
 };
 
+/// Hands out at most `step` bytes per read, as a pipe may.
+class TrickleDevice : public QIODevice {
+public:
+    TrickleDevice(QByteArray bytes, qint64 step) : bytes_(std::move(bytes)), step_(step) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 n = std::min({maxSize, step_, qint64(bytes_.size()) - at_});
+        std::copy_n(bytes_.constData() + at_, n, data);
+        at_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 step_;
+    qint64 at_ = 0;
+};
+
 QStringList titlesOf(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -102,10 +125,36 @@ TEST(HelpFileScan, ReadsDamagedAndForeignTextsWithoutLosingBytes) {
         {"8-bit text", ".Caf\xE9\r\n", {QStringLiteral("Caf\u00E9")}},
         {"UTF-8 text", ".Caf\xC3\xA9\r\n", {QStringLiteral("Caf\u00E9")}},
         {"lone CR inside a line", ".A\rB\r\n", {"A\rB"}},
+        {"byte order mark inside a title", ".\xEF\xBB\xBF" "A\r\n", {QStringLiteral("\uFEFFA")}},
         {"only line ends", "\r\n\n\r\n", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(titlesOf(c.bytes), c.titles) << c.name;
+    }
+}
+
+TEST(HelpFileScan, ShortReadsGiveTheSameLinesAndStillSkipTheByteOrderMark) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QList<QByteArray> lines;
+    };
+    const Case cases[] = {
+        {"mark", "\xEF\xBB\xBF.Title\r\nbody", {".Title", "body"}},
+        {"start of a mark only", "\xEF\xBB.T\r\n", {"\xEF\xBB.T"}},
+        {"mark only", "\xEF\xBB\xBF", {}},
+    };
+    for (const Case& c : cases) {
+        for (const qint64 step : {1, 2, 3, 64}) {
+            TrickleDevice device(c.bytes, step);
+            help::LineReader reader(device);
+            QList<QByteArray> lines;
+            QByteArray line;
+            while (reader.next(line)) {
+                lines.push_back(line);
+            }
+            EXPECT_EQ(lines, c.lines) << c.name << ", reads of " << step;
+        }
     }
 }
 
@@ -160,13 +209,16 @@ TEST(HelpFileAppend, ANewTopicAfterAnyDamageIsFoundAndTheOldBytesStay) {
         byte = char(random.bounded(256));
     }
     const QByteArray contents[] = {
-        "", ".Last line without a line end", ".A\nLF only\n", garbage, QByteArray("\0\0\0.\r", 5),
+        "",      ".Last line without a line end", ".A\nLF only\n",
+        garbage, QByteArray("\0\0\0.\r", 5),      ".Ends in a lone CR\r",
     };
     for (const QByteArray& content : contents) {
         const HelpDir help(content);
+        const QStringList before = help.file().titles();
         ASSERT_EQ(help.file().appendTopic(QStringLiteral("Brand new"), QStringLiteral("its body")),
                   HelpFile::AppendResult::Appended);
         EXPECT_TRUE(help.bytes().startsWith(content));
+        EXPECT_EQ(help.file().titles().mid(0, before.size()), before);
         const auto topic = help.file().topic(QStringLiteral("Brand new"));
         ASSERT_TRUE(topic);
         EXPECT_EQ(topic->lines, QStringList{"its body"});
@@ -175,6 +227,10 @@ TEST(HelpFileAppend, ANewTopicAfterAnyDamageIsFoundAndTheOldBytesStay) {
     const HelpDir help(".Last line without a line end");
     help.file().appendTopic(QStringLiteral("New"), QString());
     EXPECT_EQ(help.bytes(), ".Last line without a line end\r\n.New\r\n\r\n");
+    // A last line ending in a lone CR gets its LF, so the line keeps its text.
+    const HelpDir cr(".Title\r");
+    cr.file().appendTopic(QStringLiteral("New"), QString());
+    EXPECT_EQ(cr.bytes(), ".Title\r\n.New\r\n\r\n");
 }
 
 TEST(HelpFileAppend, ReportsAFileThatCannotBeAppendedTo) {

@@ -1,0 +1,151 @@
+// Any bytes as a help text: the line reader gives the text's lines whatever size its reads
+// come in, every listed title leads to a topic, lines decode without losing a byte, and
+// appending a topic keeps every byte and title that was there.
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "help/HelpFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A broken promise: name it, then abort so the fuzzer keeps the input.
+#define require(condition)                                                       \
+    do {                                                                         \
+        if (!(condition)) {                                                      \
+            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                        \
+        }                                                                        \
+    } while (false)
+
+/// A device that hands out at most `step` bytes per read, as a pipe may.
+class TrickleDevice : public QIODevice {
+public:
+    TrickleDevice(QByteArray bytes, qint64 step) : bytes_(std::move(bytes)), step_(step) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 n = std::min({maxSize, step_, qint64(bytes_.size()) - at_});
+        std::copy_n(bytes_.constData() + at_, n, data);
+        at_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 step_;
+    qint64 at_ = 0;
+};
+
+/// The lines of a text as the help file defines them.
+QList<QByteArray> expectedLines(QByteArray text) {
+    if (text.startsWith("\xEF\xBB\xBF")) {
+        text.remove(0, 3);
+    }
+    QList<QByteArray> lines = text.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty()) {
+        lines.pop_back();  // the line end of the last line opens no new line
+    }
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r')) {
+            line.chop(1);
+        }
+    }
+    return lines;
+}
+
+QList<QByteArray> readLines(QIODevice& device) {
+    help::LineReader reader(device);
+    QList<QByteArray> lines;
+    QByteArray line;
+    while (reader.next(line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Made once, removed at exit (a plain buffer: it must outlive the static destructors).
+char folderName[4096];
+
+QString folder() {
+    if (folderName[0] == '\0') {
+        std::error_code ec;
+        const fs::path base =
+            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        const std::string pattern = (base / "pastoro-fuzz-XXXXXX").string();
+        require(pattern.size() < sizeof folderName);
+        pattern.copy(folderName, pattern.size());
+        require(::mkdtemp(folderName) != nullptr);
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(folderName, ignored);
+        });
+    }
+    return QString::fromLocal8Bit(folderName);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QList<QByteArray> expected = expectedLines(bytes);
+
+    QBuffer whole;
+    whole.setData(bytes);
+    whole.open(QIODevice::ReadOnly);
+    require(readLines(whole) == expected);
+    const qint64 step = size > 0 ? 1 + data[0] % 7 : 1;
+    TrickleDevice trickle(bytes, step);
+    require(readLines(trickle) == expected);
+
+    for (const QByteArray& line : expected) {
+        const QString text = help::decodeLine(line);
+        require(text.toUtf8() == line || text.toLatin1() == line);
+    }
+
+    whole.seek(0);
+    const QStringList titles = help::scanTitles(whole);
+    for (qsizetype i = 0; i < titles.size() && i < 16; ++i) {
+        whole.seek(0);
+        const std::optional<help::Topic> topic = help::scanTopic(whole, titles[i]);
+        require(topic.has_value());
+        require(help::titleMatches(titles[i], topic->title));
+        for (const QString& line : topic->lines) {
+            require(!line.startsWith(QLatin1Char('.')));
+        }
+    }
+
+    // Appending keeps every byte and title and adds the new topic after them.
+    const help::HelpFile file(folder());
+    {
+        QFile out(file.path());
+        require(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        require(out.write(bytes) == bytes.size());
+    }
+    const QString title = QStringLiteral("Fuzzed topic");
+    const QString body = QString::fromLatin1(bytes.left(64));
+    require(file.appendTopic(title, body) == help::HelpFile::AppendResult::Appended);
+    QFile in(file.path());
+    require(in.open(QIODevice::ReadOnly));
+    require(in.readAll().startsWith(bytes));
+    const QStringList after = file.titles();
+    require(after.size() > titles.size());
+    require(after.mid(0, titles.size()) == titles);
+    require(after.contains(title));
+    return 0;
+}
