@@ -118,6 +118,22 @@ TEST_F(WatcherWindowTest, EditedBoxGoesBackToTheNumberShownBesideIt) {
     EXPECT_EQ(window->VScroll1->value(), 3);  // the refresh does not move the scroll bar
 }
 
+TEST_F(WatcherWindowTest, BoxesTheUserDidNotEditKeepTheirBuffersExactly) {
+    // A box shows CR LF and lone CR as plain line breaks: writing an unedited box back would
+    // change its buffer, and the next poll would take the unchanged clipboard as a new clip.
+    fakes.clipboard.copyFromOutside(QStringLiteral("one\r\ntwo\rthree"));
+    ASSERT_TRUE(start());
+    window->t[2]->setPlainText(QStringLiteral("typed"));
+    window->VScroll1->setValue(1);
+    window->VScroll1->setValue(0);
+    EXPECT_EQ(window->history().buffer(0), QStringLiteral("one\r\ntwo\rthree"));
+    EXPECT_EQ(window->history().buffer(2), QStringLiteral("typed"));
+
+    window->showMinimized();
+    window->pollTick();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pastoro 2.10"));
+}
+
 TEST_F(WatcherWindowTest, ScrollingToTheEndShowsTheLastThreeBuffersWithLengths) {
     ASSERT_TRUE(start());
     for (int i = 1; i <= 16; ++i) {
