@@ -480,6 +480,9 @@ void MainWindow::CaptureClip() {
     if (menuring->isChecked()) {
         platform_.beeper.beep();
     }
+    // Edits wait in the boxes until the next refresh; they go to the buffers they were shown
+    // beside before the shift, so they move on with the history instead of overwriting it.
+    writeBackEdits();
     const QString stamp =
         menuann->isChecked() ? ClipHistory::annotation(platform_.clock.now()) : QString();
     const bool restarted = history_.CaptureClip(watcher_.lastClipText(), stamp);
