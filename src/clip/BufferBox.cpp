@@ -17,6 +17,7 @@ BufferBox::BufferBox(int row, QWidget* parent) : QPlainTextEdit(parent), row_(ro
     setFocusPolicy(Qt::TabFocus);
     viewport()->setMouseTracking(true);
     setObjectName(QStringLiteral("t%1").arg(row));
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { edited_ = true; });
 }
 
 qsizetype BufferBox::shownLength(const QString& text) {

@@ -32,6 +32,12 @@ public:
     /// False while the box shows only the beginning of its buffer: then it must never be
     /// written back over the buffer.
     bool showsWholeText() const { return whole_; }
+    /// True once the text changed (typed, dropped, loaded) since markInStep(). Only such a box
+    /// is written back: the box shows CR LF and lone CR as plain line breaks, so an unedited box
+    /// may differ from its buffer.
+    bool edited() const { return edited_; }
+    /// The box shows its buffer again (or its edit has been written back).
+    void markInStep() { edited_ = false; }
 
 signals:
     void focusGained(int row);
@@ -56,6 +62,7 @@ private:
 
     int row_;
     bool whole_ = true;
+    bool edited_ = false;
 };
 
 }  // namespace clip

@@ -93,6 +93,7 @@ private:
     void applyStayOnTop();
     void refreshAfterShow();
     void updateRowNames(int row, int buffer);
+    void writeBackEdits();
 
     platform::Platform& platform_;
     app::SharedState& state_;
