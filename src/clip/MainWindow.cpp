@@ -459,10 +459,20 @@ void MainWindow::ShowBuffers(int first) {
         }
         c[i]->setText(QString::number(n));
         info[i]->setText(ClipHistory::numberText(text.size()) + QStringLiteral(" Chars."));
+        markPartRow(k, !boxK->showsWholeText());
         updateRowNames(k, n);
         boxK->markInStep();
     }
     bufferChanged_ = false;
+}
+
+void MainWindow::markPartRow(int row, bool part) {
+    const auto i = std::size_t(row);
+    Label2[i]->setText(part ? QStringLiteral("Part:") : QStringLiteral("Buf:"));
+    platform::setColors(Label2[i], kGrey, part ? kRedText : qRgb(0, 0, 0));
+    const QString note = part ? QString::fromUtf8(BufferBox::kPartNote) : QString();
+    Label2[i]->setToolTip(note);
+    info[i]->setToolTip(note);
 }
 
 void MainWindow::pollTick() {

@@ -162,11 +162,14 @@ TEST_F(WatcherWindowTest, HugeBufferShowsItsBeginningReadOnlyAndIsNeverTruncated
     EXPECT_FALSE(window->t[0]->showsWholeText());
     EXPECT_TRUE(window->t[0]->isReadOnly());
     EXPECT_EQ(window->info[0]->text(), QStringLiteral(" %1 Chars.").arg(huge.size()));
+    EXPECT_EQ(window->Label2[0]->text(), QStringLiteral("Part:"));  // the row says so
+    EXPECT_EQ(window->Label2[1]->text(), QStringLiteral("Buf:"));
 
     window->t[1]->setPlainText(QStringLiteral("edit"));
     window->VScroll1->setValue(1);
     EXPECT_EQ(window->history().buffer(0), huge);
     EXPECT_EQ(window->history().buffer(1), QStringLiteral("edit"));
+    EXPECT_EQ(window->Label2[0]->text(), QStringLiteral("Buf:"));  // row 0 now shows buffer 1
 }
 
 }  // namespace
