@@ -8,16 +8,22 @@
 namespace app {
 
 QString resolveProgramDir(const QString& home) {
+    return resolveProgramDir(home, QCoreApplication::applicationDirPath(),
+                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString resolveProgramDir(const QString& home, const QString& executableDir,
+                          const QString& dataDir) {
     if (!home.isEmpty()) {
         const QString dir = QDir(home).absolutePath();
         return QDir().mkpath(dir) ? dir : QString();
     }
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    if (QFileInfo(exeDir).isWritable()) {
-        return exeDir;
+    const bool installed =
+        QFileInfo(QDir(executableDir).filePath(QStringLiteral("../share/pastoro"))).isDir();
+    if (!installed && QFileInfo(executableDir).isWritable()) {
+        return executableDir;
     }
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return !data.isEmpty() && QDir().mkpath(data) ? data : QString();
+    return !dataDir.isEmpty() && QDir().mkpath(dataDir) ? dataDir : QString();
 }
 
 }  // namespace app

@@ -1,10 +1,12 @@
 #include "app/SettingsFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace app {
@@ -30,6 +32,55 @@ std::string trimBlanks(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isSectionStart(std::string_view line) {
+    return !line.empty() && line.front() == '.';
+}
+
+bool isHeader(std::string_view line, const std::string& name) {
+    return isSectionStart(line) && trimBlanks(std::string(line)) == "." + name;
+}
+
+/// One line of a text: its bytes without the LF, and where the next line starts.
+struct LineSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;   ///< before the LF (or the end of the text)
+    std::size_t next = 0;  ///< after the LF (or the end of the text)
+};
+
+/// The line that starts at `at`; false at the end of the text.
+bool lineAt(const std::string& text, std::size_t at, LineSpan& line) {
+    if (at >= text.size()) {
+        return false;
+    }
+    const std::size_t lf = text.find('\n', at);
+    line = {at, lf == std::string::npos ? text.size() : lf,
+            lf == std::string::npos ? text.size() : lf + 1};
+    return true;
+}
+
+/// A line's text as the reader sees it: without a CR before the LF, and without a byte
+/// order mark at the very start of the file.
+std::string_view lineText(const std::string& text, const LineSpan& line) {
+    std::string_view view(text.data() + line.begin, line.end - line.begin);
+    if (line.begin == 0 && view.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        view.remove_prefix(kByteOrderMark.size());
+    }
+    if (!view.empty() && view.back() == '\r') {
+        view.remove_suffix(1);
+    }
+    return view;
+}
+
+/// What ends a text's unterminated last line: the LF after a lone CR, else CR LF.
+std::string lineEndFor(const std::string& text) {
+    if (text.empty() || text.back() == '\n') {
+        return {};
+    }
+    return text.back() == '\r' ? "\n" : "\r\n";
+}
+
 std::string sectionText(const std::string& name, const SettingsList& list) {
     std::string text = "." + name + "\r\n";
     for (const std::string& element : list) {
@@ -37,6 +88,25 @@ std::string sectionText(const std::string& name, const SettingsList& list) {
         text += "\r\n";
     }
     return text;
+}
+
+bool readAll(const std::filesystem::path& file, std::string& bytes) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            ::close(fd);
+            return n == 0;
+        }
+        bytes.append(chunk, std::size_t(n));
+    }
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -54,14 +124,49 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+/// The file's text with the lines of its "main" section that the reader takes as elements
+/// replaced by settings. Every other byte stays: lines before the section, other sections, lines
+/// of the section after its last element. Without a "main" section one is added at the end.
+std::string mergedText(const std::string& old, const SettingsList& settings) {
+    LineSpan header;
+    bool found = false;
+    for (std::size_t at = 0; !found && lineAt(old, at, header); at = header.next) {
+        found = isHeader(lineText(old, header), "main");
+    }
+    if (!found) {
+        return old + lineEndFor(old) + sectionText("main", settings);
+    }
+    // The element lines the reader takes: up to one per setting, until the next section.
+    std::size_t rest = header.next;
+    LineSpan line;
+    for (std::size_t taken = 0;
+         taken < settings.size() && lineAt(old, rest, line) && !isSectionStart(lineText(old, line));
+         ++taken) {
+        rest = line.next;
+    }
+    std::string text = old.substr(0, header.next);
+    text += lineEndFor(text);
+    for (const std::string& element : settings) {
+        text += element;
+        text += "\r\n";
+    }
+    text.append(old, rest, std::string::npos);
+    return text;
+}
+
 }  // namespace
 
 bool ReadSection(std::istream& in, const std::string& name, SettingsList& list) {
-    const std::string header = "." + name;
+    // An editor may have put a byte order mark before the first line.
+    bool first = in.tellg() == std::streampos(0);
     std::string line;
     bool found = false;
     while (nextLine(in, line)) {
-        if (!line.empty() && line.front() == '.' && trimBlanks(line) == header) {
+        if (first && line.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
+            line.erase(0, kByteOrderMark.size());
+        }
+        first = false;
+        if (isHeader(line, name)) {
             found = true;
             break;
         }
@@ -70,7 +175,7 @@ bool ReadSection(std::istream& in, const std::string& name, SettingsList& list) 
         return false;
     }
     for (std::string& element : list) {
-        if (!nextLine(in, line) || (!line.empty() && line.front() == '.')) {
+        if (!nextLine(in, line) || isSectionStart(line)) {
             element.clear();
             return true;
         }
@@ -129,11 +234,30 @@ bool SettingsFile::AppendSection(const std::string& name, const SettingsList& li
 bool SettingsFile::SaveSettings(const SettingsList& settings) const {
     const std::filesystem::path target = path();
     const std::filesystem::path fresh = dir_ / "Pastoro.fil.new";
-    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+
+    // The new file keeps every line of the old one but the main section's elements, so the
+    // old file must be read whole first; one that is there but cannot be read stays as it is.
+    std::string text;
+    mode_t mode = 0644;
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0) {
+        std::string old;
+        if (!readAll(target, old)) {
+            return false;
+        }
+        text = mergedText(old, settings);
+        mode = info.st_mode & 07777;
+    } else if (errno == ENOENT) {
+        text = sectionText("main", settings);
+    } else {
+        return false;
+    }
+
+    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         return false;
     }
-    bool ok = writeAll(fd, sectionText("main", settings)) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, text) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(fresh.c_str(), target.c_str()) == 0) {
         return true;

@@ -24,7 +24,8 @@ inline bool isSet(const SettingsList& settings, int element) {
 }
 
 /// Reads the section headed "." + name from a stream of lines (CR LF or LF) into list.
-/// The header may carry leading and trailing blanks. Elements are read in order until the list
+/// The header may carry trailing blanks (a leading blank makes it no header); a byte order
+/// mark before the first line of the stream is skipped. Elements are read in order until the list
 /// is full, the stream ends, or a line starting with "." begins the next section; an element
 /// that meets the end or the next section becomes empty and the ones after it keep their
 /// values. Returns false when there is no such section.
@@ -51,8 +52,12 @@ public:
     /// Appends a section (header and elements) to the file, creating it when missing.
     bool AppendSection(const std::string& name, const SettingsList& list) const;
 
-    /// Replaces the file with a "main" section holding settings. The new file is written
-    /// beside the old one and renamed over it, so a failed write leaves the old file intact.
+    /// Writes settings as the elements of the "main" section. Every other line of the file
+    /// stays as it was: lines before the section, other sections, and lines of the section
+    /// after its last element; a file without a "main" section gets one at its end. The new
+    /// file is written beside the old one (with its permissions) and renamed over it, so a
+    /// failed write leaves the old file intact; a file that is there but cannot be read is
+    /// left alone (false).
     bool SaveSettings(const SettingsList& settings) const;
 
 private:

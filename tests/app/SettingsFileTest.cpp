@@ -145,6 +145,131 @@ TEST(SettingsFile, UnusedElementsRoundTripUnchanged) {
     EXPECT_FALSE(fs::exists(dir.path() / "Pastoro.fil.new"));
 }
 
+std::string lines(const SettingsList& list, const char* end = "\r\n") {
+    std::string text;
+    for (const auto& line : list) {
+        text += line + end;
+    }
+    return text;
+}
+
+std::map<int, std::string> firstOf(const SettingsList& list) {
+    std::map<int, std::string> elements;
+    for (int i = 0; i < app::kSettingsCount; ++i) {
+        elements[i] = list[std::size_t(i)];
+    }
+    return elements;
+}
+
+// Damaged and foreign files: what is read, and what the file holds after element 16 was
+// switched on and saved. Only the main section's element lines are ever rewritten.
+TEST(SettingsFile, DamagedFilesAreReadAsFarAsTheyGoAndSavingLosesNoLine) {
+    std::string garbage(4096, '\0');
+    unsigned seed = 7;
+    for (char& byte : garbage) {
+        seed = seed * 1103515245u + 12345u;
+        byte = char(seed >> 16);
+        if (byte == '.') {
+            byte = ',';  // no line of it may pass for a section header
+        }
+    }
+    const std::string huge(10 * 1024 * 1024, 'x');
+    SettingsList on(31);
+    on[16] = "1";
+    SettingsList five = {"a", "b", "c", "d", "e"};
+    SettingsList fiveOn = five;
+    fiveOn.resize(31);
+    fiveOn[16] = "1";
+    SettingsList many = numbered(500);
+    SettingsList manyOn(many.begin(), many.begin() + 31);
+    manyOn[16] = "1";
+    const SettingsList manyRest(many.begin() + 31, many.end());
+    const std::string nulElement("a\0b", 3);
+    SettingsList nulOn = on;
+    nulOn[0] = nulElement;
+
+    struct Case {
+        const char* what;
+        std::string file;
+        std::map<int, std::string> read;  // elements read; all others empty
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"binary garbage", garbage, {}, garbage + "\r\n" + mainSection(on)},
+        {"NUL bytes in an element",
+         ".main\r\n" + nulElement + "\r\n",
+         {{0, nulElement}},
+         mainSection(nulOn)},
+        {"a 10 MB line before the section",
+         huge + "\r\n" + mainSection(SettingsList(31)),
+         {},
+         huge + "\r\n" + mainSection(on)},
+        {"a 10 MB element",
+         ".main\r\n" + huge + "\n",
+         {{0, huge}},
+         ".main\r\n" + huge + "\r\n" + lines(SettingsList(on.begin() + 1, on.end()))},
+        {"LF line ends",
+         ".other\nkeep\n.main\n\n1\n.next\nz\n",
+         {{1, "1"}},
+         ".other\nkeep\n.main\n" + lines([&] {
+             SettingsList l = on;
+             l[1] = "1";
+             return l;
+         }()) +
+             ".next\nz\n"},
+        {"a main section of 5 lines",
+         mainSection(five) + ".other\r\nx\r\n",
+         {{0, "a"}, {1, "b"}, {2, "c"}, {3, "d"}, {4, "e"}},
+         mainSection(fiveOn) + ".other\r\nx\r\n"},
+        {"a main section of 500 lines", mainSection(many), firstOf(many),
+         mainSection(manyOn) + lines(manyRest)},
+        {"a byte order mark before the header",
+         "\xEF\xBB\xBF.main\r\n\r\n1\r\n",
+         {{1, "1"}},
+         "\xEF\xBB\xBF.main\r\n" + lines([&] {
+             SettingsList l = on;
+             l[1] = "1";
+             return l;
+         }())},
+        {"the header as the last line, without a line end", ".main", {}, mainSection(on)},
+        {"a last line ending in a lone CR, no section", "note\r", {}, "note\r\n" + mainSection(on)},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        dir.write("Pastoro.fil", c.file);
+        const SettingsFile file(dir.path());
+        SettingsList settings;
+        ASSERT_EQ(file.LoadSettings(settings), SettingsFile::LoadResult::Loaded) << c.what;
+        for (int i = 0; i < app::kSettingsCount; ++i) {
+            const auto it = c.read.find(i);
+            EXPECT_EQ(settings[std::size_t(i)], it == c.read.end() ? "" : it->second)
+                << c.what << ", element " << i;
+        }
+        settings[16] = "1";
+        ASSERT_TRUE(file.SaveSettings(settings)) << c.what;
+        EXPECT_TRUE(dir.read("Pastoro.fil") == c.saved) << c.what;
+        SettingsList again;
+        ASSERT_EQ(file.LoadSettings(again), SettingsFile::LoadResult::Loaded);
+        EXPECT_EQ(again, settings) << c.what;
+    }
+}
+
+TEST(SettingsFile, SavingKeepsTheFilesPermissionsAndLeavesAnUnreadableFileAlone) {
+    TempFolder dir;
+    dir.write("Pastoro.fil", mainSection(numbered(31)));
+    fs::permissions(dir.path() / "Pastoro.fil", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(SettingsFile(dir.path()).SaveSettings(SettingsList(31, "changed")));
+    EXPECT_EQ(fs::status(dir.path() / "Pastoro.fil").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    // A settings file that is a directory (or otherwise not readable as a file) stays.
+    TempFolder other;
+    fs::create_directory(other.path() / "Pastoro.fil");
+    fs::create_directory(other.path() / "Pastoro.fil" / "inside");
+    EXPECT_FALSE(SettingsFile(other.path()).SaveSettings(SettingsList(31, "changed")));
+    EXPECT_TRUE(fs::is_directory(other.path() / "Pastoro.fil" / "inside"));
+}
+
 TEST(SettingsFile, SetupProgramWaitingIsReportedAndNothingIsCreated) {
     TempFolder dir;
     dir.write("setup.exe", "x");

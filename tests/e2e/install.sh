@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The Debian package: cpack builds it from the build tree, apt-get installs it, the installed
+# program starts under Xvfb with a fresh HOME and keeps its files in the per-user data folder,
+# with the shipped help file copied there; then the package is removed. Needs root; skipped
+# (77) otherwise, in a sanitizer build, or when a pastoro package is installed already.
+# Usage: install.sh PASTORO BUILD_DIR
+PASTORO=$1
+BUILD=$2
+here=$(dirname "$0")
+# shellcheck source=../../scripts/e2e/lib.sh
+source "$here/../../scripts/e2e/lib.sh"
+
+skip() { echo "SKIP: $*"; exit 77; }
+[ "$(id -u)" -eq 0 ] || skip "installing a package needs root"
+ldd "$PASTORO" | grep -q libasan && skip "the package is checked in the normal build"
+dpkg-query -W -f='${Status}' pastoro 2>/dev/null | grep -q 'install ok installed' &&
+  skip "a pastoro package is installed on this machine; not touching it"
+
+work=$(mktemp -d)
+installed=0
+finish() {
+  [ "$installed" -eq 1 ] && apt-get remove -y -qq pastoro >/dev/null 2>&1
+  rm -rf "$work"
+  e2e_cleanup
+}
+trap finish EXIT
+
+cpack --config "$BUILD/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
+  fail "cpack: $(tail -20 "$work/cpack.log")"
+deb=$(ls "$work"/pastoro_*.deb) || fail "no package built"
+pass "cpack built $(basename "$deb")"
+
+# Recommends (xdg-utils, cups-client) would need the network where they are missing.
+(cd "$work" && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+  "./$(basename "$deb")" >"$work/apt.log" 2>&1) || fail "apt-get install: $(tail -20 "$work/apt.log")"
+installed=1
+for file in /usr/bin/pastoro /usr/share/applications/pastoro.desktop \
+  /usr/share/icons/hicolor/scalable/apps/pastoro.svg /usr/share/pastoro/Pastoro.hel; do
+  [ -f "$file" ] || fail "$file was not installed"
+done
+pass "the package installs the program, its desktop entry, icon and help file"
+
+fresh="$E2E_HOME/home"
+mkdir -p "$fresh"
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$fresh" /usr/bin/pastoro \
+  >"$E2E_HOME/stdout.log" 2>"$E2E_HOME/stderr.log" &
+PASTORO_PID=$!
+E2E_PIDS+=("$PASTORO_PID")
+win=$(window_of "$PASTORO_PID") || fail "the installed program shows no window: $(cat "$E2E_HOME/stderr.log")"
+wait_title "$win" "Pastoro 2.10" || fail "title"
+data="$fresh/.local/share/pastoro"
+[ -f "$data/Pastoro.fil" ] || fail "no Pastoro.fil in $data: $(find "$fresh" /usr/bin -newer "$deb" -name 'Pastoro*')"
+[ ! -e /usr/bin/Pastoro.fil ] || fail "the installed copy wrote into /usr/bin"
+cmp -s /usr/share/pastoro/Pastoro.hel "$data/Pastoro.hel" || fail "the shipped help file was not copied to $data"
+[ -w "$data/Pastoro.hel" ] || fail "the user's help file is not writable"
+pass "the installed program keeps its settings and help file in $data"
+
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+sleep 0.3
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key e
+wait_gone "$PASTORO_PID" 10 || fail "File Exit did not end the installed program"
+
+apt-get remove -y -qq pastoro >"$work/remove.log" 2>&1 || fail "apt-get remove: $(tail -20 "$work/remove.log")"
+installed=0
+[ ! -e /usr/bin/pastoro ] || fail "/usr/bin/pastoro is still there after removal"
+[ -f "$data/Pastoro.fil" ] || fail "removing the package took the user's settings"
+pass "the package is removed and the user's files stay"
