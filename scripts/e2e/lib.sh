@@ -25,9 +25,9 @@ start_pastoro() {
 window_of() {
   local pid=$1 id
   for _ in $(seq 1 200); do
-    id=$(xdotool search --sync --onlyvisible --pid "$pid" --name 'Pastoro|Clips' 2>/dev/null | head -n1 || true)
+    id=$(xdotool search --all --onlyvisible --pid "$pid" --name 'Pastoro|Clips' 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
-    id=$(xdotool search --pid "$pid" --name 'Pastoro|Clips' 2>/dev/null | head -n1 || true)
+    id=$(xdotool search --all --pid "$pid" --name 'Pastoro|Clips' 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
   done

@@ -10,9 +10,10 @@ namespace app {
 
 void CenterForm(QWidget* window, const platform::ScreenMetrics& screen) {
     const QSize area = screen.screenPixels();
+    const QPoint origin = screen.screenOrigin();
     const QSize frame = window->frameGeometry().size();
-    window->move(std::max(0, area.width() / 2 - frame.width() / 2),
-                 std::max(0, area.height() / 2 - frame.height() / 2));
+    window->move(origin.x() + std::max(0, area.width() / 2 - frame.width() / 2),
+                 origin.y() + std::max(0, area.height() / 2 - frame.height() / 2));
 }
 
 int listHScrollExtent(const QWidget* list, int characters, const platform::ScreenMetrics& screen) {

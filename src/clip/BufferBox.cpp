@@ -17,6 +17,7 @@ BufferBox::BufferBox(int row, QWidget* parent) : QPlainTextEdit(parent), row_(ro
     setFocusPolicy(Qt::TabFocus);
     viewport()->setMouseTracking(true);
     setObjectName(QStringLiteral("t%1").arg(row));
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { edited_ = true; });
 }
 
 qsizetype BufferBox::shownLength(const QString& text) {
@@ -39,6 +40,11 @@ void BufferBox::showText(const QString& text) {
     const qsizetype shown = shownLength(text);
     whole_ = shown == text.size();
     setReadOnly(!whole_);
+    // A box that shows only part of its buffer looks different, so nobody takes it for all.
+    QPalette look = palette();
+    look.setColor(QPalette::Base, whole_ ? QColor(Qt::white) : QColor(0xff, 0xf4, 0xc0));
+    setPalette(look);
+    setToolTip(whole_ ? QString() : QString::fromUtf8(kPartNote));
     setPlainText(whole_ ? text : text.left(shown));
 }
 

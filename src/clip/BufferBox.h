@@ -17,6 +17,10 @@ public:
     static constexpr qsizetype kShowLimit = 1 << 20;
     static constexpr qsizetype kLineLimit = 1 << 16;
 
+    /// Tells the user why a box shows only part of its buffer.
+    static constexpr const char* kPartNote =
+        "Only the beginning of this buffer is shown, read-only; the whole buffer is kept.";
+
     /// How much of a text a box shows: all of it, or the beginning up to either limit.
     static qsizetype shownLength(const QString& text);
 
@@ -32,6 +36,12 @@ public:
     /// False while the box shows only the beginning of its buffer: then it must never be
     /// written back over the buffer.
     bool showsWholeText() const { return whole_; }
+    /// True once the text changed (typed, dropped, loaded) since markInStep(). Only such a box
+    /// is written back: the box shows CR LF and lone CR as plain line breaks, so an unedited box
+    /// may differ from its buffer.
+    bool edited() const { return edited_; }
+    /// The box shows its buffer again (or its edit has been written back).
+    void markInStep() { edited_ = false; }
 
 signals:
     void focusGained(int row);
@@ -56,6 +66,7 @@ private:
 
     int row_;
     bool whole_ = true;
+    bool edited_ = false;
 };
 
 }  // namespace clip

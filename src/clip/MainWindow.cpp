@@ -421,20 +421,27 @@ void MainWindow::updateRowNames(int row, int buffer) {
     info[i]->setAccessibleName(QStringLiteral("Length of buffer %1").arg(buffer));
 }
 
-void MainWindow::ShowBuffers(int first) {
-    if (bufferChanged_) {
-        for (int k = 0; k < kRows; ++k) {
-            BufferBox* boxK = t[std::size_t(k)];
-            // A box that shows only the beginning of a huge buffer is never written back.
-            if (boxK->showsWholeText()) {
-                const int n = shownBuffer(k);
-                const QString text = boxK->text();
-                if (text != history_.buffer(n)) {
-                    history_.setBuffer(n, text);
-                }
+void MainWindow::writeBackEdits() {
+    if (!bufferChanged_) {
+        return;
+    }
+    for (int k = 0; k < kRows; ++k) {
+        BufferBox* boxK = t[std::size_t(k)];
+        // A box that shows only the beginning of a huge buffer is never written back.
+        if (boxK->edited() && boxK->showsWholeText()) {
+            const int n = shownBuffer(k);
+            const QString text = boxK->text();
+            if (text != history_.buffer(n)) {
+                history_.setBuffer(n, text);
             }
         }
+        boxK->markInStep();
     }
+    bufferChanged_ = false;
+}
+
+void MainWindow::ShowBuffers(int first) {
+    writeBackEdits();
     viewStart_ = first;
     for (int k = 0; k < kRows; ++k) {
         const auto i = std::size_t(k);
@@ -452,9 +459,20 @@ void MainWindow::ShowBuffers(int first) {
         }
         c[i]->setText(QString::number(n));
         info[i]->setText(ClipHistory::numberText(text.size()) + QStringLiteral(" Chars."));
+        markPartRow(k, !boxK->showsWholeText());
         updateRowNames(k, n);
+        boxK->markInStep();
     }
     bufferChanged_ = false;
+}
+
+void MainWindow::markPartRow(int row, bool part) {
+    const auto i = std::size_t(row);
+    Label2[i]->setText(part ? QStringLiteral("Part:") : QStringLiteral("Buf:"));
+    platform::setColors(Label2[i], kGrey, part ? kRedText : qRgb(0, 0, 0));
+    const QString note = part ? QString::fromUtf8(BufferBox::kPartNote) : QString();
+    Label2[i]->setToolTip(note);
+    info[i]->setToolTip(note);
 }
 
 void MainWindow::pollTick() {
@@ -472,6 +490,9 @@ void MainWindow::CaptureClip() {
     if (menuring->isChecked()) {
         platform_.beeper.beep();
     }
+    // Edits wait in the boxes until the next refresh; they go to the buffers they were shown
+    // beside before the shift, so they move on with the history instead of overwriting it.
+    writeBackEdits();
     const QString stamp =
         menuann->isChecked() ? ClipHistory::annotation(platform_.clock.now()) : QString();
     const bool restarted = history_.CaptureClip(watcher_.lastClipText(), stamp);

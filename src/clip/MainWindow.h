@@ -93,6 +93,9 @@ private:
     void applyStayOnTop();
     void refreshAfterShow();
     void updateRowNames(int row, int buffer);
+    /// Marks a row whose box shows only the beginning of its buffer.
+    void markPartRow(int row, bool part);
+    void writeBackEdits();
 
     platform::Platform& platform_;
     app::SharedState& state_;

@@ -15,6 +15,7 @@ namespace clip {
 
 static_assert(kOpenLimitBytes == BufferBox::kShowLimit,
               "an opened file must fit the box whole, or it would never reach its buffer");
+static_assert(BufferBox::kLineLimit == 65536, "kLineTooLongText names the line limit");
 
 SaveOpenPrint::SaveOpenPrint(QWidget& window, BufferCommands& commands,
                              const BufferCommands::Boxes& boxes, platform::Platform& platform,
@@ -100,7 +101,14 @@ void SaveOpenPrint::OpenIntoFocused() {
         commands_.message(kFileTooLargeText);
         return;
     }
-    box->showText(QString::fromUtf8(bytes));
+    const QString text = QString::fromUtf8(bytes);
+    // A text the box could show only in part would never reach its buffer: the file would be
+    // lost at the next refresh.
+    if (BufferBox::shownLength(text) < text.size()) {
+        commands_.message(kLineTooLongText);
+        return;
+    }
+    box->showText(text);
 }
 
 void SaveOpenPrint::PrintSelection() {

@@ -25,6 +25,9 @@ inline const QString kPrintNoSelectionText = QStringLiteral("No text selected");
 inline constexpr qint64 kOpenLimitBytes = qint64(1) << 20;
 inline const QString kFileTooLargeText =
     QStringLiteral("File too large: a buffer holds at most 1 MiB.");
+/// A box shows a longer line only in part and never writes it back (see BufferBox::kLineLimit).
+inline const QString kLineTooLongText =
+    QStringLiteral("Line too long: a buffer box shows lines of at most 65536 characters.");
 inline const QString kPrintFailedText = QStringLiteral("Not printed: the printer failed.");
 
 /// Writing a selection to a file, loading a file into a box, and printing.

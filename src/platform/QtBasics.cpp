@@ -78,6 +78,11 @@ QSize QtScreenMetrics::screenPixels() const {
     return screen != nullptr ? screen->availableGeometry().size() : QSize(1024, 768);
 }
 
+QPoint QtScreenMetrics::screenOrigin() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry().topLeft() : QPoint();
+}
+
 int QtScreenMetrics::textWidth(const QFont& font, const QString& text) const {
     return QFontMetrics(font).horizontalAdvance(text);
 }

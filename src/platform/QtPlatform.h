@@ -58,6 +58,7 @@ class QtScreenMetrics final : public ScreenMetrics {
 public:
     double logicalDpi() const override;
     QSize screenPixels() const override;
+    QPoint screenOrigin() const override;
     int textWidth(const QFont& font, const QString& text) const override;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 
 class QFont;
@@ -17,6 +18,10 @@ public:
 
     /// The usable screen area in pixels.
     virtual QSize screenPixels() const = 0;
+
+    /// Where that area starts on the desktop, in pixels: below a top panel, or right of another
+    /// screen. The fake returns what the test set.
+    virtual QPoint screenOrigin() const = 0;
 
     /// Width in pixels of a text in a font.
     virtual int textWidth(const QFont& font, const QString& text) const = 0;

@@ -113,6 +113,10 @@ const OpenFailure kOpenFailures[] = {
     {"MissingFile", {"missing.txt", false}, ""},
     {"Directory", {"sub", false}, ""},
     {"TooLarge", {"large.txt", false}, "File too large: a buffer holds at most 1 MiB."},
+    // A box shows such a line only in part and never writes it back: the file would vanish.
+    {"LineTooLong",
+     {"long.txt", false},
+     "Line too long: a buffer box shows lines of at most 65536 characters."},
 };
 
 void PrintTo(const OpenFailure& c, std::ostream* os) {
@@ -126,6 +130,7 @@ TEST_P(OpenFailureTest, LeavesTheBoxAsItWas) {
     QDir(dir.path()).mkdir("sub");
     dir.write("small.txt", "small");
     dir.write("large.txt", QByteArray((1 << 20) + 1, 'x'));
+    dir.write("long.txt", "short\n" + QByteArray((1 << 16) + 1, 'y'));
     fake.picker.answers.enqueue(
         {c.answer.path.isEmpty() ? QString() : dir.file(c.answer.path), c.answer.cancelled});
     setBuffers({"zero", "one", "two"});

@@ -112,10 +112,30 @@ TEST_F(WatcherWindowTest, EditedBoxGoesBackToTheNumberShownBesideIt) {
     copyWhileMinimised(QStringLiteral("c7"));  // shifts the history while the edit waits
     window->showNormal();
     EXPECT_FALSE(window->bufferChanged());
-    // The edit went to buffer 4, the number shown beside it, before the refresh.
-    EXPECT_EQ(window->history().buffer(4), QStringLiteral("edited four"));
+    // The edit went to buffer 4, the number shown beside it, before the capture shifted the
+    // history on by one; no clip is lost or doubled.
+    const QStringList expected{"c7", "c6", "c5", "c4", "c3", "edited four", "c1", ""};
+    for (int n = 0; n < expected.size(); ++n) {
+        EXPECT_EQ(window->history().buffer(n), expected[n]) << n;
+    }
     EXPECT_EQ(window->viewStart(), 0);
     EXPECT_EQ(window->VScroll1->value(), 3);  // the refresh does not move the scroll bar
+}
+
+TEST_F(WatcherWindowTest, BoxesTheUserDidNotEditKeepTheirBuffersExactly) {
+    // A box shows CR LF and lone CR as plain line breaks: writing an unedited box back would
+    // change its buffer, and the next poll would take the unchanged clipboard as a new clip.
+    fakes.clipboard.copyFromOutside(QStringLiteral("one\r\ntwo\rthree"));
+    ASSERT_TRUE(start());
+    window->t[2]->setPlainText(QStringLiteral("typed"));
+    window->VScroll1->setValue(1);
+    window->VScroll1->setValue(0);
+    EXPECT_EQ(window->history().buffer(0), QStringLiteral("one\r\ntwo\rthree"));
+    EXPECT_EQ(window->history().buffer(2), QStringLiteral("typed"));
+
+    window->showMinimized();
+    window->pollTick();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pastoro 2.10"));
 }
 
 TEST_F(WatcherWindowTest, ScrollingToTheEndShowsTheLastThreeBuffersWithLengths) {
@@ -142,11 +162,14 @@ TEST_F(WatcherWindowTest, HugeBufferShowsItsBeginningReadOnlyAndIsNeverTruncated
     EXPECT_FALSE(window->t[0]->showsWholeText());
     EXPECT_TRUE(window->t[0]->isReadOnly());
     EXPECT_EQ(window->info[0]->text(), QStringLiteral(" %1 Chars.").arg(huge.size()));
+    EXPECT_EQ(window->Label2[0]->text(), QStringLiteral("Part:"));  // the row says so
+    EXPECT_EQ(window->Label2[1]->text(), QStringLiteral("Buf:"));
 
     window->t[1]->setPlainText(QStringLiteral("edit"));
     window->VScroll1->setValue(1);
     EXPECT_EQ(window->history().buffer(0), huge);
     EXPECT_EQ(window->history().buffer(1), QStringLiteral("edit"));
+    EXPECT_EQ(window->Label2[0]->text(), QStringLiteral("Buf:"));  // row 0 now shows buffer 1
 }
 
 }  // namespace

@@ -14,16 +14,19 @@ pass "first start writes Pastoro.fil and shows the title"
 start_pastoro
 second=$PASTORO_PID
 # The message box waits for OK: press Return in it until the copy ends.
+seen=""
 for _ in $(seq 1 100); do
   kill -0 "$second" 2>/dev/null || break
-  box=$(xdotool search --onlyvisible --pid "$second" --name 'Pastoro' 2>/dev/null | head -n1 || true)
+  box=$(xdotool search --all --onlyvisible --pid "$second" --name 'Pastoro' 2>/dev/null | head -n1 || true)
   if [ -n "$box" ]; then
+    seen=$(xdotool getwindowname "$box" 2>/dev/null || true)
     xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
     xdotool key Return >/dev/null 2>&1 || true
   fi
   sleep 0.1
 done
 wait_gone "$second" 10 || fail "the second copy kept running"
+[ "$seen" = "Pastoro 2.10" ] || fail "the second copy showed no message box"
 wait "$second" 2>/dev/null && fail "the second copy exited with 0" || true
 kill -0 "$first" || fail "the first copy ended"
 pass "a second copy shows its message and ends"

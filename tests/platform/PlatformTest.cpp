@@ -100,11 +100,20 @@ TEST(WindowHelpers, ListScrollsOverAtMost5000Letters) {
 }
 
 TEST(WindowHelpers, CenterFormPlacesTheWindowInTheMiddle) {
-    fake::ScreenMetrics screen;
-    QWidget window;
-    window.resize(400, 300);
-    app::CenterForm(&window, screen);
-    EXPECT_EQ(window.pos(), QPoint(600, 450));
+    // The usable area need not start at 0,0: a panel above it, or a primary screen to the right
+    // of another one.
+    const struct {
+        QPoint origin;
+        QPoint expected;
+    } cases[] = {{{0, 0}, {600, 450}}, {{0, 30}, {600, 480}}, {{1920, 0}, {2520, 450}}};
+    for (const auto& c : cases) {
+        fake::ScreenMetrics screen;
+        screen.origin = c.origin;
+        QWidget window;
+        window.resize(400, 300);
+        app::CenterForm(&window, screen);
+        EXPECT_EQ(window.pos(), c.expected) << c.origin.x() << "," << c.origin.y();
+    }
 }
 
 TEST(QtWindowOrder, TopBandDoesNotHideTheWindow) {

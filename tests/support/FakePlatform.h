@@ -130,9 +130,11 @@ class ScreenMetrics final : public platform::ScreenMetrics {
 public:
     double logicalDpi() const override { return dpi; }
     QSize screenPixels() const override { return pixels; }
+    QPoint screenOrigin() const override { return origin; }
     int textWidth(const QFont& font, const QString& text) const override;
     double dpi = 96.0;
     QSize pixels{1600, 1200};
+    QPoint origin;
 };
 
 class Printer final : public platform::Printer {

@@ -1,0 +1,38 @@
+# The desk accessories open from the real program's menus, once each, and a screenshot of the
+# open calendar is kept beside the test's build files.
+PASTORO=$1
+source "$(dirname "$0")/../../scripts/e2e/lib.sh"
+shots=${E2E_ARTEFACTS:-$PWD}
+
+start_pastoro
+win=$(window_of "$PASTORO_PID") || fail "no main window"
+wait_title "$win" "Pastoro 2.10" || fail "title"
+
+menu() {  # menu ALT-KEY ITEM-KEY: chosen in the main window
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+  sleep 0.3
+  xdotool key --clearmodifiers "alt+$1"
+  sleep 0.3
+  xdotool key "$2"
+  sleep 0.8
+}
+count_titled() { xdotool search --all --onlyvisible --pid "$PASTORO_PID" --name "^$1\$" 2>/dev/null | wc -l; }
+
+menu o d
+[ "$(count_titled 'Calendar Date Selection')" -eq 1 ] || fail "the calendar did not open"
+command -v import >/dev/null && import -window root "$shots/calendar-e2e.png" 2>/dev/null || true
+menu o d
+[ "$(count_titled 'Calendar Date Selection')" -eq 1 ] || fail "a second calendar opened"
+pass "the calendar opens once"
+
+menu o c
+[ "$(count_titled 'Pastoro 2.10 Drag n drop Calculator')" -eq 1 ] || fail "the calculator did not open"
+menu o c
+[ "$(count_titled 'Pastoro 2.10 Drag n drop Calculator')" -eq 1 ] || fail "a second calculator opened"
+pass "the calculator opens once"
+
+menu h i
+[ "$(count_titled 'Pastoro 2.10')" -eq 2 ] || fail "the help viewer did not open"
+[ -s "$E2E_HOME/Pastoro.hel" ] || fail "the shipped help was not copied into the program folder"
+pass "the help viewer opens with the shipped help"
+kill -0 "$PASTORO_PID" || fail "the program ended"
