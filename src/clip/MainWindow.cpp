@@ -248,7 +248,7 @@ void MainWindow::buildMenus() {
         menu->setObjectName(QString::fromLatin1(name));
         return menu;
     };
-    auto item = [this](QMenu* menu, const char* name, const QString& caption) {
+    auto item = [](QMenu* menu, const char* name, const QString& caption) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         return action;
