@@ -52,6 +52,23 @@ wait_title() {
 # copy TEXT: another program puts TEXT on the clipboard.
 copy() { printf '%s' "$1" | xclip -selection clipboard -i; }
 
+# copy_settled TEXT: copies and waits until the clipboard reads back TEXT.
+copy_settled() {
+  copy "$1"
+  for _ in $(seq 1 100); do
+    [ "$(xclip -selection clipboard -o 2>/dev/null || true)" = "$1" ] && return 0
+    sleep 0.05
+  done
+}
+
+# start_activated: starts the program and gives its main window the focus; sets WIN.
+start_activated() {
+  start_pastoro
+  WIN=$(window_of "$PASTORO_PID") || fail "no main window"
+  xdotool windowactivate --sync "$WIN" 2>/dev/null || true
+  sleep 0.5
+}
+
 minimise() { xdotool windowminimize "$1"; sleep 0.3; }
 restore() { xdotool windowmap "$1"; xdotool windowactivate "$1" 2>/dev/null || true; sleep 0.3; }
 

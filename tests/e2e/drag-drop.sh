@@ -10,16 +10,9 @@ source "$here/../../scripts/e2e/lib.sh"
 source "$here/design-points.sh"
 
 text="dragged from buffer 0"
-copy "$text"
-for _ in $(seq 1 100); do
-  [ "$(xclip -selection clipboard -o 2>/dev/null || true)" = "$text" ] && break
-  sleep 0.05
-done
-
-start_pastoro
-win=$(window_of "$PASTORO_PID") || fail "no main window"
-xdotool windowactivate --sync "$win" 2>/dev/null || true
-sleep 0.5
+copy_settled "$text"
+start_activated
+win=$WIN
 measure_window "$win"
 
 # right_drag FROM_ROW TO_ROW: a right-button drag between two boxes.
