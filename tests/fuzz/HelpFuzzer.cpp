@@ -15,6 +15,7 @@
 #include <string>
 
 #include "help/HelpFile.h"
+#include "support/TrickleDevice.h"
 
 namespace {
 
@@ -29,28 +30,7 @@ namespace fs = std::filesystem;
         }                                                                        \
     } while (false)
 
-/// A device that hands out at most `step` bytes per read, as a pipe may.
-class TrickleDevice : public QIODevice {
-public:
-    TrickleDevice(QByteArray bytes, qint64 step) : bytes_(std::move(bytes)), step_(step) {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        const qint64 n = std::min({maxSize, step_, qint64(bytes_.size()) - at_});
-        std::copy_n(bytes_.constData() + at_, n, data);
-        at_ += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray bytes_;
-    qint64 step_;
-    qint64 at_ = 0;
-};
+using fake::TrickleDevice;
 
 /// The lines of a text as the help file defines them.
 QList<QByteArray> expectedLines(QByteArray text) {

@@ -8,6 +8,7 @@
 
 #include "QtPrint.h"
 #include "support/TempDir.h"
+#include "support/TrickleDevice.h"
 
 using help::HelpFile;
 using testing::ElementsAre;
@@ -29,28 +30,7 @@ struct HelpDir {
     fake::TempDir dir;
 };
 
-/// Hands out at most `step` bytes per read, as a pipe may.
-class TrickleDevice : public QIODevice {
-public:
-    TrickleDevice(QByteArray bytes, qint64 step) : bytes_(std::move(bytes)), step_(step) {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        const qint64 n = std::min({maxSize, step_, qint64(bytes_.size()) - at_});
-        std::copy_n(bytes_.constData() + at_, n, data);
-        at_ += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray bytes_;
-    qint64 step_;
-    qint64 at_ = 0;
-};
+using fake::TrickleDevice;
 
 QStringList titlesOf(const QByteArray& bytes) {
     QBuffer buffer;
@@ -125,7 +105,10 @@ TEST(HelpFileScan, ReadsDamagedAndForeignTextsWithoutLosingBytes) {
         {"8-bit text", ".Caf\xE9\r\n", {QStringLiteral("Caf\u00E9")}},
         {"UTF-8 text", ".Caf\xC3\xA9\r\n", {QStringLiteral("Caf\u00E9")}},
         {"lone CR inside a line", ".A\rB\r\n", {"A\rB"}},
-        {"byte order mark inside a title", ".\xEF\xBB\xBF" "A\r\n", {QStringLiteral("\uFEFFA")}},
+        {"byte order mark inside a title",
+         ".\xEF\xBB\xBF"
+         "A\r\n",
+         {QStringLiteral("\uFEFFA")}},
         {"only line ends", "\r\n\n\r\n", {}},
     };
     for (const Case& c : cases) {
