@@ -14,16 +14,9 @@
 #include "calc/Engine.h"
 #include "calc/NumberText.h"
 
-namespace {
+#include "Require.h"
 
-// A broken promise: name it, then abort so the fuzzer keeps the input.
-#define require(condition)                                                       \
-    do {                                                                         \
-        if (!(condition)) {                                                      \
-            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                        \
-        }                                                                        \
-    } while (false)
+namespace {
 
 constexpr std::string_view kKeys[] = {"0", "1",  "2",  "3",   "4",   "5",  "6", "7",
                                       "8", "9",  ".",  "+",   "-",   "X",  "/", "=",

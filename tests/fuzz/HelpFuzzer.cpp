@@ -17,18 +17,11 @@
 #include "help/HelpFile.h"
 #include "support/TrickleDevice.h"
 
+#include "Require.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-// A broken promise: name it, then abort so the fuzzer keeps the input.
-#define require(condition)                                                       \
-    do {                                                                         \
-        if (!(condition)) {                                                      \
-            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                        \
-        }                                                                        \
-    } while (false)
 
 using fake::TrickleDevice;
 

@@ -16,18 +16,11 @@
 
 #include "app/SettingsFile.h"
 
+#include "Require.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-// A broken promise: name it, then abort so the fuzzer keeps the input.
-#define require(condition)                                                       \
-    do {                                                                         \
-        if (!(condition)) {                                                      \
-            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                        \
-        }                                                                        \
-    } while (false)
 
 // Made once, removed at exit (a plain buffer: it must outlive the static destructors).
 char folderName[4096];

@@ -10,17 +10,13 @@
 #include "support/TempDir.h"
 #include "support/TrickleDevice.h"
 
+#include "HelpFixtures.h"
+
 using help::HelpFile;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-QByteArray fixture(const char* name) {
-    QFile file(QStringLiteral(PASTORO_TEST_DATA "/data/") + QString::fromLatin1(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
 
 // A program directory holding a help file with the given bytes.
 struct HelpDir {

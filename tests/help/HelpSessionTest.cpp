@@ -6,17 +6,13 @@
 #include "QtPrint.h"
 #include "support/TempDir.h"
 
+#include "HelpFixtures.h"
+
 using help::HelpSession;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-QByteArray fixture(const char* name) {
-    QFile file(QStringLiteral(PASTORO_TEST_DATA "/data/") + QString::fromLatin1(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
 
 // A viewer session over a fresh program directory holding the given help file.
 struct Viewer {
