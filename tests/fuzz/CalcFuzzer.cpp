@@ -14,7 +14,7 @@
 #include "calc/Engine.h"
 #include "calc/NumberText.h"
 
-#include "Require.h"
+#include "FuzzSupport.h"
 
 namespace {
 

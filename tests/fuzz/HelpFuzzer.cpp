@@ -17,7 +17,7 @@
 #include "help/HelpFile.h"
 #include "support/TrickleDevice.h"
 
-#include "Require.h"
+#include "FuzzSupport.h"
 
 namespace {
 
@@ -52,24 +52,8 @@ QList<QByteArray> readLines(QIODevice& device) {
     return lines;
 }
 
-// Made once, removed at exit (a plain buffer: it must outlive the static destructors).
-char folderName[4096];
-
 QString folder() {
-    if (folderName[0] == '\0') {
-        std::error_code ec;
-        const fs::path base =
-            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        const std::string pattern = (base / "pastoro-fuzz-XXXXXX").string();
-        require(pattern.size() < sizeof folderName);
-        pattern.copy(folderName, pattern.size());
-        require(::mkdtemp(folderName) != nullptr);
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(folderName, ignored);
-        });
-    }
-    return QString::fromLocal8Bit(folderName);
+    return QString::fromStdString(fuzzsupport::scratchFolder().string());
 }
 
 }  // namespace

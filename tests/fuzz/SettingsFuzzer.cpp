@@ -16,31 +16,14 @@
 
 #include "app/SettingsFile.h"
 
-#include "Require.h"
+#include "FuzzSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Made once, removed at exit (a plain buffer: it must outlive the static destructors).
-char folderName[4096];
-
 fs::path folder() {
-    if (folderName[0] == '\0') {
-        // Saving syncs the file: on a memory file system that costs nothing.
-        std::error_code ec;
-        const fs::path base =
-            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        const std::string pattern = (base / "pastoro-fuzz-XXXXXX").string();
-        require(pattern.size() < sizeof folderName);
-        pattern.copy(folderName, pattern.size());
-        require(::mkdtemp(folderName) != nullptr);
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(folderName, ignored);
-        });
-    }
-    return folderName;
+    return fuzzsupport::scratchFolder();
 }
 
 void checkStream(const std::string& bytes, const std::string& name) {
