@@ -70,6 +70,8 @@ QPushButton* HelpWindow::button(QWidget* parent, const QString& name, const QStr
                                 int top, int width, int height) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
+    // No default button: Return in the topic list or a text box must not print or append.
+    b->setAutoDefault(false);
     platform::setColors(b, bgr(platform::kLightGrey), bgr(platform::kBlack));
     place(b, left, top, width, height);
     return b;
@@ -133,6 +135,7 @@ void HelpWindow::build() {
     List1->setObjectName(QStringLiteral("List1"));
     List1->setAccessibleName(QStringLiteral("List of topics"));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->installEventFilter(this);
     platform::setBoxColors(List1);
     place(List1, 360, 1200, 7335, 1980);
 
@@ -354,7 +357,17 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == list2 || watched == list2->viewport()) &&
+    if (watched == List1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Return on a title picks it, as a double-click does.
+            session_.SelectTopic();
+            render();
+            return true;
+        }
+    }
+    // Events can arrive while the controls are still being built.
+    if (list2 != nullptr && (watched == list2 || watched == list2->viewport()) &&
         (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
         list2->setFocus();
     }

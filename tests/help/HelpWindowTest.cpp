@@ -321,3 +321,26 @@ TEST(HelpWindow, ExitHelpClosesAndDeletesTheViewerShownEitherWay) {
         EXPECT_TRUE(modal.isNull());
     }
 }
+
+TEST(HelpWindow, ReturnPicksTheHighlightedTitleAndNeverPrintsOrAppends) {
+    Viewer v(fixture("next.hel"));
+    HelpWindow& w = *v.window;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.List1->setFocus();
+    w.List1->setCurrentRow(1);
+    QTest::keyClick(w.List1, Qt::Key_Return);
+    EXPECT_EQ(w.topic->text(), "b");
+    EXPECT_TRUE(w.searchimage->isHidden());
+
+    QTest::mouseDClick(w.Picture2, Qt::LeftButton);
+    w.Text1->setFocus();
+    w.Text1->setText(QStringLiteral("half typed"));
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    EXPECT_FALSE(w.inputimage->isHidden());
+    EXPECT_TRUE(v.fake.printer.lineJobs.empty());
+    EXPECT_EQ(v.bytes(), fixture("next.hel"));
+    for (const QPushButton* button : w.findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    }
+}
