@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -261,9 +262,31 @@ void HelpWindow::render() {
     topic->setText(shownLines({state.topic}, 1000).front());
     message->clear();
     message->addItems(shownLines(state.message));
+    const bool searchOpens = state.searchVisible && searchimage->isHidden();
+    const bool editOpens = state.editVisible && inputimage->isHidden();
     searchimage->setVisible(state.searchVisible);
     inputimage->setVisible(state.editVisible);
     Command6->setText(state.externalEdit ? QStringLiteral("OK Fine") : QStringLiteral("Edit"));
+
+    // A covered layer's buttons give up their access keys: two "&Next" or "&Cancel" buttons
+    // would cancel each other out, and "&Print" must not print from under the topic list.
+    const bool viewing = !state.searchVisible && !state.editVisible;
+    for (QPushButton* key : {Command8, Command9, Command1, okdk}) {
+        setAccessKey(key, viewing);
+    }
+    for (QPushButton* key : {Command2, Command7, Select}) {
+        setAccessKey(key, state.searchVisible && !state.editVisible);
+    }
+    // The keyboard goes to the panel that has just opened, not to a list beneath it.
+    if (editOpens) {
+        Text1->setFocus();
+    } else if (searchOpens) {
+        List1->setFocus();
+    }
+}
+
+void HelpWindow::setAccessKey(QPushButton* key, bool live) {
+    key->setShortcut(live ? QKeySequence::mnemonic(key->text()) : QKeySequence());
 }
 
 void HelpWindow::say(const QString& text) {

@@ -87,6 +87,7 @@ private:
     QPushButton* button(QWidget* parent, const QString& name, const QString& text, int left,
                         int top, int width, int height);
     void render();
+    void setAccessKey(QPushButton* key, bool live);
     void say(const QString& text);
 
     void externalEditToggle();

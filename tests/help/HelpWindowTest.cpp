@@ -344,3 +344,25 @@ TEST(HelpWindow, ReturnPicksTheHighlightedTitleAndNeverPrintsOrAppends) {
         EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
     }
 }
+
+TEST(HelpWindow, OnlyTheUncoveredLayerAnswersAccessKeysAndTheKeyboard) {
+    Viewer v(fixture("next.hel"));
+    HelpWindow& w = *v.window;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    const auto live = [](const QPushButton* key) { return !key->shortcut().isEmpty(); };
+    // The topic list: its own "&Next" and "&Cancel" only; the keys move in the list.
+    EXPECT_EQ(w.focusWidget(), w.List1);
+    EXPECT_TRUE(live(w.Command7) && live(w.Command2) && live(w.Select));
+    EXPECT_FALSE(live(w.Command9) || live(w.Command8) || live(w.Command1) || live(w.okdk));
+
+    click(w.Command7);  // the viewer
+    EXPECT_TRUE(live(w.Command9) && live(w.Command8) && live(w.Command1) && live(w.okdk));
+    EXPECT_EQ(w.Command9->shortcut(), QKeySequence(Qt::ALT | Qt::Key_N));
+
+    click(w.Command1);  // topic list, then the edit panel over it
+    QTest::mouseDClick(w.Picture1, Qt::LeftButton);
+    EXPECT_EQ(w.focusWidget(), w.Text1);
+    EXPECT_FALSE(live(w.Command2) || live(w.Command7) || live(w.Command9));
+    EXPECT_TRUE(live(w.Command3) && live(w.ault));
+}
