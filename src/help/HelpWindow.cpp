@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,6 +71,8 @@ QPushButton* HelpWindow::button(QWidget* parent, const QString& name, const QStr
                                 int top, int width, int height) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
+    // No default button: Return in the topic list or a text box must not print or append.
+    b->setAutoDefault(false);
     platform::setColors(b, bgr(platform::kLightGrey), bgr(platform::kBlack));
     place(b, left, top, width, height);
     return b;
@@ -133,6 +136,7 @@ void HelpWindow::build() {
     List1->setObjectName(QStringLiteral("List1"));
     List1->setAccessibleName(QStringLiteral("List of topics"));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->installEventFilter(this);
     platform::setBoxColors(List1);
     place(List1, 360, 1200, 7335, 1980);
 
@@ -258,9 +262,31 @@ void HelpWindow::render() {
     topic->setText(shownLines({state.topic}, 1000).front());
     message->clear();
     message->addItems(shownLines(state.message));
+    const bool searchOpens = state.searchVisible && searchimage->isHidden();
+    const bool editOpens = state.editVisible && inputimage->isHidden();
     searchimage->setVisible(state.searchVisible);
     inputimage->setVisible(state.editVisible);
     Command6->setText(state.externalEdit ? QStringLiteral("OK Fine") : QStringLiteral("Edit"));
+
+    // A covered layer's buttons give up their access keys: two "&Next" or "&Cancel" buttons
+    // would cancel each other out, and "&Print" must not print from under the topic list.
+    const bool viewing = !state.searchVisible && !state.editVisible;
+    for (QPushButton* key : {Command8, Command9, Command1, okdk}) {
+        setAccessKey(key, viewing);
+    }
+    for (QPushButton* key : {Command2, Command7, Select}) {
+        setAccessKey(key, state.searchVisible && !state.editVisible);
+    }
+    // The keyboard goes to the panel that has just opened, not to a list beneath it.
+    if (editOpens) {
+        Text1->setFocus();
+    } else if (searchOpens) {
+        List1->setFocus();
+    }
+}
+
+void HelpWindow::setAccessKey(QPushButton* key, bool live) {
+    key->setShortcut(live ? QKeySequence::mnemonic(key->text()) : QKeySequence());
 }
 
 void HelpWindow::say(const QString& text) {
@@ -354,7 +380,17 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == list2 || watched == list2->viewport()) &&
+    if (watched == List1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Return on a title picks it, as a double-click does.
+            session_.SelectTopic();
+            render();
+            return true;
+        }
+    }
+    // Events can arrive while the controls are still being built.
+    if (list2 != nullptr && (watched == list2 || watched == list2->viewport()) &&
         (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
         list2->setFocus();
     }

@@ -48,33 +48,33 @@ public:
     void done(int result) override;
 
     // The viewer layer.
-    QGroupBox* top;
-    QLabel* topic;
-    QListWidget* message;
-    QPushButton* Command8;  // "&Print"
-    QPushButton* Command9;  // "&Next"
-    QPushButton* Command1;  // "&Topics"
-    QPushButton* okdk;      // "&Exit help"
-    IconBox* Picture2;      // double-click: a new topic
+    QGroupBox* top = nullptr;
+    QLabel* topic = nullptr;
+    QListWidget* message = nullptr;
+    QPushButton* Command8 = nullptr;  // "&Print"
+    QPushButton* Command9 = nullptr;  // "&Next"
+    QPushButton* Command1 = nullptr;  // "&Topics"
+    QPushButton* okdk = nullptr;      // "&Exit help"
+    IconBox* Picture2 = nullptr;      // double-click: a new topic
 
     // The "Search Topics" panel.
-    QGroupBox* searchimage;
-    QLabel* Label4;
-    QListWidget* List1;
-    QPushButton* Command2;  // "&Cancel"
-    QPushButton* Command7;  // "&Next"
-    QPushButton* Select;    // "&Select"
-    IconBox* Picture1;      // double-click: the edit panel
+    QGroupBox* searchimage = nullptr;
+    QLabel* Label4 = nullptr;
+    QListWidget* List1 = nullptr;
+    QPushButton* Command2 = nullptr;  // "&Cancel"
+    QPushButton* Command7 = nullptr;  // "&Next"
+    QPushButton* Select = nullptr;    // "&Select"
+    IconBox* Picture1 = nullptr;      // double-click: the edit panel
 
     // The edit panel.
-    QGroupBox* inputimage;
-    QLineEdit* Text1;
-    QPlainTextEdit* list2;
-    QPushButton* Command6;  // "Edit" / "OK Fine"
-    QPushButton* Command5;  // "Import"
-    QPushButton* Command3;  // "&Cancel"
-    QPushButton* ault;      // "&Ok"
-    IconBox* Picture3;
+    QGroupBox* inputimage = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPlainTextEdit* list2 = nullptr;
+    QPushButton* Command6 = nullptr;  // "Edit" / "OK Fine"
+    QPushButton* Command5 = nullptr;  // "Import"
+    QPushButton* Command3 = nullptr;  // "&Cancel"
+    QPushButton* ault = nullptr;      // "&Ok"
+    IconBox* Picture3 = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -87,6 +87,7 @@ private:
     QPushButton* button(QWidget* parent, const QString& name, const QString& text, int left,
                         int top, int width, int height);
     void render();
+    void setAccessKey(QPushButton* key, bool live);
     void say(const QString& text);
 
     void externalEditToggle();

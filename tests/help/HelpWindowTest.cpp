@@ -321,3 +321,48 @@ TEST(HelpWindow, ExitHelpClosesAndDeletesTheViewerShownEitherWay) {
         EXPECT_TRUE(modal.isNull());
     }
 }
+
+TEST(HelpWindow, ReturnPicksTheHighlightedTitleAndNeverPrintsOrAppends) {
+    Viewer v(fixture("next.hel"));
+    HelpWindow& w = *v.window;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.List1->setFocus();
+    w.List1->setCurrentRow(1);
+    QTest::keyClick(w.List1, Qt::Key_Return);
+    EXPECT_EQ(w.topic->text(), "b");
+    EXPECT_TRUE(w.searchimage->isHidden());
+
+    QTest::mouseDClick(w.Picture2, Qt::LeftButton);
+    w.Text1->setFocus();
+    w.Text1->setText(QStringLiteral("half typed"));
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    EXPECT_FALSE(w.inputimage->isHidden());
+    EXPECT_TRUE(v.fake.printer.lineJobs.empty());
+    EXPECT_EQ(v.bytes(), fixture("next.hel"));
+    for (const QPushButton* button : w.findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    }
+}
+
+TEST(HelpWindow, OnlyTheUncoveredLayerAnswersAccessKeysAndTheKeyboard) {
+    Viewer v(fixture("next.hel"));
+    HelpWindow& w = *v.window;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    const auto live = [](const QPushButton* key) { return !key->shortcut().isEmpty(); };
+    // The topic list: its own "&Next" and "&Cancel" only; the keys move in the list.
+    EXPECT_EQ(w.focusWidget(), w.List1);
+    EXPECT_TRUE(live(w.Command7) && live(w.Command2) && live(w.Select));
+    EXPECT_FALSE(live(w.Command9) || live(w.Command8) || live(w.Command1) || live(w.okdk));
+
+    click(w.Command7);  // the viewer
+    EXPECT_TRUE(live(w.Command9) && live(w.Command8) && live(w.Command1) && live(w.okdk));
+    EXPECT_EQ(w.Command9->shortcut(), QKeySequence(Qt::ALT | Qt::Key_N));
+
+    click(w.Command1);  // topic list, then the edit panel over it
+    QTest::mouseDClick(w.Picture1, Qt::LeftButton);
+    EXPECT_EQ(w.focusWidget(), w.Text1);
+    EXPECT_FALSE(live(w.Command2) || live(w.Command7) || live(w.Command9));
+    EXPECT_TRUE(live(w.Command3) && live(w.ault));
+}
