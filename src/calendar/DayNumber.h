@@ -6,8 +6,8 @@ namespace calendar {
 
 /// A date as a count of days since 1 January 1970 (the epoch of std::chrono::sys_days).
 /// Consecutive days differ by 1, so whole-day arithmetic is plain integer arithmetic.
-/// Exact for every proleptic Gregorian year from -32767 to 32766 (the calendar offers at most
-/// 1 to 9999).
+/// Exact for every proleptic Gregorian year from -32767 to 32766 (the program's calendar shows
+/// 1850 to 2050 unless its caller asks for other years).
 using DayNumber = std::int32_t;
 
 /// A civil (proleptic Gregorian) date taken apart.
