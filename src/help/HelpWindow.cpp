@@ -62,9 +62,7 @@ HelpWindow::HelpWindow(platform::Platform& platform, const QString& programDir, 
 }
 
 void HelpWindow::place(QWidget* widget, int left, int top, int width, int height) const {
-    const platform::ScreenMetrics& screen = platform_.screen;
-    widget->setGeometry(screen.toPixels(left), screen.toPixels(top), screen.toPixels(width),
-                        screen.toPixels(height));
+    widget->setGeometry(platform_.screen.toPixels(QRect(left, top, width, height)));
 }
 
 QPushButton* HelpWindow::button(QWidget* parent, const QString& name, const QString& text, int left,

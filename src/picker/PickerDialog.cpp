@@ -27,13 +27,6 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 
-// Design rectangle in twips to pixels, rounding the edges so neighbours stay flush.
-QRect toPixels(const platform::ScreenMetrics& screen, int left, int top, int width, int height) {
-    const int x = screen.toPixels(left);
-    const int y = screen.toPixels(top);
-    return {x, y, screen.toPixels(left + width) - x, screen.toPixels(top + height) - y};
-}
-
 template <typename W>
 W* make(QWidget* parent, const char* name) {
     auto* widget = new W(parent);
@@ -74,24 +67,24 @@ PickerDialog::PickerDialog(platform::Platform& platform, platform::PickerExchang
 
     Frame1 = make<QFrame>(this, "Frame1");
     Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Frame1->setGeometry(toPixels(screen, 0, 0, 3255, 4815));
+    Frame1->setGeometry(screen.toPixels(QRect(0, 0, 3255, 4815)));
     platform::setColors(Frame1, grey, black);
 
     pat = make<QLineEdit>(Frame1, "pat");
-    pat->setGeometry(toPixels(screen, 900, 180, 2055, 285));
+    pat->setGeometry(screen.toPixels(QRect(900, 180, 2055, 285)));
     pat->setAccessibleName(QStringLiteral("File pattern"));
     pat->setText(allFiles);
 
     Drive1 = make<QComboBox>(Frame1, "Drive1");
-    Drive1->setGeometry(toPixels(screen, 120, 480, 2775, 315));
+    Drive1->setGeometry(screen.toPixels(QRect(120, 480, 2775, 315)));
     Drive1->setAccessibleName(QStringLiteral("Drives"));
 
     Label1[0] = make<QLabel>(Frame1, "Label10");
-    Label1[0]->setGeometry(toPixels(screen, 120, 840, 1095, 255));
+    Label1[0]->setGeometry(screen.toPixels(QRect(120, 840, 1095, 255)));
     Label1[0]->setText(QStringLiteral("&Directories"));
 
     Dir1 = make<DirTree>(Frame1, "Dir1");
-    Dir1->setGeometry(toPixels(screen, 120, 1080, 2895, 1380));
+    Dir1->setGeometry(screen.toPixels(QRect(120, 1080, 2895, 1380)));
     Dir1->setAccessibleName(QStringLiteral("Directories"));
     Dir1->setHeaderHidden(true);
     Dir1->setColumnCount(1);
@@ -101,18 +94,18 @@ PickerDialog::PickerDialog(platform::Platform& platform, platform::PickerExchang
     Label1[0]->setBuddy(Dir1);
 
     Label2 = make<QLabel>(Frame1, "Label2");
-    Label2->setGeometry(toPixels(screen, 120, 2520, 2295, 255));
+    Label2->setGeometry(screen.toPixels(QRect(120, 2520, 2295, 255)));
     Label2->setText(QStringLiteral("Files:"));
 
     File1 = make<QListWidget>(Frame1, "File1");
-    File1->setGeometry(toPixels(screen, 120, 2820, 2895, 1005));
+    File1->setGeometry(screen.toPixels(QRect(120, 2820, 2895, 1005)));
     File1->setAccessibleName(QStringLiteral("Files"));
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
     Label2->setBuddy(File1);
 
     // The message line lies over the file list; it is shown only while it has a text.
     Label3 = make<QLabel>(Frame1, "Label3");
-    Label3->setGeometry(toPixels(screen, 60, 3060, 3015, 795));
+    Label3->setGeometry(screen.toPixels(QRect(60, 3060, 3015, 795)));
     Label3->setAccessibleName(QStringLiteral("Message"));
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setWordWrap(true);
@@ -121,21 +114,21 @@ PickerDialog::PickerDialog(platform::Platform& platform, platform::PickerExchang
     Label3->hide();
 
     cncl = make<QPushButton>(Frame1, "cncl");
-    cncl->setGeometry(toPixels(screen, 120, 3900, 735, 375));
+    cncl->setGeometry(screen.toPixels(QRect(120, 3900, 735, 375)));
     cncl->setText(QStringLiteral("&Cancel"));
 
     mdir = make<QPushButton>(Frame1, "mdir");
-    mdir->setGeometry(toPixels(screen, 1140, 3960, 795, 315));
+    mdir->setGeometry(screen.toPixels(QRect(1140, 3960, 795, 315)));
     mdir->setText(QStringLiteral("MkDir"));
     mdir->setEnabled(false);
 
     Cmd_Disp = make<QPushButton>(Frame1, "Cmd_Disp");
-    Cmd_Disp->setGeometry(toPixels(screen, 2160, 3900, 855, 375));
+    Cmd_Disp->setGeometry(screen.toPixels(QRect(2160, 3900, 855, 375)));
     Cmd_Disp->setText(QStringLiteral("&Ok"));
     Cmd_Disp->setDefault(true);
 
     Combo1 = make<QComboBox>(Frame1, "Combo1");
-    Combo1->setGeometry(toPixels(screen, 180, 4380, 2895, 300));
+    Combo1->setGeometry(screen.toPixels(QRect(180, 4380, 2895, 300)));
     Combo1->setAccessibleName(QStringLiteral("Chosen directories"));
     Combo1->setEditable(false);
 

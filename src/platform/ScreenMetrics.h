@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QFont;
@@ -29,6 +30,13 @@ public:
     double twipsPerPixel() const { return 1440.0 / logicalDpi(); }
     int toPixels(int twips) const { return qRound(twips / twipsPerPixel()); }
     int toTwips(int pixels) const { return qRound(pixels * twipsPerPixel()); }
+    /// A design rectangle in twips as pixels; edges are rounded, so neighbours stay flush.
+    QRect toPixels(const QRect& twips) const {
+        const int x = toPixels(twips.x());
+        const int y = toPixels(twips.y());
+        return {x, y, toPixels(twips.x() + twips.width()) - x,
+                toPixels(twips.y() + twips.height()) - y};
+    }
     QSize screenTwips() const {
         const QSize px = screenPixels();
         return {toTwips(px.width()), toTwips(px.height())};
