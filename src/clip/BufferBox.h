@@ -30,6 +30,15 @@ public:
 
     /// Shows a buffer's text, or only its beginning (read-only) when it is too large.
     void showText(const QString& text);
+    /// Shows buffer n at a revision, unless the box shows exactly that already (setting a
+    /// large text again costs time).
+    void showBuffer(int n, quint64 revision, const QString& text) {
+        if (shownBuffer_ != n || shownRevision_ != revision) {
+            showText(text);
+            shownBuffer_ = n;
+            shownRevision_ = revision;
+        }
+    }
     /// The box's text exactly as typed or set, with LF line ends (toPlainText() would turn
     /// no-break spaces into plain ones).
     QString text() const;
@@ -67,6 +76,8 @@ private:
     int row_;
     bool whole_ = true;
     bool edited_ = false;
+    int shownBuffer_ = -1;
+    quint64 shownRevision_ = 0;
 };
 
 }  // namespace clip

@@ -447,16 +447,8 @@ void MainWindow::ShowBuffers(int first) {
         const auto i = std::size_t(k);
         const int n = first + k;
         const QString& text = history_.buffer(n);
-        const quint64 revision = history_.revision(n);
         BufferBox* boxK = t[i];
-        // Setting a large text again costs time: skip boxes that already show this revision.
-        if (boxK->property("shownBuffer").toInt() != n ||
-            boxK->property("shownRevision").toULongLong() != revision ||
-            boxK->property("shownBuffer").isNull()) {
-            boxK->showText(text);
-            boxK->setProperty("shownBuffer", n);
-            boxK->setProperty("shownRevision", revision);
-        }
+        boxK->showBuffer(n, history_.revision(n), text);
         c[i]->setText(QString::number(n));
         info[i]->setText(ClipHistory::numberText(text.size()) + QStringLiteral(" Chars."));
         markPartRow(k, !boxK->showsWholeText());
