@@ -3,32 +3,41 @@
 #include <QObject>
 #include <QString>
 
+#include "platform/ClipRead.h"
+
 namespace platform {
 
-/// The system clipboard (X11 CLIPBOARD selection) as text.
+/// The system clipboard as text. Reading never makes the caller wait on another program: each
+/// change notification starts a read in the background, and its result arrives later through
+/// readFinished(), tagged with the change it belongs to. Results that a newer change overtook
+/// are dropped, and a burst of notifications costs at most two reads (see ClipReadScheduler).
+/// The fake in tests finishes each read at once.
 class Clipboard : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
     ~Clipboard() override = default;
 
-    /// The clipboard's text; empty text when it holds no text.
-    virtual QString text() = 0;
+    /// Starts watching and reads the content present now; its result arrives like any other.
+    virtual void start() = 0;
 
-    /// Puts text on the clipboard. Returns false when the platform refused it.
+    /// Puts text on the clipboard. Returns false when the platform refused it. The change this
+    /// causes is announced and read back like any other.
     virtual bool setText(const QString& text) = 0;
 
-    /// True when the current content is marked secret by a password manager
-    /// (MIME part x-kde-passwordManagerHint = "secret").
-    virtual bool holdsSecret() = 0;
+    /// The newest text known, without waiting: the last text read, or the one set here since.
+    /// Empty when the clipboard holds no text or a secret. Paste inserts this.
+    virtual QString text() const = 0;
 
-    /// Number of change notifications seen so far. A poll that finds the same count as
-    /// last time knows that the text has not changed and need not read it again.
+    /// Number of change notifications seen so far.
     virtual quint64 changeCount() const = 0;
 
 signals:
-    /// Emitted for every change notification of the platform.
+    /// One or more change notifications arrived (bursts may be announced once).
     void changed();
+
+    /// A read ended and its result is still the newest.
+    void readFinished(const platform::ClipRead& read);
 };
 
 }  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+namespace platform {
+
+/// What one read of the clipboard found, tagged with the change notification it belongs to.
+struct ClipRead {
+    enum class Kind {
+        Text,        ///< `text` holds the clipboard's text
+        NoText,      ///< the clipboard holds no text (empty, or only other types such as images)
+        Secret,      ///< marked secret by a password manager; the text was not fetched
+        Unanswered,  ///< the owner did not answer in time: nothing is known, treat as unchanged
+        OwnerGone,   ///< the owner quit and took the content with it: not a new content
+    };
+
+    quint64 change = 0;
+    Kind kind = Kind::Unanswered;
+    QString text;
+
+    /// Whether this read tells what the clipboard holds now (a text, possibly empty).
+    bool knowsText() const { return kind == Kind::Text || kind == Kind::NoText; }
+};
+
+}  // namespace platform
+
+Q_DECLARE_METATYPE(platform::ClipRead)

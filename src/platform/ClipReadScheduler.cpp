@@ -1,0 +1,47 @@
+#include "platform/ClipReadScheduler.h"
+
+namespace platform {
+
+ClipReadScheduler::Step ClipReadScheduler::startFor(quint64 change) {
+    reading_ = true;
+    Step step;
+    step.startRead = true;
+    step.change = change;
+    return step;
+}
+
+ClipReadScheduler::Step ClipReadScheduler::notify(Notice notice) {
+    ++changes_;
+    if (reading_) {
+        due_ = true;
+        dueNotice_ = notice;
+        return {};
+    }
+    if (notice == Notice::OwnerGone) {
+        // Nothing to fetch: the content went with its owner.
+        Step step;
+        step.deliverGone = true;
+        step.change = changes_;
+        return step;
+    }
+    return startFor(changes_);
+}
+
+ClipReadScheduler::Finish ClipReadScheduler::finish(quint64 change) {
+    reading_ = false;
+    Finish result;
+    result.deliver = change == changes_;
+    if (!due_) {
+        return result;
+    }
+    due_ = false;
+    if (dueNotice_ == Notice::OwnerGone) {
+        result.next.deliverGone = true;
+        result.next.change = changes_;
+    } else {
+        result.next = startFor(changes_);
+    }
+    return result;
+}
+
+}  // namespace platform
