@@ -6,40 +6,29 @@
 
 namespace {
 
-class StillSource final : public clip::ClipSource {
-public:
-    explicit StillSource(QString text) : text_(std::move(text)) {}
-    QString text() override { return text_; }
-    bool holdsSecret() override { return false; }
-    quint64 changeCount() const override { return 1; }
-
-private:
-    QString text_;
-};
-
 void IdlePoll(benchmark::State& state) {
-    StillSource source(QString(qsizetype(state.range(0)), QLatin1Char('x')));
+    const QString text(qsizetype(state.range(0)), QLatin1Char('x'));
     clip::ClipHistory history;
     clip::ClipWatcher watcher;
-    history.setBuffer(0, source.text());
-    watcher.prime(source, history.buffer(0));
+    history.setBuffer(0, text);
+    watcher.prime(history.buffer(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(watcher.poll(source, history));
+        benchmark::DoNotOptimize(watcher.poll(history));
     }
 }
 BENCHMARK(IdlePoll)->Arg(10)->Arg(40 << 20);
 
 void PollAfterChange(benchmark::State& state) {
-    // The cost that grows with the size: one read and one comparison after a change.
+    // The cost that grows with the size: one comparison after a read arrived.
     const QString text(qsizetype(state.range(0)), QLatin1Char('x'));
     QString other = text;
     other.back() = QLatin1Char('y');  // same size, differs only at the end
-    StillSource source(text);
     for (auto _ : state) {
         clip::ClipHistory history;
         clip::ClipWatcher watcher;
         history.setBuffer(0, other);
-        benchmark::DoNotOptimize(watcher.poll(source, history));
+        watcher.take({1, platform::ClipRead::Kind::Text, text});
+        benchmark::DoNotOptimize(watcher.poll(history));
     }
 }
 BENCHMARK(PollAfterChange)->Arg(10)->Arg(40 << 20)->Unit(benchmark::kMillisecond);

@@ -25,18 +25,6 @@
 
 namespace clip {
 
-/// The watcher reads the clipboard through the platform seam.
-class PlatformClipSource final : public ClipSource {
-public:
-    explicit PlatformClipSource(platform::Clipboard& clipboard) : clipboard_(clipboard) {}
-    QString text() override { return clipboard_.text(); }
-    bool holdsSecret() override { return clipboard_.holdsSecret(); }
-    quint64 changeCount() const override { return clipboard_.changeCount(); }
-
-private:
-    platform::Clipboard& clipboard_;
-};
-
 namespace {
 
 // Design size of the client area, in twips.
@@ -67,10 +55,7 @@ const QRgb kFocusBar = platform::fromBgr(0x0000C0);
 
 MainWindow::MainWindow(platform::Platform& platform, app::SharedState& state,
                        app::Accessories& accessories)
-    : platform_(platform),
-      state_(state),
-      accessories_(accessories),
-      source_(std::make_unique<PlatformClipSource>(platform.clipboard)) {
+    : platform_(platform), state_(state), accessories_(accessories) {
     setObjectName(QStringLiteral("pastoro"));
     auto* form = new QWidget(this);
     form->setObjectName(QStringLiteral("form"));
@@ -92,13 +77,8 @@ MainWindow::MainWindow(platform::Platform& platform, app::SharedState& state,
     setTabOrder(t[1], t[2]);
     setTabOrder(t[2], VScroll1);
 
-    connect(&platform_.clipboard, &platform::Clipboard::changed, this, [this] {
-        // Copies made in quick succession would be lost between two polls: while minimised a
-        // change notification polls at once.
-        if (isMinimized()) {
-            pollTick();
-        }
-    });
+    connect(&platform_.clipboard, &platform::Clipboard::readFinished, this,
+            &MainWindow::onClipboardRead);
 }
 
 MainWindow::~MainWindow() = default;
@@ -359,10 +339,8 @@ bool MainWindow::load() {
     Timer1.setInterval(kPollStartMs);
     Timer1.start();
 
-    const QString start =
-        platform_.clipboard.holdsSecret() ? QString() : platform_.clipboard.text();
-    history_.setBuffer(0, start);
-    watcher_.prime(*source_, start);
+    // The clipboard's present content arrives as its first read; the window does not wait.
+    platform_.clipboard.start();
 
     menumin->setChecked(app::isSet(settings, app::kMinimizeElement));
 
@@ -467,13 +445,41 @@ void MainWindow::markPartRow(int row, bool part) {
     info[i]->setToolTip(note);
 }
 
+void MainWindow::takeStartContent(const platform::ClipRead& read) {
+    startContentTaken_ = true;
+    if (read.kind != platform::ClipRead::Kind::Text) {
+        return;  // buffer 0 stays empty, as for an empty clipboard or a secret
+    }
+    watcher_.prime(read.text);
+    // A capture or an edit that came first keeps its place.
+    if (history_.revision(0) == 0 && history_.clipCount() == 0) {
+        history_.setBuffer(0, read.text);
+        if (isVisible() && !isMinimized() && viewStart_ == 0) {
+            ShowBuffers(viewStart_);
+        }
+    }
+}
+
+void MainWindow::onClipboardRead(const platform::ClipRead& read) {
+    if (!startContentTaken_) {
+        takeStartContent(read);
+        return;
+    }
+    watcher_.take(read);
+    // Copies made in quick succession would be lost between two polls: while minimised each
+    // finished read polls at once.
+    if (isMinimized()) {
+        pollTick();
+    }
+}
+
 void MainWindow::pollTick() {
     if (!isMinimized()) {
         Timer1.setInterval(kPollOpenMs);
         return;
     }
     Timer1.setInterval(kPollMinimisedMs);
-    if (watcher_.poll(*source_, history_)) {
+    if (watcher_.poll(history_)) {
         CaptureClip();
     }
 }

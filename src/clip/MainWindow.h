@@ -29,7 +29,6 @@ namespace clip {
 class BufferBox;
 class BufferCommands;
 class BufferDrag;
-class PlatformClipSource;
 class SaveOpenPrint;
 
 /// The main window "pastoro": three rows that view the clip buffers, the menus and options,
@@ -66,6 +65,8 @@ public:
 
     /// Takes the clipboard's new text into the history.
     void CaptureClip();
+    /// A background read of the clipboard ended.
+    void onClipboardRead(const platform::ClipRead& read);
 
     ClipHistory& history() { return history_; }
     int viewStart() const { return viewStart_; }
@@ -96,6 +97,8 @@ private:
     /// Marks a row whose box shows only the beginning of its buffer.
     void markPartRow(int row, bool part);
     void writeBackEdits();
+    /// Buffer 0 starts as the clipboard's content, once its first read arrives.
+    void takeStartContent(const platform::ClipRead& read);
 
     platform::Platform& platform_;
     app::SharedState& state_;
@@ -104,7 +107,7 @@ private:
 
     ClipHistory history_;
     ClipWatcher watcher_;
-    std::unique_ptr<PlatformClipSource> source_;
+    bool startContentTaken_ = false;
     std::unique_ptr<BufferCommands> commands_;
     std::unique_ptr<BufferDrag> drag_;
     std::unique_ptr<SaveOpenPrint> files_;

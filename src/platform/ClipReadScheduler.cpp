@@ -10,6 +10,15 @@ ClipReadScheduler::Step ClipReadScheduler::startFor(quint64 change) {
     return step;
 }
 
+ClipReadScheduler::Step ClipReadScheduler::readPresent() {
+    if (reading_) {
+        due_ = true;
+        dueNotice_ = Notice::ContentChanged;
+        return {};
+    }
+    return startFor(changes_);
+}
+
 ClipReadScheduler::Step ClipReadScheduler::notify(Notice notice) {
     ++changes_;
     if (reading_) {

@@ -15,10 +15,13 @@ public:
 
     /// What the backend does next.
     struct Step {
-        bool startRead = false;     ///< start a read for change `change`
-        bool deliverGone = false;   ///< deliver an OwnerGone result for change `change`
+        bool startRead = false;    ///< start a read for change `change`
+        bool deliverGone = false;  ///< deliver an OwnerGone result for change `change`
         quint64 change = 0;
     };
+
+    /// Reads the content present now, at start, without counting a change.
+    Step readPresent();
 
     /// Counts a notification.
     Step notify(Notice notice);

@@ -1,34 +1,63 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTimer>
 
 #include "platform/QtPlatform.h"
 
 namespace platform {
 
-QtClipboard::QtClipboard() : clipboard_(QGuiApplication::clipboard()) {
-    connect(clipboard_, &QClipboard::dataChanged, this, [this] {
-        ++changes_;
-        emit changed();
-    });
+namespace {
+
+bool markedSecret(const QMimeData& data) {
+    static const QString hint = QStringLiteral("x-kde-passwordManagerHint");
+    return data.hasFormat(hint) && data.data(hint).trimmed() == "secret";
 }
 
-QString QtClipboard::text() {
-    return clipboard_->text(QClipboard::Clipboard);
+}  // namespace
+
+QtClipboard::QtClipboard() : clipboard_(QGuiApplication::clipboard()) {}
+
+void QtClipboard::start() {
+    connect(clipboard_, &QClipboard::dataChanged, this, [this] {
+        follow(scheduler_.notify(ClipReadScheduler::Notice::ContentChanged));
+        emit changed();
+    });
+    follow(scheduler_.readPresent());
 }
 
 bool QtClipboard::setText(const QString& text) {
     clipboard_->setText(text, QClipboard::Clipboard);
+    known_ = text;
     return true;
 }
 
-bool QtClipboard::holdsSecret() {
-    const QMimeData* data = clipboard_->mimeData(QClipboard::Clipboard);
-    if (data == nullptr) {
-        return false;
+void QtClipboard::follow(const ClipReadScheduler::Step& step) {
+    if (step.deliverGone) {
+        emit readFinished({step.change, ClipRead::Kind::OwnerGone, {}});
     }
-    static const QString hint = QStringLiteral("x-kde-passwordManagerHint");
-    return data->hasFormat(hint) && data->data(hint).trimmed() == "secret";
+    if (step.startRead) {
+        // Later, so that a burst of notifications already queued is counted first.
+        QTimer::singleShot(0, this, [this, change = step.change] { readFor(change); });
+    }
+}
+
+void QtClipboard::readFor(quint64 change) {
+    ClipRead read{change, ClipRead::Kind::NoText, {}};
+    if (const QMimeData* data = clipboard_->mimeData(QClipboard::Clipboard)) {
+        if (markedSecret(*data)) {
+            read.kind = ClipRead::Kind::Secret;
+        } else if (data->hasText()) {
+            read.text = data->text();
+            read.kind = read.text.isEmpty() ? ClipRead::Kind::NoText : ClipRead::Kind::Text;
+        }
+    }
+    const ClipReadScheduler::Finish finish = scheduler_.finish(change);
+    if (finish.deliver) {
+        known_ = read.kind == ClipRead::Kind::Text ? read.text : QString();
+        emit readFinished(read);
+    }
+    follow(finish.next);
 }
 
 }  // namespace platform

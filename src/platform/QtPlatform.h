@@ -3,6 +3,7 @@
 #include <QLockFile>
 #include <memory>
 
+#include "platform/ClipReadScheduler.h"
 #include "platform/Platform.h"
 
 class QClipboard;
@@ -16,17 +17,24 @@ public:
                   const QString& defaultAnswer) override;
 };
 
+/// The clipboard through Qt's own QClipboard, for platforms other than X11. Qt reads it in
+/// the window's thread, so an owner that does not answer can hold the window up to Qt's own
+/// timeout; on X11 the program uses X11Clipboard instead.
 class QtClipboard final : public Clipboard {
 public:
     QtClipboard();
-    QString text() override;
+    void start() override;
     bool setText(const QString& text) override;
-    bool holdsSecret() override;
-    quint64 changeCount() const override { return changes_; }
+    QString text() const override { return known_; }
+    quint64 changeCount() const override { return scheduler_.changeCount(); }
 
 private:
+    void follow(const ClipReadScheduler::Step& step);
+    void readFor(quint64 change);
+
     QClipboard* clipboard_;
-    quint64 changes_ = 0;
+    ClipReadScheduler scheduler_;
+    QString known_;
 };
 
 class QtBeeper final : public Beeper {

@@ -61,74 +61,55 @@ TEST(ClipHistory, TextsOfAnnotationAndNumbers) {
     EXPECT_EQ(ClipHistory::numberText(-3), QStringLiteral("-3"));
 }
 
-/// A clipboard whose reads are counted.
-class CountingSource final : public clip::ClipSource {
-public:
-    QString text() override {
-        ++reads;
-        return current;
-    }
-    bool holdsSecret() override { return secret; }
-    quint64 changeCount() const override { return changes; }
-    void copy(const QString& text, bool isSecret = false) {
-        current = text;
-        secret = isSecret;
-        ++changes;
-    }
-    QString current;
-    bool secret = false;
-    quint64 changes = 0;
-    int reads = 0;
-};
+using Kind = platform::ClipRead::Kind;
 
-TEST(ClipWatcher, ReadsOnlyAfterAChangeAndCapturesEachNewTextOnce) {
-    CountingSource source;
+platform::ClipRead textRead(const QString& text) {
+    return {1, text.isEmpty() ? Kind::NoText : Kind::Text, text};
+}
+
+TEST(ClipWatcher, CapturesEachNewTextOnce) {
     ClipHistory history;
     clip::ClipWatcher watcher;
-    source.current = QStringLiteral("start");
-    history.setBuffer(0, source.current);
-    watcher.prime(source, source.current);
+    history.setBuffer(0, QStringLiteral("start"));
+    watcher.prime(QStringLiteral("start"));
+    EXPECT_FALSE(watcher.poll(history));
 
-    EXPECT_FALSE(watcher.poll(source, history));
-    EXPECT_EQ(source.reads, 0);
-
-    source.copy(QStringLiteral("abc"));
-    ASSERT_TRUE(watcher.poll(source, history));
+    watcher.take(textRead(QStringLiteral("abc")));
+    ASSERT_TRUE(watcher.poll(history));
     history.CaptureClip(watcher.lastClipText(), QString());
     for (int i = 0; i < 5; ++i) {
-        EXPECT_FALSE(watcher.poll(source, history));
+        EXPECT_FALSE(watcher.poll(history));
     }
-    EXPECT_EQ(source.reads, 1);
 
-    source.copy(QStringLiteral("abc"));  // the same text copied again
-    EXPECT_FALSE(watcher.poll(source, history));
+    watcher.take(textRead(QStringLiteral("abc")));  // the same text copied again
+    EXPECT_FALSE(watcher.poll(history));
 }
 
 TEST(ClipWatcher, EditedBufferZeroCountsAsADifferenceAndEmptyClipboardToo) {
-    CountingSource source;
     ClipHistory history;
     clip::ClipWatcher watcher;
     history.setBuffer(0, QStringLiteral("x"));
-    watcher.prime(source, QStringLiteral("x"));
+    watcher.prime(QStringLiteral("x"));
     history.setBuffer(0, QStringLiteral("edited"));
-    EXPECT_TRUE(watcher.poll(source, history));
+    EXPECT_TRUE(watcher.poll(history));
     EXPECT_EQ(watcher.lastClipText(), QStringLiteral("x"));
 
     history.setBuffer(0, QStringLiteral("x"));
-    source.copy(QString());  // the clipboard lost its text
-    EXPECT_TRUE(watcher.poll(source, history));
+    watcher.take(textRead(QString()));  // another program emptied the clipboard
+    EXPECT_TRUE(watcher.poll(history));
     EXPECT_EQ(watcher.lastClipText(), QString());
 }
 
-TEST(ClipWatcher, SecretTextsAreNeverTaken) {
-    CountingSource source;
-    ClipHistory history;
-    clip::ClipWatcher watcher;
-    watcher.prime(source, QString());
-    source.copy(QStringLiteral("hunter2"), true);
-    EXPECT_FALSE(watcher.poll(source, history));
-    EXPECT_EQ(watcher.lastClipText(), QString());
-    EXPECT_EQ(source.reads, 0);
+TEST(ClipWatcher, ReadsThatTellNothingLeaveTheLastTextStanding) {
+    for (const Kind kind : {Kind::Secret, Kind::Unanswered, Kind::OwnerGone}) {
+        ClipHistory history;
+        clip::ClipWatcher watcher;
+        history.setBuffer(0, QStringLiteral("kept"));
+        watcher.prime(QStringLiteral("kept"));
+        watcher.take({2, kind, QStringLiteral("hunter2")});
+        EXPECT_FALSE(watcher.poll(history)) << int(kind);
+        EXPECT_EQ(watcher.lastClipText(), QStringLiteral("kept")) << int(kind);
+    }
 }
 
 }  // namespace

@@ -42,12 +42,16 @@ public:
     std::function<void()> onMessage;
 };
 
-/// A clipboard in memory; setText() and setSecret() announce a change like the real one.
+/// A clipboard in memory whose reads finish at once: every change is announced and its
+/// result delivered before the call that made it returns, as a real backend would a moment
+/// later.
 class Clipboard final : public platform::Clipboard {
 public:
-    QString text() override {
-        ++reads;
-        return text_;
+    using Kind = platform::ClipRead::Kind;
+
+    void start() override {
+        started = true;
+        deliver(readNow());
     }
     bool setText(const QString& text) override {
         if (failWrites) {
@@ -55,17 +59,28 @@ public:
         }
         text_ = text;
         secret_ = false;
-        announce();
+        announce(readNow());
         return true;
     }
-    bool holdsSecret() override { return secret_; }
+    QString text() const override { return known_; }
     quint64 changeCount() const override { return changes_; }
 
     /// Another program copied text (optionally marked secret).
     void copyFromOutside(const QString& text, bool secret = false) {
         text_ = text;
         secret_ = secret;
-        announce();
+        announce(readNow());
+    }
+    /// The owner quit and its content went with it.
+    void ownerQuits() {
+        text_.clear();
+        secret_ = false;
+        announce({0, Kind::OwnerGone, {}});
+    }
+    /// A new owner that never answers: its read is given up.
+    void ownerNeverAnswers() {
+        text_.clear();
+        announce({0, Kind::Unanswered, {}});
     }
     /// A change the platform does not announce.
     void changeSilently(const QString& text) { text_ = text; }
@@ -73,13 +88,32 @@ public:
 
     int reads = 0;
     bool failWrites = false;
+    bool started = false;
 
 private:
-    void announce() {
+    platform::ClipRead readNow() {
+        ++reads;
+        if (secret_) {
+            return {0, Kind::Secret, {}};
+        }
+        return {0, text_.isEmpty() ? Kind::NoText : Kind::Text, text_};
+    }
+    void announce(platform::ClipRead read) {
         ++changes_;
         emit changed();
+        deliver(read);
+    }
+    void deliver(platform::ClipRead read) {
+        read.change = changes_;
+        if (read.knowsText()) {
+            known_ = read.text;
+        } else if (read.kind != Kind::Unanswered) {
+            known_.clear();
+        }
+        emit readFinished(read);
     }
     QString text_;
+    QString known_;
     bool secret_ = false;
     quint64 changes_ = 0;
 };
