@@ -14,13 +14,38 @@
 #include "help/HelpFile.h"
 #include "picker/PickerDialogHost.h"
 #include "platform/QtPlatform.h"
+#include "platform/x11/X11Clipboard.h"
 
 namespace {
 
+/// The display Qt was told to use, if any (-display NAME among Qt's own options).
+QByteArray displayOption(const std::vector<std::string>& qtArgs) {
+    for (std::size_t i = 0; i + 1 < qtArgs.size(); ++i) {
+        if (qtArgs[i] == "-display") {
+            return QByteArray::fromStdString(qtArgs[i + 1]);
+        }
+    }
+    return {};
+}
+
+/// On X11 the clipboard is read on a connection of its own, so that no owner can hold the
+/// windows up; elsewhere through Qt.
+std::unique_ptr<platform::Clipboard> chooseClipboard(const std::vector<std::string>& qtArgs) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (auto x11 = platform::x11::X11Clipboard::open(displayOption(qtArgs))) {
+            return x11;
+        }
+    }
+    return std::make_unique<platform::QtClipboard>();
+}
+
 /// The real platform over Qt. The picker only keeps the reference until its first use.
 struct RealPlatform {
+    explicit RealPlatform(const std::vector<std::string>& qtArgs)
+        : clipboard(chooseClipboard(qtArgs)) {}
+
     platform::QtDialogs dialogs;
-    platform::QtClipboard clipboard;
+    std::unique_ptr<platform::Clipboard> clipboard;
     platform::QtBeeper beeper;
     platform::SystemClock clock;
     platform::QtProcess process;
@@ -28,8 +53,8 @@ struct RealPlatform {
     platform::QtScreenMetrics screen;
     platform::QtPrinter printer;
     picker::PickerDialogHost picker{platform};
-    platform::Platform platform{dialogs,     clipboard, beeper,  clock, process,
-                                windowOrder, screen,    printer, picker};
+    platform::Platform platform{dialogs,     *clipboard, beeper,  clock, process,
+                                windowOrder, screen,     printer, picker};
 };
 
 }  // namespace
@@ -86,7 +111,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    RealPlatform real;
+    RealPlatform real(cli.qtArgs);
     AccessoryWindows accessories(real.platform, state);
     clip::MainWindow window(real.platform, state, accessories);
     if (!window.load()) {

@@ -1,0 +1,382 @@
+#include "platform/x11/X11ClipReader.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+#include <xcb/xfixes.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform::x11 {
+
+namespace {
+
+/// After a read was overtaken, the next one waits until the notifications pause this long, so
+/// a flood of changes costs one read at its end instead of one per change.
+constexpr auto kSettle = std::chrono::milliseconds(5);
+
+/// A property is fetched whole: the server sends at most this many 32-bit units per reply.
+constexpr uint32_t kWholeProperty = 0x1fffffff;
+
+xcb_atom_t intern(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    if (reply == nullptr) {
+        return XCB_ATOM_NONE;
+    }
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+}  // namespace
+
+struct ClipReader::Atoms {
+    xcb_atom_t clipboard, targets, incr, hint, property;
+    xcb_atom_t utf8, plainUtf8, string, text, plain;
+
+    /// Text targets in the order they are preferred.
+    std::array<xcb_atom_t, 5> textTargets() const { return {utf8, plainUtf8, string, text, plain}; }
+};
+
+std::unique_ptr<ClipReader> ClipReader::open(const char* display, Callbacks callbacks,
+                                             std::chrono::milliseconds bound) {
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(display, &screenNumber);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
+        xcb_screen_next(&screens);
+    }
+    if (screens.rem == 0) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    std::unique_ptr<ClipReader> reader(
+        new ClipReader(connection, screens.data->root, std::move(callbacks), bound));
+    if (!reader->setUp()) {
+        return nullptr;
+    }
+    return reader;
+}
+
+void ClipReader::start() {
+    if (!thread_.joinable()) {
+        thread_ = std::thread(&ClipReader::run, this);
+    }
+}
+
+ClipReader::ClipReader(xcb_connection_t* connection, xcb_window_t root, Callbacks callbacks,
+                       std::chrono::milliseconds bound)
+    : connection_(connection), root_(root), callbacks_(std::move(callbacks)), bound_(bound) {}
+
+ClipReader::~ClipReader() {
+    stopping_ = true;
+    if (thread_.joinable()) {
+        const uint64_t one = 1;
+        (void)!write(wakeFd_, &one, sizeof one);
+        thread_.join();
+    }
+    if (wakeFd_ >= 0) {
+        close(wakeFd_);
+    }
+    xcb_disconnect(connection_);
+}
+
+bool ClipReader::setUp() {
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection_, &xcb_xfixes_id);
+    if (xfixes == nullptr || xfixes->present == 0) {
+        return false;
+    }
+    xfixesEvent_ = xfixes->first_event;
+    xcb_xfixes_query_version_reply_t* version = xcb_xfixes_query_version_reply(
+        connection_, xcb_xfixes_query_version(connection_, 1, 0), nullptr);
+    if (version == nullptr) {
+        return false;
+    }
+    std::free(version);
+
+    atoms_ = std::make_unique<Atoms>(
+        Atoms{intern(connection_, "CLIPBOARD"), intern(connection_, "TARGETS"),
+              intern(connection_, "INCR"), intern(connection_, "x-kde-passwordManagerHint"),
+              intern(connection_, "PASTORO_CLIPBOARD"), intern(connection_, "UTF8_STRING"),
+              intern(connection_, "text/plain;charset=utf-8"), XCB_ATOM_STRING,
+              intern(connection_, "TEXT"), intern(connection_, "text/plain")});
+
+    watchWindow_ = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, watchWindow_, root_, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_xfixes_select_selection_input(connection_, watchWindow_, atoms_->clipboard,
+                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+    xcb_flush(connection_);
+    wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    return wakeFd_ >= 0 && xcb_connection_has_error(connection_) == 0;
+}
+
+void ClipReader::run() {
+    follow(scheduler_.readPresent(), false);
+    std::array<pollfd, 2> fds{pollfd{xcb_get_file_descriptor(connection_), POLLIN, 0},
+                              pollfd{wakeFd_, POLLIN, 0}};
+    while (!stopping_ && xcb_connection_has_error(connection_) == 0) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            handle(event);
+            std::free(event);
+        }
+        const auto now = Clock::now();
+        if (read_.active && now >= read_.deadline) {
+            onDeadline();
+        }
+        if (deferred_ && now >= deferredUntil_) {
+            deferred_ = false;
+            beginRead(deferredChange_);
+        }
+        xcb_flush(connection_);
+        poll(fds.data(), fds.size(), timeoutMs());
+    }
+    if (read_.active) {
+        xcb_destroy_window(connection_, read_.window);
+        xcb_flush(connection_);
+    }
+}
+
+int ClipReader::timeoutMs() const {
+    std::vector<Clock::time_point> due;
+    if (read_.active) {
+        due.push_back(read_.deadline);
+    }
+    if (deferred_) {
+        due.push_back(deferredUntil_);
+    }
+    if (due.empty()) {
+        return -1;
+    }
+    const auto wait = *std::min_element(due.begin(), due.end()) - Clock::now();
+    return int(std::max<long>(0, std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
+}
+
+void ClipReader::handle(xcb_generic_event_t* event) {
+    const uint8_t type = event->response_type & 0x7f;
+    if (type == xfixesEvent_ + XCB_XFIXES_SELECTION_NOTIFY) {
+        const auto* notify = reinterpret_cast<xcb_xfixes_selection_notify_event_t*>(event);
+        if (notify->selection == atoms_->clipboard) {
+            onOwnerChange(notify->subtype);
+        }
+    } else if (type == XCB_SELECTION_NOTIFY) {
+        onSelectionNotify(*reinterpret_cast<xcb_selection_notify_event_t*>(event));
+    } else if (type == XCB_PROPERTY_NOTIFY) {
+        onPropertyNotify(*reinterpret_cast<xcb_property_notify_event_t*>(event));
+    }
+    // Errors and other events concern abandoned requestor windows at most: ignored.
+}
+
+void ClipReader::onOwnerChange(uint8_t subtype) {
+    const bool gone = subtype != XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER;
+    ++changes_;
+    if (callbacks_.changed) {
+        callbacks_.changed();
+    }
+    const ClipReadScheduler::Step step = scheduler_.notify(
+        gone ? ClipReadScheduler::Notice::OwnerGone : ClipReadScheduler::Notice::ContentChanged);
+    if (!read_.active && !deferred_) {
+        follow(step, false);
+        return;
+    }
+    // The read under way (or waiting to start) is overtaken: give it up now rather than wait
+    // for an answer nobody needs.
+    const quint64 change = read_.active ? read_.change : deferredChange_;
+    abandonRead();
+    deferred_ = false;
+    const ClipReadScheduler::Finish finish = scheduler_.finish(change);
+    follow(finish.next, true);
+}
+
+void ClipReader::follow(const ClipReadScheduler::Step& step, bool afterOvertaken) {
+    if (step.deliverGone) {
+        callbacks_.finished({step.change, ClipRead::Kind::OwnerGone, {}});
+    }
+    if (!step.startRead) {
+        return;
+    }
+    if (afterOvertaken) {
+        deferred_ = true;
+        deferredChange_ = step.change;
+        deferredUntil_ = Clock::now() + kSettle;
+    } else {
+        beginRead(step.change);
+    }
+}
+
+void ClipReader::beginRead(quint64 change) {
+    read_ = Read{};
+    read_.change = change;
+    read_.active = true;
+    read_.window = xcb_generate_id(connection_);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, read_.window, root_, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &events);
+    read_.stage = Read::Stage::Targets;
+    request(atoms_->targets);
+}
+
+void ClipReader::request(xcb_atom_t target) {
+    read_.target = target;
+    read_.deadline = Clock::now() + bound_;
+    xcb_convert_selection(connection_, read_.window, atoms_->clipboard, target, atoms_->property,
+                          XCB_CURRENT_TIME);
+    xcb_flush(connection_);
+}
+
+void ClipReader::onSelectionNotify(const xcb_selection_notify_event_t& event) {
+    if (!read_.active || event.requestor != read_.window || event.target != read_.target) {
+        return;
+    }
+    if (event.property == XCB_ATOM_NONE) {
+        // Refused. An owner without a target list may still give text: try the common ones.
+        if (read_.stage == Read::Stage::Targets) {
+            askForText({atoms_->utf8, atoms_->string});
+        } else if (read_.stage == Read::Stage::Hint) {
+            read_.stage = Read::Stage::Targets;  // fetch the text after all
+            askForText(std::vector<xcb_atom_t>(1, read_.textType));
+        } else if (read_.target == atoms_->utf8 && read_.textType != atoms_->string) {
+            read_.textType = atoms_->string;
+            request(atoms_->string);
+        } else {
+            end({read_.change, ClipRead::Kind::NoText, {}});
+        }
+        return;
+    }
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection_,
+                               xcb_get_property(connection_, 1, read_.window, atoms_->property,
+                                                XCB_GET_PROPERTY_TYPE_ANY, 0, kWholeProperty),
+                               nullptr);
+    if (reply == nullptr) {
+        end({read_.change, ClipRead::Kind::NoText, {}});
+        return;
+    }
+    const QByteArray bytes(static_cast<const char*>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply));
+    const xcb_atom_t type = reply->type;
+    const uint8_t format = reply->format;
+    std::free(reply);
+
+    if (type == atoms_->incr) {
+        // Deleting the property (done by the fetch) asks the owner for the first piece.
+        read_.stage = Read::Stage::Pieces;
+        read_.deadline = Clock::now() + bound_;
+        return;
+    }
+    switch (read_.stage) {
+        case Read::Stage::Targets: {
+            std::vector<xcb_atom_t> targets;
+            if (format == 32) {
+                const auto* atoms = reinterpret_cast<const xcb_atom_t*>(bytes.constData());
+                targets.assign(atoms, atoms + bytes.size() / qsizetype(sizeof(xcb_atom_t)));
+            }
+            if (std::find(targets.begin(), targets.end(), atoms_->hint) != targets.end()) {
+                read_.stage = Read::Stage::Hint;
+                // Remember the text target, then ask about the mark first.
+                const auto preferred = atoms_->textTargets();
+                const auto found = std::find_first_of(preferred.begin(), preferred.end(),
+                                                      targets.begin(), targets.end());
+                read_.textType = found == preferred.end() ? xcb_atom_t(XCB_ATOM_NONE) : *found;
+                request(atoms_->hint);
+                return;
+            }
+            askForText(targets);
+            return;
+        }
+        case Read::Stage::Hint:
+            if (bytes.trimmed() == "secret") {
+                end({read_.change, ClipRead::Kind::Secret, {}});
+                return;
+            }
+            read_.stage = Read::Stage::Targets;
+            askForText(std::vector<xcb_atom_t>(1, read_.textType));
+            return;
+        case Read::Stage::Text:
+            takeText(bytes, type);
+            return;
+        case Read::Stage::Pieces:
+            return;
+    }
+}
+
+void ClipReader::askForText(const std::vector<xcb_atom_t>& targets) {
+    for (const xcb_atom_t target : atoms_->textTargets()) {
+        if (target != XCB_ATOM_NONE &&
+            std::find(targets.begin(), targets.end(), target) != targets.end()) {
+            read_.stage = Read::Stage::Text;
+            read_.textType = target;
+            request(target);
+            return;
+        }
+    }
+    end({read_.change, ClipRead::Kind::NoText, {}});
+}
+
+void ClipReader::onPropertyNotify(const xcb_property_notify_event_t& event) {
+    if (!read_.active || read_.stage != Read::Stage::Pieces || event.window != read_.window ||
+        event.atom != atoms_->property || event.state != XCB_PROPERTY_NEW_VALUE) {
+        return;
+    }
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection_,
+                               xcb_get_property(connection_, 1, read_.window, atoms_->property,
+                                                XCB_GET_PROPERTY_TYPE_ANY, 0, kWholeProperty),
+                               nullptr);
+    if (reply == nullptr) {
+        return;
+    }
+    const int length = xcb_get_property_value_length(reply);
+    const xcb_atom_t type = reply->type;
+    if (length == 0) {
+        std::free(reply);
+        takeText(read_.data, type);  // an empty piece ends the transfer
+        return;
+    }
+    read_.data.append(static_cast<const char*>(xcb_get_property_value(reply)), length);
+    std::free(reply);
+    read_.deadline = Clock::now() + bound_;
+}
+
+void ClipReader::takeText(const QByteArray& bytes, xcb_atom_t type) {
+    const bool latin1 =
+        type == atoms_->string || (type == XCB_ATOM_NONE && read_.textType == atoms_->string);
+    QString text = latin1 ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+    const ClipRead::Kind kind = text.isEmpty() ? ClipRead::Kind::NoText : ClipRead::Kind::Text;
+    end({read_.change, kind, std::move(text)});
+}
+
+void ClipReader::onDeadline() {
+    end({read_.change, ClipRead::Kind::Unanswered, {}});
+}
+
+void ClipReader::abandonRead() {
+    if (read_.active) {
+        xcb_destroy_window(connection_, read_.window);
+        read_.active = false;
+        read_.data.clear();
+    }
+}
+
+void ClipReader::end(ClipRead result) {
+    abandonRead();
+    const ClipReadScheduler::Finish finish = scheduler_.finish(result.change);
+    if (finish.deliver) {
+        callbacks_.finished(result);
+    }
+    follow(finish.next, !finish.deliver);
+}
+
+}  // namespace platform::x11

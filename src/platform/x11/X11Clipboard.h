@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <atomic>
+#include <memory>
+
+#include "platform/Clipboard.h"
+
+namespace platform::x11 {
+
+class ClipReader;
+
+/// The X11 CLIPBOARD: read by a ClipReader on a connection and thread of its own, written
+/// through Qt, which serves the program's own copies from the window's event loop without
+/// waiting on the program that asks for them.
+class X11Clipboard final : public Clipboard {
+    Q_OBJECT
+public:
+    /// How long a step of a read may go unanswered before the read is given up.
+    static constexpr int kBoundMs = 2000;
+
+    /// Null when the display cannot be reached or lacks XFixes.
+    static std::unique_ptr<X11Clipboard> open(const QByteArray& display);
+    ~X11Clipboard() override;
+
+    void start() override;
+    bool setText(const QString& text) override;
+    QString text() const override { return known_; }
+    quint64 changeCount() const override;
+
+private:
+    X11Clipboard();
+    void deliver(const ClipRead& read);
+
+    std::unique_ptr<ClipReader> reader_;
+    /// True while a changed() is on its way to the window's thread, so bursts post one.
+    std::atomic<bool> changePosted_{false};
+    QString known_;
+};
+
+}  // namespace platform::x11

@@ -1,0 +1,123 @@
+// The clipboard seam's contract, on a scripted source whose reads finish when the test says.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <optional>
+
+#include "platform/ClipRead.h"
+#include "platform/ClipReadScheduler.h"
+
+namespace {
+
+using platform::ClipRead;
+using platform::ClipReadScheduler;
+using Kind = ClipRead::Kind;
+
+/// A backend over a scripted clipboard: reads start as the scheduler says and end when the
+/// test finishes them, with what the clipboard held when they started.
+class ScriptedBackend {
+public:
+    void copy(const QString& text) {
+        current_ = text;
+        follow(scheduler_.notify(ClipReadScheduler::Notice::ContentChanged));
+    }
+    void ownerQuits() { follow(scheduler_.notify(ClipReadScheduler::Notice::OwnerGone)); }
+
+    bool reading() const { return pending_.has_value(); }
+    void finishRead(Kind kind = Kind::Text) {
+        ASSERT_TRUE(pending_.has_value());
+        const Pending read = *pending_;
+        pending_.reset();
+        const ClipReadScheduler::Finish finish = scheduler_.finish(read.change);
+        if (finish.deliver) {
+            delivered.push_back({read.change, kind, kind == Kind::Text ? read.text : QString()});
+        }
+        follow(finish.next);
+    }
+
+    std::vector<ClipRead> delivered;
+    int reads = 0;
+    quint64 changes() const { return scheduler_.changeCount(); }
+
+private:
+    struct Pending {
+        quint64 change;
+        QString text;
+    };
+    void follow(const ClipReadScheduler::Step& step) {
+        if (step.deliverGone) {
+            delivered.push_back({step.change, Kind::OwnerGone, {}});
+        }
+        if (step.startRead) {
+            ++reads;
+            pending_ = Pending{step.change, current_};
+        }
+    }
+    ClipReadScheduler scheduler_;
+    QString current_;
+    std::optional<Pending> pending_;
+};
+
+TEST(ClipReadScheduler, EachQuietChangeIsReadOnceAndDelivered) {
+    ScriptedBackend backend;
+    for (const QString& text : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b")}) {
+        backend.copy(text);
+        backend.finishRead();
+    }
+    ASSERT_EQ(backend.delivered.size(), 3u);
+    EXPECT_EQ(backend.reads, 3);
+    EXPECT_EQ(backend.delivered[1].text, QStringLiteral("b"));
+    EXPECT_EQ(backend.delivered[2].change, 3u);
+}
+
+TEST(ClipReadScheduler, ABurstCostsAtMostTwoReadsAndTheLastTextWins) {
+    ScriptedBackend backend;
+    backend.copy(QStringLiteral("copy 0"));
+    for (int i = 1; i < 10000; ++i) {
+        backend.copy(QStringLiteral("copy %1").arg(i));
+    }
+    EXPECT_EQ(backend.changes(), 10000u);
+    backend.finishRead();  // overtaken: dropped
+    EXPECT_TRUE(backend.delivered.empty());
+    ASSERT_TRUE(backend.reading());
+    backend.finishRead();
+    EXPECT_FALSE(backend.reading());
+    EXPECT_EQ(backend.reads, 2);
+    ASSERT_EQ(backend.delivered.size(), 1u);
+    EXPECT_EQ(backend.delivered[0].text, QStringLiteral("copy 9999"));
+    EXPECT_EQ(backend.delivered[0].change, 10000u);
+}
+
+TEST(ClipReadScheduler, AnUnansweredReadIsDeliveredOnceAndNotRetriedUntilTheNextChange) {
+    ScriptedBackend backend;
+    backend.copy(QStringLiteral("hung"));
+    backend.finishRead(Kind::Unanswered);
+    EXPECT_FALSE(backend.reading());
+    ASSERT_EQ(backend.delivered.size(), 1u);
+    EXPECT_EQ(backend.delivered[0].kind, Kind::Unanswered);
+    EXPECT_FALSE(backend.delivered[0].knowsText());
+
+    backend.copy(QStringLiteral("next"));
+    EXPECT_TRUE(backend.reading());
+    backend.finishRead();
+    EXPECT_EQ(backend.delivered.back().text, QStringLiteral("next"));
+}
+
+TEST(ClipReadScheduler, AnOwnerThatQuitsNeedsNoReadAndOvertakesOneUnderWay) {
+    ScriptedBackend backend;
+    backend.ownerQuits();
+    EXPECT_EQ(backend.reads, 0);
+    ASSERT_EQ(backend.delivered.size(), 1u);
+    EXPECT_EQ(backend.delivered[0].kind, Kind::OwnerGone);
+
+    backend.copy(QStringLiteral("dying"));
+    backend.ownerQuits();
+    backend.finishRead();
+    EXPECT_FALSE(backend.reading());
+    EXPECT_EQ(backend.reads, 1);
+    ASSERT_EQ(backend.delivered.size(), 2u);
+    EXPECT_EQ(backend.delivered[1].kind, Kind::OwnerGone);
+    EXPECT_EQ(backend.delivered[1].change, 3u);
+}
+
+}  // namespace
