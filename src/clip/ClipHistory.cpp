@@ -32,4 +32,13 @@ QString ClipHistory::numberText(qint64 n) {
     return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
 }
 
+QString ClipHistory::lengthText(qint64 n) {
+    constexpr qint64 kWholeUpTo = 999'999'999;
+    const QString number =
+        n <= kWholeUpTo
+            ? numberText(n)
+            : QLatin1Char(' ') + QString::number(double(n) / 1e9, 'f', 1) + QStringLiteral(" G");
+    return number + QStringLiteral(" Chars.");
+}
+
 }  // namespace clip

@@ -34,6 +34,10 @@ public:
     /// A number as text with a leading blank unless negative (" 5", "-5").
     static QString numberText(qint64 n);
 
+    /// A buffer's length for its row: " 1234 Chars."; beyond 999,999,999 a short form
+    /// (" 1.2 G Chars.") so that the label keeps its size.
+    static QString lengthText(qint64 n);
+
 private:
     std::array<QString, historyLimit> clipBuffers_{};
     std::array<quint64, historyLimit> revisions_{};

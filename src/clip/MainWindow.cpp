@@ -18,6 +18,7 @@
 #include "clip/BufferDrag.h"
 #include "clip/Icons.h"
 #include "clip/SaveOpenPrint.h"
+#include "platform/FitLabel.h"
 #include "platform/LabelButton.h"
 #include "platform/Look.h"
 #include "platform/Platform.h"
@@ -139,7 +140,7 @@ void MainWindow::buildRows(QWidget* form) {
         }
         c[i]->setText(QString::number(k));
 
-        info[i] = new QLabel(QStringLiteral(" "), form);
+        info[i] = new platform::FitLabel(QStringLiteral(" "), form);
         info[i]->setObjectName(QStringLiteral("info%1").arg(k));
         info[i]->setAlignment(Qt::AlignCenter);
         info[i]->setFrameShape(QFrame::Box);
@@ -428,21 +429,23 @@ void MainWindow::ShowBuffers(int first) {
         BufferBox* boxK = t[i];
         boxK->showBuffer(n, history_.revision(n), text);
         c[i]->setText(QString::number(n));
-        info[i]->setText(ClipHistory::numberText(text.size()) + QStringLiteral(" Chars."));
-        markPartRow(k, !boxK->showsWholeText());
+        info[i]->setText(ClipHistory::lengthText(text.size()));
+        markPartRow(k, !boxK->showsWholeText(), text.size());
         updateRowNames(k, n);
         boxK->markInStep();
     }
     bufferChanged_ = false;
 }
 
-void MainWindow::markPartRow(int row, bool part) {
+void MainWindow::markPartRow(int row, bool part, qint64 length) {
     const auto i = std::size_t(row);
     Label2[i]->setText(part ? QStringLiteral("Part:") : QStringLiteral("Buf:"));
     platform::setColors(Label2[i], kGrey, part ? kRedText : qRgb(0, 0, 0));
     const QString note = part ? QString::fromUtf8(BufferBox::kPartNote) : QString();
     Label2[i]->setToolTip(note);
-    info[i]->setToolTip(note);
+    // The exact count, however the label had to shorten or shrink it.
+    const QString count = QStringLiteral("%1 characters").arg(length);
+    info[i]->setToolTip(note.isEmpty() ? count : count + QLatin1Char('\n') + note);
 }
 
 void MainWindow::takeStartContent(const platform::ClipRead& read) {

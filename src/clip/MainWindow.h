@@ -19,6 +19,7 @@ class Accessories;
 struct SharedState;
 }  // namespace app
 namespace platform {
+class FitLabel;
 class LabelButton;
 class ReSize;
 struct Platform;
@@ -95,7 +96,7 @@ private:
     void refreshAfterShow();
     void updateRowNames(int row, int buffer);
     /// Marks a row whose box shows only the beginning of its buffer.
-    void markPartRow(int row, bool part);
+    void markPartRow(int row, bool part, qint64 length);
     void writeBackEdits();
     /// Buffer 0 starts as the clipboard's content, once its first read arrives.
     void takeStartContent(const platform::ClipRead& read);
@@ -120,7 +121,7 @@ public:
     // Controls, named as the window's design names them.
     std::array<QLabel*, kRows> Label2{};
     std::array<platform::LabelButton*, kRows> c{}, cut{}, cop{}, paste{}, s{}, Label1{}, del{};
-    std::array<QLabel*, kRows> info{};
+    std::array<platform::FitLabel*, kRows> info{};
     std::array<BufferBox*, kRows> t{};
     std::array<QFrame*, kRows> Shape1{};
     QScrollBar* VScroll1 = nullptr;

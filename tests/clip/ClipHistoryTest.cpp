@@ -59,6 +59,17 @@ TEST(ClipHistory, TextsOfAnnotationAndNumbers) {
     EXPECT_EQ(ClipHistory::numberText(5), QStringLiteral(" 5"));
     EXPECT_EQ(ClipHistory::numberText(0), QStringLiteral(" 0"));
     EXPECT_EQ(ClipHistory::numberText(-3), QStringLiteral("-3"));
+
+    const std::pair<qint64, const char*> lengths[] = {
+        {0, " 0 Chars."},
+        {209'715'200, " 209715200 Chars."},
+        {999'999'999, " 999999999 Chars."},
+        {1'000'000'000, " 1.0 G Chars."},
+        {1'249'000'000, " 1.2 G Chars."},
+    };
+    for (const auto& [n, text] : lengths) {
+        EXPECT_EQ(ClipHistory::lengthText(n), QString::fromLatin1(text)) << n;
+    }
 }
 
 using Kind = platform::ClipRead::Kind;

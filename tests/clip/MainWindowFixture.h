@@ -7,6 +7,7 @@
 #include "app/Accessories.h"
 #include "app/SharedState.h"
 #include "clip/MainWindow.h"
+#include "platform/FitLabel.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
 

@@ -7,6 +7,7 @@
 #include "app/StartUp.h"
 #include "clip/BufferBox.h"
 #include "clip/Icons.h"
+#include "platform/FitLabel.h"
 #include "platform/LabelButton.h"
 
 namespace {
@@ -45,6 +46,24 @@ TEST_F(MainWindowTest, UnusableFolderStartsWithDefaultsAndSaysSoOnce) {
     EXPECT_EQ(fakes.dialogs.messages[0].text, QString::fromUtf8(app::kSettingsNotSavedText));
     window->close();
     EXPECT_EQ(fakes.dialogs.messages.size(), 1);
+}
+
+TEST_F(MainWindowTest, TheLengthLabelShowsTheWholeCountAtEveryResolution) {
+    for (const double dpi : {96.0, 144.0, 192.0}) {
+        fakes.screen.dpi = dpi;
+        ASSERT_TRUE(start());
+        window->history().setBuffer(0, QStringLiteral("abc"));
+        window->ShowBuffers(0);
+        EXPECT_EQ(window->info[0]->toolTip(), QStringLiteral("3 characters"));
+        platform::FitLabel* label = window->info[0];
+        for (const qint64 n : {qint64(209'715'200), qint64(999'999'999), qint64(1) << 40}) {
+            label->setText(clip::ClipHistory::lengthText(n));
+            EXPECT_LE(QFontMetrics(label->fittedFont()).horizontalAdvance(label->text()),
+                      label->contentsRect().width())
+                << dpi << " " << n;
+        }
+        window.reset();
+    }
 }
 
 TEST_F(MainWindowTest, OpensTitledAt70PercentWithStartTextInBufferZero) {
