@@ -21,19 +21,22 @@ BufferBox::BufferBox(int row, QWidget* parent) : QPlainTextEdit(parent), row_(ro
 }
 
 qsizetype BufferBox::shownLength(const QString& text) {
-    qsizetype lineStart = 0;
-    const qsizetype end = std::min(text.size(), kShowLimit);
-    while (lineStart < end) {
-        qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
-        if (lineEnd < 0) {
-            lineEnd = text.size();
+    // Both limits count characters (code points); a cut never splits a surrogate pair.
+    qsizetype characters = 0;
+    qsizetype lineCharacters = 0;
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size && characters < kShowLimit) {
+        if (text[i] == QLatin1Char('\n')) {
+            lineCharacters = 0;
+        } else if (++lineCharacters > kLineLimit) {
+            return i;
         }
-        if (lineEnd - lineStart > kLineLimit) {
-            return std::min(end, lineStart + kLineLimit);
-        }
-        lineStart = lineEnd + 1;
+        const bool pair = text[i].isHighSurrogate() && i + 1 < size && text[i + 1].isLowSurrogate();
+        i += pair ? 2 : 1;
+        ++characters;
     }
-    return end;
+    return i;
 }
 
 void BufferBox::showText(const QString& text) {

@@ -1,5 +1,7 @@
 #include "clip/ClipHistory.h"
 
+#include "clip/TextCount.h"
+
 namespace clip {
 
 void ClipHistory::setBuffer(int n, const QString& text) {
@@ -30,6 +32,15 @@ QString ClipHistory::annotation(const QDateTime& moment) {
 
 QString ClipHistory::numberText(qint64 n) {
     return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
+}
+
+qsizetype ClipHistory::characterCount(int n) const {
+    CountCache& cache = counts_.at(std::size_t(n));
+    if (cache.revision != revision(n)) {
+        cache.count = clip::characterCount(buffer(n));
+        cache.revision = revision(n);
+    }
+    return cache.count;
 }
 
 QString ClipHistory::lengthText(qint64 n) {

@@ -16,6 +16,9 @@ public:
     /// Replaces a buffer (edits written back from a box, the start-up text).
     void setBuffer(int n, const QString& text);
 
+    /// A buffer's length in characters (code points), counted once per revision.
+    qsizetype characterCount(int n) const;
+
     /// Counts changes of a buffer, so views can tell whether they still show its text.
     quint64 revision(int n) const { return revisions_.at(std::size_t(n)); }
 
@@ -42,6 +45,11 @@ private:
     std::array<QString, historyLimit> clipBuffers_{};
     std::array<quint64, historyLimit> revisions_{};
     int clipCount_ = 0;
+    struct CountCache {
+        quint64 revision = ~quint64(0);
+        qsizetype count = 0;
+    };
+    mutable std::array<CountCache, historyLimit> counts_{};
 };
 
 }  // namespace clip

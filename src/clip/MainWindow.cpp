@@ -429,8 +429,9 @@ void MainWindow::ShowBuffers(int first) {
         BufferBox* boxK = t[i];
         boxK->showBuffer(n, history_.revision(n), text);
         c[i]->setText(QString::number(n));
-        info[i]->setText(ClipHistory::lengthText(text.size()));
-        markPartRow(k, !boxK->showsWholeText(), text.size());
+        const qsizetype length = history_.characterCount(n);
+        info[i]->setText(ClipHistory::lengthText(length));
+        markPartRow(k, !boxK->showsWholeText(), length);
         updateRowNames(k, n);
         boxK->markInStep();
     }
@@ -463,9 +464,23 @@ void MainWindow::takeStartContent(const platform::ClipRead& read) {
     }
 }
 
+void MainWindow::offerAfterOwnerQuit() {
+    // On this desktop the clipboard empties when the program that copied quits. The text was
+    // taken already, so it is no new clip, and Pastoro offers it again so it can still be
+    // pasted; that offer reads back as the same text, which is not new either.
+    const QString& text = history_.buffer(0);
+    if (!text.isEmpty() && text == watcher_.lastClipText()) {
+        platform_.clipboard.setText(text);
+    }
+}
+
 void MainWindow::onClipboardRead(const platform::ClipRead& read) {
     if (!startContentTaken_) {
         takeStartContent(read);
+        return;
+    }
+    if (read.kind == platform::ClipRead::Kind::OwnerGone) {
+        offerAfterOwnerQuit();
         return;
     }
     watcher_.take(read);

@@ -100,6 +100,8 @@ private:
     void writeBackEdits();
     /// Buffer 0 starts as the clipboard's content, once its first read arrives.
     void takeStartContent(const platform::ClipRead& read);
+    /// The clipboard's owner quit: the clipboard keeps buffer 0 as if it had kept its data.
+    void offerAfterOwnerQuit();
 
     platform::Platform& platform_;
     app::SharedState& state_;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "clip/ClipWatcher.h"
+#include "clip/TextCount.h"
 
 namespace {
 
@@ -70,6 +71,28 @@ TEST(ClipHistory, TextsOfAnnotationAndNumbers) {
     for (const auto& [n, text] : lengths) {
         EXPECT_EQ(ClipHistory::lengthText(n), QString::fromLatin1(text)) << n;
     }
+}
+
+TEST(ClipHistory, CountsCharactersAsCodePoints) {
+    const std::pair<const char*, qsizetype> cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         3},
+        {"\xC3\xA9t\xC3\xA9", 3},
+        {"e\xCC\x81", 2},
+        {"one\r\ntwo", 8},
+        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 2},
+    };
+    ClipHistory history;
+    for (const auto& [utf8, count] : cases) {
+        EXPECT_EQ(clip::characterCount(QString::fromUtf8(utf8)), count) << utf8;
+        history.setBuffer(3, QString::fromUtf8(utf8));
+        EXPECT_EQ(history.characterCount(3), count) << utf8;
+    }
+    // A lone surrogate is one character.
+    EXPECT_EQ(clip::characterCount(QString(QChar(0xD800)) + QLatin1Char('x')), 2);
 }
 
 using Kind = platform::ClipRead::Kind;

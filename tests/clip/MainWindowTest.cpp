@@ -48,6 +48,27 @@ TEST_F(MainWindowTest, UnusableFolderStartsWithDefaultsAndSaysSoOnce) {
     EXPECT_EQ(fakes.dialogs.messages.size(), 1);
 }
 
+TEST(BufferBoxLimits, CountCharactersAndNeverSplitAPair) {
+    using clip::BufferBox;
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString line = emoji.repeated(BufferBox::kLineLimit);
+    EXPECT_EQ(BufferBox::shownLength(line), line.size());
+    EXPECT_EQ(BufferBox::shownLength(line + emoji), line.size());
+    EXPECT_EQ(BufferBox::shownLength(QString(BufferBox::kLineLimit + 5, QLatin1Char('x'))),
+              BufferBox::kLineLimit);
+    const QString lines = (emoji + QLatin1Char('\n')).repeated(BufferBox::kShowLimit / 2);
+    EXPECT_EQ(BufferBox::shownLength(lines), lines.size());
+    EXPECT_EQ(BufferBox::shownLength(lines + emoji), lines.size());
+}
+
+TEST_F(MainWindowTest, RowsCountCharactersNotUnits) {
+    fakes.clipboard.copyFromOutside(
+        QString::fromUtf8("a\xF0\x9F\x98\x80"
+                          "b"));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(window->info[0]->text(), QStringLiteral(" 3 Chars."));
+}
+
 TEST_F(MainWindowTest, TheLengthLabelShowsTheWholeCountAtEveryResolution) {
     for (const double dpi : {96.0, 144.0, 192.0}) {
         fakes.screen.dpi = dpi;

@@ -84,6 +84,26 @@ TEST_F(WatcherWindowTest, SilentChangeIsCaughtByTheTimerAndEmptyClipboardCounts)
     EXPECT_EQ(window->history().buffer(1), QStringLiteral("start"));
 }
 
+TEST_F(WatcherWindowTest, AnOwnerThatQuitsIsNoNewClipAndItsTextStaysOnTheClipboard) {
+    ASSERT_TRUE(start());
+    copyWhileMinimised(QStringLiteral("owned"));
+    ASSERT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
+    const int beeps = fakes.beeper.beeps;
+
+    fakes.clipboard.ownerQuits();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
+    EXPECT_EQ(window->history().buffer(0), QStringLiteral("owned"));
+    EXPECT_EQ(fakes.clipboard.peek(), QStringLiteral("owned"));
+    EXPECT_EQ(fakes.beeper.beeps, beeps);
+
+    // An owner that never answers tells nothing either; the next copy is taken as usual.
+    fakes.clipboard.ownerNeverAnswers();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
+    fakes.clipboard.copyFromOutside(QStringLiteral("next"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  2"));
+    EXPECT_EQ(window->history().buffer(1), QStringLiteral("owned"));
+}
+
 TEST_F(WatcherWindowTest, SeventeenthCaptureRestoresTheWindowAndRestartsTheCount) {
     ASSERT_TRUE(start());
     for (int i = 1; i <= 17; ++i) {
