@@ -1,7 +1,9 @@
 #include "clip/BufferBox.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -17,7 +19,41 @@ BufferBox::BufferBox(int row, QWidget* parent) : QPlainTextEdit(parent), row_(ro
     setFocusPolicy(Qt::TabFocus);
     viewport()->setMouseTracking(true);
     setObjectName(QStringLiteral("t%1").arg(row));
+    // Tab moves on to the next box and then to the scroll bar; it types no tab character.
+    setTabChangesFocus(true);
+    // A click on the box's own scroll bars focuses the box, as a click in its text does.
+    horizontalScrollBar()->installEventFilter(this);
+    verticalScrollBar()->installEventFilter(this);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { edited_ = true; });
+    showSelection(false);
+}
+
+void BufferBox::showSelection(bool shown) {
+    selectionShown_ = shown;
+    QPalette look = palette();
+    const QPalette standard = QApplication::palette(this);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        look.setColor(
+            group, QPalette::Highlight,
+            shown ? standard.color(group, QPalette::Highlight) : look.color(group, QPalette::Base));
+        look.setColor(group, QPalette::HighlightedText,
+                      shown ? standard.color(group, QPalette::HighlightedText)
+                            : look.color(group, QPalette::Text));
+    }
+    setPalette(look);
+}
+
+bool BufferBox::keepsFocusThrough(Qt::FocusReason reason) {
+    // Another window or a menu in front: the box still has the focus of its own window.
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+bool BufferBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == horizontalScrollBar() || watched == verticalScrollBar())) {
+        setFocus(Qt::MouseFocusReason);
+    }
+    return QPlainTextEdit::eventFilter(watched, event);
 }
 
 qsizetype BufferBox::shownLength(const QString& text) {
@@ -47,6 +83,7 @@ void BufferBox::showText(const QString& text) {
     QPalette look = palette();
     look.setColor(QPalette::Base, whole_ ? QColor(Qt::white) : QColor(0xff, 0xf4, 0xc0));
     setPalette(look);
+    showSelection(selectionShown_);  // a hidden selection takes the new background
     setToolTip(whole_ ? QString() : QString::fromUtf8(kPartNote));
     setPlainText(whole_ ? text : text.left(shown));
 }
@@ -72,11 +109,17 @@ bool BufferBox::event(QEvent* event) {
 
 void BufferBox::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
+    showSelection(true);
     emit focusGained(row_);
 }
 
 void BufferBox::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
+    if (keepsFocusThrough(event->reason())) {
+        return;
+    }
+    // Only the focused box shows its selection; the selection itself is kept.
+    showSelection(false);
     emit focusLost(row_);
 }
 
@@ -88,6 +131,18 @@ void BufferBox::mousePressEvent(QMouseEvent* event) {
         return;
     }
     setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier)) {
+        // The left button only selects: a press inside the selection starts a new one there
+        // instead of dragging it (drags between buffers are the right button's).
+        const QTextCursor selection = textCursor();
+        const int at = cursorForPosition(event->position().toPoint()).position();
+        if (selection.hasSelection() && at >= selection.selectionStart() &&
+            at < selection.selectionEnd()) {
+            QTextCursor cursor = selection;
+            cursor.setPosition(at);
+            setTextCursor(cursor);
+        }
+    }
     QPlainTextEdit::mousePressEvent(event);
 }
 

@@ -52,6 +52,9 @@ public:
     /// The box shows its buffer again (or its edit has been written back).
     void markInStep() { edited_ = false; }
 
+    /// Whether a focus loss for this reason leaves the box the focus of its window.
+    static bool keepsFocusThrough(Qt::FocusReason reason);
+
 signals:
     void focusGained(int row);
     void focusLost(int row);
@@ -62,6 +65,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -72,10 +76,13 @@ protected:
 
 private:
     std::optional<app::DragCarrier> carrierOf(const QDropEvent* event) const;
+    /// Shows the selection in the highlight colours, or hides it in the box's own colours.
+    void showSelection(bool shown);
 
     int row_;
     bool whole_ = true;
     bool edited_ = false;
+    bool selectionShown_ = false;
     int shownBuffer_ = -1;
     quint64 shownRevision_ = 0;
 };

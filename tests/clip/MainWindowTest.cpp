@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QtTest/QTest>
 
 #include "MainWindowFixture.h"
 #include "app/StartUp.h"
@@ -240,6 +241,66 @@ TEST_F(MainWindowTest, LabelButtonsNeverTakeTheFocusAndTabOrderIsBoxesThenScroll
     } while (w != window->t[0]);
     EXPECT_THAT(tabStops,
                 testing::ElementsAre(window->t[0], window->t[1], window->t[2], window->VScroll1));
+}
+
+TEST_F(MainWindowTest, KeysAndClicksMoveTheFocusAndOnlyTheFocusedBoxShowsItsSelection) {
+    ASSERT_TRUE(start());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (int n = 0; n < 3; ++n) {
+        window->history().setBuffer(n, QStringLiteral("text %1").arg(n));
+    }
+    window->ShowBuffers(0);
+    window->t[0]->setFocus(Qt::TabFocusReason);
+    const QString before = window->t[0]->text();
+
+    // Tab goes through the boxes to the scroll bar and types nothing; Shift+Tab goes back.
+    const QList<QWidget*> order{window->t[1], window->t[2], window->VScroll1};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), window->t[2]);
+    EXPECT_EQ(window->t[0]->text(), before);
+
+    // A click on a box's scroll bar focuses that box and moves the focus bar there.
+    QTest::mouseClick(window->t[1]->verticalScrollBar(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), window->t[1]);
+    EXPECT_TRUE(window->Shape1[1]->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->Shape1[2]->isVisibleTo(window.get()));
+
+    // Another window in front: the bar and the selection stay.
+    window->t[1]->selectAll();
+    const auto highlight = [&](int row) {
+        return window->t[std::size_t(row)]->palette().color(QPalette::Inactive,
+                                                            QPalette::Highlight);
+    };
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(window->t[1], &away);
+    EXPECT_TRUE(window->Shape1[1]->isVisibleTo(window.get()));
+    EXPECT_NE(highlight(1), window->t[1]->palette().color(QPalette::Inactive, QPalette::Base));
+
+    // Another box takes the focus: the first keeps its selection but no longer shows it.
+    window->t[2]->selectAll();
+    window->t[2]->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(window->t[1]->textCursor().hasSelection());
+    EXPECT_EQ(highlight(1), window->t[1]->palette().color(QPalette::Inactive, QPalette::Base));
+    EXPECT_FALSE(window->Shape1[1]->isVisibleTo(window.get()));
+}
+
+TEST_F(MainWindowTest, ALeftPressInsideTheSelectionStartsANewOneInsteadOfADrag) {
+    fakes.clipboard.copyFromOutside(QStringLiteral("some selected words"));
+    ASSERT_TRUE(start());
+    clip::BufferBox* box = window->t[0];
+    box->setFocus();
+    box->selectAll();
+    const QPoint inside = box->cursorRect(QTextCursor(box->document())).center() + QPoint(20, 0);
+    // Already at the press: a box that kept the selection would drag it on the next move.
+    QTest::mousePress(box->viewport(), Qt::LeftButton, Qt::NoModifier, inside);
+    EXPECT_FALSE(box->textCursor().hasSelection());
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton, Qt::NoModifier, inside);
+    EXPECT_EQ(box->text(), QStringLiteral("some selected words"));
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndDelShortcut) {
