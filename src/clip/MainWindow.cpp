@@ -18,6 +18,7 @@
 #include "clip/BufferDrag.h"
 #include "clip/Icons.h"
 #include "clip/SaveOpenPrint.h"
+#include "clip/TextCount.h"
 #include "platform/FitLabel.h"
 #include "platform/LabelButton.h"
 #include "platform/Look.h"
@@ -153,7 +154,10 @@ void MainWindow::buildRows(QWidget* form) {
         platform::setBoxColors(t[i]);
         t[i]->setFont(platform::sansFont(kButtonPoints));
         resize_->place(t[i], {0, kBoxTop[i], 8295, kBoxHeight[i]});
-        connect(t[i], &QPlainTextEdit::textChanged, this, [this] { bufferChanged_ = true; });
+        connect(t[i], &QPlainTextEdit::textChanged, this, [this, k] {
+            bufferChanged_ = true;
+            updateLengthOfBox(k);
+        });
         connect(t[i], &BufferBox::focusGained, this,
                 [this](int row) { Shape1[std::size_t(row)]->show(); });
         connect(t[i], &BufferBox::focusLost, this,
@@ -294,32 +298,49 @@ void MainWindow::connectCommands() {
     files_ = std::make_unique<SaveOpenPrint>(*this, *commands_, t, platform_, state_,
                                              [this](int row) { return shownBuffer(row); });
     BufferCommands& cmd = *commands_;
+    // An old message never outlives a command: each one clears the line before it runs, and
+    // a refusal or confirmation then shows its own text.
+    const auto command = [this](auto run) {
+        return [this, run](auto&&... args) {
+            clearMessage();
+            if constexpr (std::is_invocable_v<decltype(run), decltype(args)...>) {
+                run(args...);
+            } else {
+                run();  // a menu action's checked flag is of no use here
+            }
+        };
+    };
     for (int k = 0; k < kRows; ++k) {
         const auto i = std::size_t(k);
         using platform::LabelButton;
-        connect(c[i], &LabelButton::clicked, this, [&cmd, k] { cmd.focusRow(k); });
-        connect(s[i], &LabelButton::clicked, this, [&cmd, k] { cmd.selectRow(k); });
-        connect(cop[i], &LabelButton::clicked, this, [&cmd, k] { cmd.copyRow(k); });
-        connect(cut[i], &LabelButton::clicked, this, [&cmd, k] { cmd.cutRow(k); });
-        connect(paste[i], &LabelButton::clicked, this, [&cmd, k] { cmd.pasteRow(k); });
-        connect(del[i], &LabelButton::clicked, this, [&cmd, k] { cmd.deleteRow(k); });
-        connect(Label1[i], &LabelButton::clicked, this, [this, k] { files_->SaveSelection(k); });
+        connect(c[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.focusRow(k); }));
+        connect(s[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.selectRow(k); }));
+        connect(cop[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.copyRow(k); }));
+        connect(cut[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.cutRow(k); }));
+        connect(paste[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.pasteRow(k); }));
+        connect(del[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.deleteRow(k); }));
+        connect(Label1[i], &LabelButton::clicked, this,
+                command([this, k] { files_->SaveSelection(k); }));
         connect(t[i], &BufferBox::rightPressed, this,
                 [this](int row, int) { drag_->startDrag(row); });
-        connect(
-            t[i], &BufferBox::carrierDropped, this,
-            [this](int row, const app::DragCarrier& carrier) { drag_->DropOnBox(row, carrier); });
+        connect(t[i], &BufferBox::carrierDropped, this,
+                command([this](int row, const app::DragCarrier& carrier) {
+                    drag_->DropOnBox(row, carrier);
+                }));
     }
     connect(&Timer3, &QTimer::timeout, this, &MainWindow::flashTick);
-    connect(menucut, &QAction::triggered, this, [&cmd] { cmd.CutSelection(); });
-    connect(menucopy, &QAction::triggered, this, [&cmd] { cmd.CopySelection(); });
-    connect(menupaste, &QAction::triggered, this, [&cmd] { cmd.PasteClipboard(); });
-    connect(menudelete, &QAction::triggered, this, [&cmd] { cmd.DeleteSelection(); });
-    connect(menuall, &QAction::triggered, this, [&cmd] { cmd.SelectAll(); });
-    connect(menuopen, &QAction::triggered, this, [this] { files_->OpenIntoFocused(); });
-    connect(Image1, &platform::LabelButton::clicked, this, [this] { files_->PrintSelection(); });
-    new CarrierDropFilter(
-        Image1, [this](const app::DragCarrier& carrier) { files_->PrintDropped(carrier.text); });
+    connect(menucut, &QAction::triggered, this, command([&cmd] { cmd.CutSelection(); }));
+    connect(menucopy, &QAction::triggered, this, command([&cmd] { cmd.CopySelection(); }));
+    connect(menupaste, &QAction::triggered, this, command([&cmd] { cmd.PasteClipboard(); }));
+    connect(menudelete, &QAction::triggered, this, command([&cmd] { cmd.DeleteSelection(); }));
+    connect(menuall, &QAction::triggered, this, command([&cmd] { cmd.SelectAll(); }));
+    connect(menuopen, &QAction::triggered, this, command([this] { files_->OpenIntoFocused(); }));
+    connect(Image1, &platform::LabelButton::clicked, this,
+            command([this] { files_->PrintSelection(); }));
+    new CarrierDropFilter(Image1, [this](const app::DragCarrier& carrier) {
+        clearMessage();
+        files_->PrintDropped(carrier.text);
+    });
 }
 
 bool MainWindow::load() {
@@ -364,6 +385,12 @@ void MainWindow::ShowMessage(const QString& text) {
     platform_.beeper.beep();
     er->setText(text);
     Timer4.start();
+}
+
+void MainWindow::clearMessage() {
+    if (Timer4.isActive()) {
+        messageTick();
+    }
 }
 
 void MainWindow::messageTick() {
@@ -436,6 +463,16 @@ void MainWindow::ShowBuffers(int first) {
         boxK->markInStep();
     }
     bufferChanged_ = false;
+}
+
+void MainWindow::updateLengthOfBox(int row) {
+    const auto i = std::size_t(row);
+    // A box that shows only part of its buffer is read-only; its row keeps the whole length.
+    if (t[i]->showsWholeText() && t[i]->edited()) {
+        const qsizetype length = characterCount(t[i]->text());
+        info[i]->setText(ClipHistory::lengthText(length));
+        markPartRow(row, false, length);
+    }
 }
 
 void MainWindow::markPartRow(int row, bool part, qint64 length) {

@@ -61,6 +61,8 @@ public:
     void iconTick();
     /// The message line's timer: blanks the message.
     void messageTick();
+    /// Blanks a message still showing (a new command starts).
+    void clearMessage();
     /// Timer3: ends the short full selection after a click on a buffer number.
     void flashTick();
 
@@ -95,6 +97,8 @@ private:
     void applyStayOnTop();
     void refreshAfterShow();
     void updateRowNames(int row, int buffer);
+    /// The row's length follows what its box holds while the user edits it.
+    void updateLengthOfBox(int row);
     /// Marks a row whose box shows only the beginning of its buffer.
     void markPartRow(int row, bool part, qint64 length);
     void writeBackEdits();

@@ -190,6 +190,23 @@ TEST_F(CommandTest, CopiesLinesWithLineFeeds) {
     EXPECT_EQ(fake.clipboard.peek(), "one\ntwo\nthree");
 }
 
+TEST_F(CommandTest, ACommandThatWorksClearsAnOldMessageAndTheLengthFollowsTheBox) {
+    setBuffers({"hello", "row one", "row two"});
+    fake.clipboard.copyFromOutside(QString::fromUtf8("\xF0\x9F\x98\x80 two\nlines"));
+    focus(Focus::Row1);
+    click(window->cop[0]);
+    ASSERT_EQ(message(), kNotActive);
+
+    focus(Focus::Row0);
+    select(0, 5, 0);
+    click(window->paste[0]);
+    EXPECT_TRUE(message().trimmed().isEmpty());
+    EXPECT_EQ(window->info[0]->text(), QStringLiteral(" 16 Chars."));
+    QTest::keyClicks(box(0), "!");
+    EXPECT_EQ(window->info[0]->text(), QStringLiteral(" 17 Chars."));
+    EXPECT_EQ(window->info[1]->text(), QStringLiteral(" 7 Chars."));
+}
+
 TEST_F(CommandTest, SelectAllLabelFocusesItsRow) {
     setBuffers({"zero", "the whole text", "two"});
     focus(Focus::Row0);

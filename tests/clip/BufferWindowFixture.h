@@ -14,6 +14,7 @@
 #include "app/SharedState.h"
 #include "clip/BufferBox.h"
 #include "clip/MainWindow.h"
+#include "platform/FitLabel.h"
 #include "platform/LabelButton.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
