@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
@@ -58,12 +57,15 @@ bool isTemporaryName(std::string_view name, std::string_view base) {
         return false;
     }
     const std::string_view unique = name.substr(base.size() + infix.size());
-    return std::all_of(unique.begin(), unique.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    // mkostemp's letters, whatever the locale.
+    return std::all_of(unique.begin(), unique.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
 }
 
-/// Removes the temporary files of killed saves of file (only one copy runs per folder, so no
-/// other save is using them).
+/// Removes the temporary files of killed saves of file. Only one copy runs per program folder,
+/// so none is in use; a copy of another folder linked to the same file that saves at the very
+/// same moment could at worst see its own save fail, and say so.
 void removeStaleTemporaries(const std::filesystem::path& file) {
     DIR* folder = ::opendir(file.parent_path().c_str());
     if (folder == nullptr) {

@@ -178,8 +178,8 @@ SettingsFile::LoadResult SettingsFile::LoadSettings(SettingsList& settings) cons
     std::error_code ec;
     if (std::filesystem::symlink_status(path(), ec).type() !=
         std::filesystem::file_type::not_found) {
-        // There (if only as a dangling link) but not readable as a settings file: never append
-        // to it or create anything through it.
+        // There, if only as a dangling link: read only when it is a regular file of a sane
+        // size; never append to anything else or create a file through it.
         return readMainSection(path(), settings) ? LoadResult::Loaded : LoadResult::Unavailable;
     }
     if (std::filesystem::exists(setupProgram(), ec)) {
