@@ -1,13 +1,13 @@
 #include "app/SettingsFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <system_error>
+
+#include "app/SafeFile.h"
 
 namespace app {
 
@@ -90,37 +90,16 @@ std::string sectionText(const std::string& name, const SettingsList& list) {
     return text;
 }
 
-bool readAll(const std::filesystem::path& file, std::string& bytes) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+/// Reads the "main" section of a regular file of a sane size into settings; false for anything
+/// else, which is then never opened (see readRegularFile).
+bool readMainSection(const std::filesystem::path& file, SettingsList& settings) {
+    std::string bytes;
+    mode_t mode = 0;
+    if (!readRegularFile(file, kSettingsFileLimit, bytes, mode)) {
         return false;
     }
-    char chunk[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            ::close(fd);
-            return n == 0;
-        }
-        bytes.append(chunk, std::size_t(n));
-    }
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += std::size_t(n);
-    }
+    std::istringstream in(std::move(bytes));
+    ReadSection(in, "main", settings);
     return true;
 }
 
@@ -196,29 +175,19 @@ std::filesystem::path SettingsFile::setupProgram() const {
 
 SettingsFile::LoadResult SettingsFile::LoadSettings(SettingsList& settings) const {
     settings.resize(kSettingsCount);
-    {
-        std::ifstream in(path(), std::ios::binary);
-        if (in.is_open()) {
-            ReadSection(in, "main", settings);
-            return LoadResult::Loaded;
-        }
-    }
     std::error_code ec;
-    if (std::filesystem::exists(path(), ec)) {
-        // There but unreadable: never append to a file we cannot read back.
-        return LoadResult::Unavailable;
+    if (std::filesystem::symlink_status(path(), ec).type() !=
+        std::filesystem::file_type::not_found) {
+        // There, if only as a dangling link: read only when it is a regular file of a sane
+        // size; never append to anything else or create a file through it.
+        return readMainSection(path(), settings) ? LoadResult::Loaded : LoadResult::Unavailable;
     }
     if (std::filesystem::exists(setupProgram(), ec)) {
         return LoadResult::SetupPending;
     }
-    if (!AppendSection("main", settings)) {
+    if (!AppendSection("main", settings) || !readMainSection(path(), settings)) {
         return LoadResult::Unavailable;
     }
-    std::ifstream in(path(), std::ios::binary);
-    if (!in.is_open()) {
-        return LoadResult::Unavailable;
-    }
-    ReadSection(in, "main", settings);
     return LoadResult::Created;
 }
 
@@ -232,38 +201,24 @@ bool SettingsFile::AppendSection(const std::string& name, const SettingsList& li
 }
 
 bool SettingsFile::SaveSettings(const SettingsList& settings) const {
-    const std::filesystem::path target = path();
-    const std::filesystem::path fresh = dir_ / "Pastoro.fil.new";
+    // The fixed-name temporary file of earlier versions, left by a killed save.
+    removeFileOrLink(dir_ / "Pastoro.fil.new");
 
-    // The new file keeps every line of the old one but the main section's elements, so the
-    // old file must be read whole first; one that is there but cannot be read stays as it is.
-    std::string text;
-    mode_t mode = 0644;
-    struct stat info {};
-    if (::stat(target.c_str(), &info) == 0) {
-        std::string old;
-        if (!readAll(target, old)) {
-            return false;
-        }
-        text = mergedText(old, settings);
-        mode = info.st_mode & 07777;
-    } else if (errno == ENOENT) {
-        text = sectionText("main", settings);
-    } else {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path(), ec).type() ==
+        std::filesystem::file_type::not_found) {
+        return replaceFile(path(), sectionText("main", settings), 0644);
+    }
+    // A link stays a link: the file it leads to is replaced. The new file keeps every line of the
+    // old one but the main section's elements, so the old file must be read whole first; one
+    // that is there but cannot be read (or is no regular file) stays as it is.
+    const std::filesystem::path target = std::filesystem::canonical(path(), ec);
+    std::string old;
+    mode_t mode = 0;
+    if (ec || !readRegularFile(target, kSettingsFileLimit, old, mode)) {
         return false;
     }
-
-    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return false;
-    }
-    bool ok = writeAll(fd, text) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(fresh.c_str(), target.c_str()) == 0) {
-        return true;
-    }
-    ::unlink(fresh.c_str());
-    return false;
+    return replaceFile(target, mergedText(old, settings), mode);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <istream>
 #include <string>
@@ -15,6 +16,9 @@ inline constexpr int kRingBellElement = 16;
 inline constexpr int kAnnotateElement = 17;
 inline constexpr int kStayOnTopElement = 18;
 inline constexpr int kMinimizeElement = 19;
+
+/// A settings file larger than this is not read (it is no settings file of this program).
+inline constexpr std::size_t kSettingsFileLimit = 16 * 1024 * 1024;
 
 using SettingsList = std::vector<std::string>;
 
@@ -46,7 +50,9 @@ public:
     std::filesystem::path path() const;
     std::filesystem::path setupProgram() const;
 
-    /// Reads the "main" section into settings, creating the file when it is missing.
+    /// Reads the "main" section into settings, creating the file when it is missing. A file
+    /// that is there but is no regular file (through a link too), is larger than
+    /// kSettingsFileLimit or cannot be read is Unavailable; it is never opened unless regular.
     LoadResult LoadSettings(SettingsList& settings) const;
 
     /// Appends a section (header and elements) to the file, creating it when missing.
@@ -55,9 +61,10 @@ public:
     /// Writes settings as the elements of the "main" section. Every other line of the file
     /// stays as it was: lines before the section, other sections, and lines of the section
     /// after its last element; a file without a "main" section gets one at its end. The new
-    /// file is written beside the old one (with its permissions) and renamed over it, so a
-    /// failed write leaves the old file intact; a file that is there but cannot be read is
-    /// left alone (false).
+    /// file is written beside the old one (with its permissions) under a unique temporary name
+    /// and renamed over it, so a failed write leaves the old file intact; when the settings file
+    /// is a link, the file it leads to is replaced and the link stays. A file that is there but
+    /// cannot be read as LoadSettings reads it, or a dangling link, is left alone (false).
     bool SaveSettings(const SettingsList& settings) const;
 
 private:

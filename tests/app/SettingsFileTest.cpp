@@ -1,11 +1,17 @@
 #include "app/SettingsFile.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 
 using namespace std::string_literals;
@@ -279,22 +285,225 @@ TEST(SettingsFile, SetupProgramWaitingIsReportedAndNothingIsCreated) {
     EXPECT_FALSE(fs::exists(dir.path() / "Pastoro.fil"));
 }
 
+/// Files written by this process may not grow beyond a few bytes (root is held to it too).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        signalBefore_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, before_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signalBefore_);
+    }
+
+private:
+    rlimit before_{};
+    void (*signalBefore_)(int) = nullptr;
+};
+
+/// The names in a folder.
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
 TEST(SettingsFile, FailingWriteKeepsTheOldFile) {
-    if (::geteuid() == 0) {
-        // Root writes through permissions; a file in the way of the new copy fails it instead.
+    {
+        // The new copy runs out of room half-way.
         TempFolder dir;
         dir.write("Pastoro.fil", mainSection(numbered(31)));
-        fs::create_directory(dir.path() / "Pastoro.fil.new");
-        fs::create_directory(dir.path() / "Pastoro.fil.new" / "x");
+        {
+            const FileSizeLimit limit(64);
+            EXPECT_FALSE(SettingsFile(dir.path()).SaveSettings(SettingsList(31, "changed")));
+        }
+        EXPECT_EQ(dir.read("Pastoro.fil"), mainSection(numbered(31)));
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"Pastoro.fil"});
+    }
+    if (::geteuid() != 0) {  // root writes through permissions
+        TempFolder dir;
+        dir.write("Pastoro.fil", mainSection(numbered(31)));
+        fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
         EXPECT_FALSE(SettingsFile(dir.path()).SaveSettings(SettingsList(31, "changed")));
         EXPECT_EQ(dir.read("Pastoro.fil"), mainSection(numbered(31)));
-        return;
     }
+}
+
+// Temporary files of killed saves: the fixed name of earlier versions and this version's unique
+// names go (a link among them as a link, what it leads to untouched); names alike but not
+// of that pattern, and anything but files and links, stay.
+TEST(SettingsFile, SavingRemovesStaleTemporaryFilesAndNeverFollowsThem) {
     TempFolder dir;
+    TempFolder elsewhere;
+    elsewhere.write("mine", "the user's own file\n");
     dir.write("Pastoro.fil", mainSection(numbered(31)));
-    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(SettingsFile(dir.path()).SaveSettings(SettingsList(31, "changed")));
-    EXPECT_EQ(dir.read("Pastoro.fil"), mainSection(numbered(31)));
+    dir.write("Pastoro.fil.saving-a1B2c3", std::string(1 << 20, 'x'));
+    fs::create_symlink(elsewhere.path() / "mine", dir.path() / "Pastoro.fil.new");
+    fs::create_symlink(elsewhere.path() / "mine", dir.path() / "Pastoro.fil.saving-Zz9Zz9");
+    const std::set<std::string> alike = {"Pastoro.fil.backup", "Pastoro.fil.saving-a1B2c3d",
+                                         "Pastoro.fil.saving-a1B2c", "Other.fil.saving-a1B2c3"};
+    for (const std::string& name : alike) {
+        dir.write(name, "kept");
+    }
+    fs::create_directory(dir.path() / "Pastoro.fil.saving-dir123");
+
+    ASSERT_TRUE(SettingsFile(dir.path()).SaveSettings(SettingsList(31, "changed")));
+    EXPECT_EQ(dir.read("Pastoro.fil"), mainSection(SettingsList(31, "changed")));
+    EXPECT_EQ(elsewhere.read("mine"), "the user's own file\n");
+    std::set<std::string> left = alike;
+    left.insert({"Pastoro.fil", "Pastoro.fil.saving-dir123"});
+    EXPECT_EQ(namesIn(dir.path()), left);
+    for (const std::string& name : alike) {
+        EXPECT_EQ(dir.read(name), "kept") << name;
+    }
+}
+
+// A settings file that is a link stays one: the file it leads to gets the settings and keeps its
+// permissions, and no temporary file is left on either side.
+TEST(SettingsFile, ALinkedSettingsFileStaysALinkAndItsTargetGetsTheSettings) {
+    enum class Link { Absolute, Relative, Chain };
+    for (const Link kind : {Link::Absolute, Link::Relative, Link::Chain}) {
+        SCOPED_TRACE(int(kind));
+        TempFolder dir;
+        TempFolder store;
+        store.write("mine.fil", mainSection(numbered(31)) + ".other\r\nkept\r\n");
+        fs::permissions(store.path() / "mine.fil",
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        const fs::path link = dir.path() / "Pastoro.fil";
+        std::set<std::string> namesHere = {"Pastoro.fil"};
+        if (kind == Link::Absolute) {
+            fs::create_symlink(store.path() / "mine.fil", link);
+        } else if (kind == Link::Relative) {
+            fs::create_symlink(fs::path("..") / store.path().filename() / "mine.fil", link);
+        } else {
+            fs::create_symlink(store.path() / "mine.fil", dir.path() / "hop");
+            fs::create_symlink("hop", link);
+            namesHere.insert("hop");
+        }
+        const fs::path linkText = fs::read_symlink(link);
+
+        const SettingsFile file(dir.path());
+        SettingsList settings;
+        ASSERT_EQ(file.LoadSettings(settings), SettingsFile::LoadResult::Loaded);
+        EXPECT_EQ(settings, numbered(31));
+        settings[16] = "1";
+        ASSERT_TRUE(file.SaveSettings(settings));
+
+        ASSERT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), linkText);
+        EXPECT_EQ(store.read("mine.fil"), mainSection(settings) + ".other\r\nkept\r\n");
+        EXPECT_EQ(fs::status(store.path() / "mine.fil").permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        EXPECT_EQ(namesIn(store.path()), std::set<std::string>{"mine.fil"});
+        EXPECT_EQ(namesIn(dir.path()), namesHere);
+    }
+}
+
+// A link that leads nowhere is neither read nor created through; a save that fails in the
+// target's folder leaves the target and the link as they were.
+TEST(SettingsFile, ADanglingLinkOrAFailingTargetFolderKeepsEverything) {
+    TempFolder dir;
+    const fs::path link = dir.path() / "Pastoro.fil";
+    fs::create_symlink(dir.path() / "gone" / "mine.fil", link);
+    const SettingsFile file(dir.path());
+    SettingsList settings;
+    EXPECT_EQ(file.LoadSettings(settings), SettingsFile::LoadResult::Unavailable);
+    EXPECT_FALSE(file.SaveSettings(SettingsList(31, "changed")));
+    EXPECT_EQ(fs::read_symlink(link), dir.path() / "gone" / "mine.fil");
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"Pastoro.fil"});
+
+    TempFolder store;
+    store.write("mine.fil", mainSection(numbered(31)));
+    fs::remove(link);
+    fs::create_symlink(store.path() / "mine.fil", link);
+    {
+        const FileSizeLimit limit(64);
+        EXPECT_FALSE(file.SaveSettings(SettingsList(31, "changed")));
+    }
+    if (::geteuid() != 0) {  // root writes through permissions
+        fs::permissions(store.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(file.SaveSettings(SettingsList(31, "changed")));
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(store.read("mine.fil"), mainSection(numbered(31)));
+    EXPECT_EQ(namesIn(store.path()), std::set<std::string>{"mine.fil"});
+}
+
+void makeSocket(const fs::path& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+// Anything but a regular file, behind a link too, is refused without being read (opening a FIFO
+// waits for a writer for ever, so this test finishing shows it was not opened; /dev/zero never
+// ends) and a save writes nothing through it.
+TEST(SettingsFile, ASettingsFileThatIsNoRegularFileIsRefusedUnreadAndLeftAlone) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& file)> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"a link to a FIFO",
+         [](const fs::path& file) {
+             ASSERT_EQ(::mkfifo((file.parent_path() / "pipe").c_str(), 0644), 0);
+             fs::create_symlink("pipe", file);
+         }},
+        {"a link to /dev/zero",
+         [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a link to /dev/urandom",
+         [](const fs::path& file) { fs::create_symlink("/dev/urandom", file); }},
+        {"a directory", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a link to a directory",
+         [](const fs::path& file) { fs::create_symlink(file.parent_path(), file); }},
+        {"a link to itself", [](const fs::path& file) { fs::create_symlink(file, file); }},
+        {"a socket", makeSocket},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const fs::path path = dir.path() / "Pastoro.fil";
+        c.make(path);
+        const fs::file_type type = fs::symlink_status(path).type();
+        const std::set<std::string> names = namesIn(dir.path());
+
+        const SettingsFile file(dir.path());
+        SettingsList settings;
+        EXPECT_EQ(file.LoadSettings(settings), SettingsFile::LoadResult::Unavailable);
+        EXPECT_EQ(settings, SettingsList(31));
+        EXPECT_FALSE(file.SaveSettings(SettingsList(31, "changed")));
+        EXPECT_EQ(fs::symlink_status(path).type(), type);
+        EXPECT_EQ(namesIn(dir.path()), names);
+    }
+}
+
+TEST(SettingsFile, AFileBeyondTheSizeLimitIsRefusedAndLeftAlone) {
+    for (const std::size_t size : {app::kSettingsFileLimit, app::kSettingsFileLimit + 1}) {
+        const bool fits = size <= app::kSettingsFileLimit;
+        SCOPED_TRACE(size);
+        TempFolder dir;
+        std::string text = mainSection(numbered(31));
+        text.resize(size, 'x');
+        dir.write("Pastoro.fil", text);
+        const SettingsFile file(dir.path());
+        SettingsList settings;
+        EXPECT_EQ(file.LoadSettings(settings),
+                  fits ? SettingsFile::LoadResult::Loaded : SettingsFile::LoadResult::Unavailable);
+        EXPECT_EQ(settings, fits ? numbered(31) : SettingsList(31));
+        EXPECT_EQ(file.SaveSettings(SettingsList(31, "changed")), fits);
+        if (!fits) {
+            EXPECT_TRUE(dir.read("Pastoro.fil") == text);
+        }
+    }
 }
 
 TEST(SettingsFile, UnusableFolderGivesEmptySettingsWithoutLooping) {

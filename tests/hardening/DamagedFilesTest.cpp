@@ -1,14 +1,19 @@
 // Damaged settings and help files: the program starts (or the viewer opens), shows what it
 // can read, and never rewrites a file in a way that loses a line of it.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
+#include <functional>
 
 #include "Lines.h"
+#include "app/StartUp.h"
 #include "clip/MainWindowFixture.h"
 #include "help/HelpFile.h"
 #include "help/HelpWindow.h"
@@ -64,6 +69,52 @@ TEST_F(DamagedSettings, TheProgramStartsWithWhatItCanReadAndExitKeepsEveryLine) 
         EXPECT_TRUE(keepsEveryLine(c.file, saved));
         EXPECT_FALSE(home.exists(QStringLiteral("Pastoro.fil.new")));
     }
+}
+
+// A settings file that is no regular file (a FIFO would block the start for ever, /dev/zero
+// would fill the memory) or is too large to be one: the program starts with the message for
+// settings it cannot read, and Exit writes nothing to it or through it.
+TEST_F(DamagedSettings, AnUnreadableSettingsFileGivesTheMessageAndExitLeavesItAlone) {
+    namespace fs = std::filesystem;
+    const QByteArray oversize =
+        mainSection(31, "1").leftJustified(qsizetype(app::kSettingsFileLimit) + 1, 'x');
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& file)> make;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"a link to /dev/zero",
+         [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a directory", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a file beyond the size limit",
+         [&](const fs::path& file) {
+             QFile out(QString::fromStdString(file.string()));
+             ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+             ASSERT_EQ(out.write(oversize), oversize.size());
+         }},
+    };
+    const fs::path file = home.file(QStringLiteral("Pastoro.fil")).toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file);
+        c.make(file);
+        const fs::file_type type = fs::symlink_status(file).type();
+        const QStringList names = QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden);
+        state = app::SharedState{};
+        fakes.dialogs.messages.clear();
+        ASSERT_TRUE(start());
+        EXPECT_TRUE(window->isVisible());
+        ASSERT_EQ(fakes.dialogs.messages.size(), 1);
+        EXPECT_EQ(fakes.dialogs.messages[0].text, QString::fromUtf8(app::kSettingsNotSavedText));
+        EXPECT_FALSE(window->menuring->isChecked());
+
+        window->menuring->trigger();
+        window->menuexit->trigger();
+        EXPECT_EQ(fakes.dialogs.messages.size(), 1);
+        EXPECT_EQ(fs::symlink_status(file).type(), type);
+        EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden), names);
+    }
+    EXPECT_TRUE(home.read(QStringLiteral("Pastoro.fil")) == oversize);
 }
 
 struct HelpCase {

@@ -214,6 +214,34 @@ TEST_P(FailingDisk, EveryWriteFailsAsTheProgramSaysAndNothingIsLost) {
     EXPECT_EQ(names, namesBefore);
 }
 
+// Pastoro.fil is a link to a file on a read-only disk: Exit cannot make its temporary file
+// beside that file, says so, and the link and the file stay as they were.
+TEST(FailingDiskBehindALink, ExitSaysItCouldNotSaveAndKeepsTheLinkAndItsFile) {
+    SmallDisk disk;
+    if (::geteuid() != 0 || !disk.mounted()) {
+        GTEST_SKIP() << "needs root to mount a small tmpfs: " << disk.why().toStdString();
+    }
+    const QByteArray settings = ".main\r\n" + QByteArray(31 * 2, '\n').replace("\n", "\r\n");
+    write(disk.file(QStringLiteral("mine.fil")), settings);
+    ASSERT_TRUE(disk.remountReadOnly());
+    fake::MainWindowFixture f;
+    const QString link = f.home.file(QStringLiteral("Pastoro.fil"));
+    ASSERT_TRUE(QFile::link(disk.file(QStringLiteral("mine.fil")), link));
+    ASSERT_TRUE(f.start());
+    EXPECT_THAT(f.fakes.dialogs.messages, IsEmpty());
+
+    f.window->menuring->trigger();
+    f.window->menuexit->trigger();
+    ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
+    EXPECT_EQ(f.fakes.dialogs.messages[0].text,
+              QStringLiteral("The settings could not be saved to %1; the file there is left as "
+                             "it was.")
+                  .arg(link));
+    EXPECT_EQ(QFile::symLinkTarget(link), disk.file(QStringLiteral("mine.fil")));
+    EXPECT_EQ(read(disk.file(QStringLiteral("mine.fil"))), settings);
+    EXPECT_EQ(disk.names(), QStringList{QStringLiteral("mine.fil")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Disks, FailingDisk, testing::Values(Failure::Full, Failure::ReadOnly),
                          [](const auto& info) {
                              return info.param == Failure::Full ? "Full" : "ReadOnly";

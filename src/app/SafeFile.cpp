@@ -1,0 +1,158 @@
+#include "app/SafeFile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+/// Closes a descriptor when it goes out of scope.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+/// Reads fd to its end; false when it fails or holds more than limit bytes.
+bool readUpTo(int fd, std::size_t limit, std::string& bytes) {
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return n == 0;
+        }
+        if (std::size_t(n) > limit - std::min(limit, bytes.size())) {
+            return false;
+        }
+        bytes.append(chunk, std::size_t(n));
+    }
+}
+
+/// A name that replaceFile gave a temporary file of the file called base.
+bool isTemporaryName(std::string_view name, std::string_view base) {
+    const std::string_view infix = kTemporaryInfix;
+    if (name.size() != base.size() + infix.size() + 6 || name.substr(0, base.size()) != base ||
+        name.substr(base.size(), infix.size()) != infix) {
+        return false;
+    }
+    const std::string_view unique = name.substr(base.size() + infix.size());
+    // mkostemp's letters, whatever the locale.
+    return std::all_of(unique.begin(), unique.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+/// Removes the temporary files of killed saves of file. Only one copy runs per program folder,
+/// so none is in use; a copy of another folder linked to the same file that saves at the very
+/// same moment could at worst see its own save fail, and say so.
+void removeStaleTemporaries(const std::filesystem::path& file) {
+    DIR* folder = ::opendir(file.parent_path().c_str());
+    if (folder == nullptr) {
+        return;
+    }
+    const std::string base = file.filename().string();
+    while (const dirent* entry = ::readdir(folder)) {
+        struct stat info {};
+        if (isTemporaryName(entry->d_name, base) &&
+            ::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))) {
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+        }
+    }
+    ::closedir(folder);
+}
+
+/// Makes a rename in folder survive a crash.
+void syncFolder(const std::filesystem::path& folder) {
+    const OpenFile dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd() >= 0) {
+        ::fsync(dir.fd());
+    }
+}
+
+}  // namespace
+
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+bool readRegularFile(const std::filesystem::path& file, std::size_t limit, std::string& bytes,
+                     mode_t& mode) {
+    // Looked at before it is opened: opening a FIFO waits for a writer, a device may do anything.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        std::uintmax_t(info.st_size) > limit) {
+        return false;
+    }
+    // Checked again on what was opened, in case the name was swapped in between.
+    const OpenFile in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (in.fd() < 0 || ::fstat(in.fd(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    bytes.clear();
+    bytes.reserve(std::min(std::size_t(info.st_size), limit));
+    if (!readUpTo(in.fd(), limit, bytes)) {
+        return false;
+    }
+    mode = info.st_mode & 07777;
+    return true;
+}
+
+bool replaceFile(const std::filesystem::path& file, const std::string& bytes, mode_t mode) {
+    removeStaleTemporaries(file);
+    std::string fresh = file.string() + kTemporaryInfix + "XXXXXX";
+    // mkostemp creates the name with O_EXCL: it fails on anything already there, a link too.
+    const int fd = ::mkostemp(fresh.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    bool ok = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && ::rename(fresh.c_str(), file.c_str()) == 0) {
+        syncFolder(file.parent_path());
+        return true;
+    }
+    ::unlink(fresh.c_str());
+    return false;
+}
+
+void removeFileOrLink(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))) {
+        ::unlink(path.c_str());
+    }
+}
+
+}  // namespace app
