@@ -69,6 +69,8 @@ MainWindow::MainWindow(platform::Platform& platform, app::SharedState& state,
 
     buildRows(form);
     buildOtherControls(form);
+    resize_->takeInEveryControl();
+    form->resize(resize_->designPixels());
     buildMenus();
     buildTimers();
     connectCommands();

@@ -44,7 +44,7 @@ struct RealPlatform {
     explicit RealPlatform(const std::vector<std::string>& qtArgs)
         : clipboard(chooseClipboard(qtArgs)) {}
 
-    platform::QtDialogs dialogs;
+    platform::QtDialogs dialogs{app::titleText};
     std::unique_ptr<platform::Clipboard> clipboard;
     platform::QtBeeper beeper;
     platform::SystemClock clock;

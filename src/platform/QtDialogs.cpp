@@ -6,8 +6,8 @@
 namespace platform {
 
 void QtDialogs::message(QWidget* parent, const QString& title, const QString& text, Icon icon) {
-    QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title,
-                    text, QMessageBox::Ok, parent);
+    QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    titled(title), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -15,7 +15,7 @@ QString QtDialogs::input(QWidget* parent, const QString& prompt, const QString& 
                          const QString& defaultAnswer) {
     bool ok = false;
     const QString answer =
-        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultAnswer, &ok);
+        QInputDialog::getText(parent, titled(title), prompt, QLineEdit::Normal, defaultAnswer, &ok);
     return ok ? answer : QString();
 }
 

@@ -10,11 +10,18 @@ class QClipboard;
 
 namespace platform {
 
+/// Message and input boxes. A window manager shows an empty title as the program's file name,
+/// so a box asked for without a title carries the program's own title instead.
 class QtDialogs final : public Dialogs {
 public:
+    explicit QtDialogs(QString untitled) : untitled_(std::move(untitled)) {}
     void message(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
     QString input(QWidget* parent, const QString& prompt, const QString& title,
                   const QString& defaultAnswer) override;
+
+private:
+    QString titled(const QString& title) const { return title.isEmpty() ? untitled_ : title; }
+    QString untitled_;
 };
 
 /// The clipboard through Qt's own QClipboard, for platforms other than X11. Qt reads it in

@@ -10,12 +10,12 @@
 namespace platform {
 
 ReSize::ReSize(QWidget* form, QSize designTwips, const ScreenMetrics& screen)
-    : QObject(form), form_(form), designTwips_(designTwips), screen_(screen) {
+    : QObject(form), form_(form), extentTwips_(designTwips), screen_(screen) {
     form_->installEventFilter(this);
 }
 
 QSize ReSize::designPixels() const {
-    return {screen_.toPixels(designTwips_.width()), screen_.toPixels(designTwips_.height())};
+    return {screen_.toPixels(extentTwips_.width()), screen_.toPixels(extentTwips_.height())};
 }
 
 void ReSize::place(QWidget* child, const QRect& twips) {
@@ -39,8 +39,10 @@ void ReSize::apply(const Entry& entry, double fx, double fy) const {
     }
     const double px = 1.0 / screen_.twipsPerPixel();
     const QRect& r = entry.twips;
-    const int left = qRound(r.x() * px * fx);
-    const int top = qRound(r.y() * px * fy);
+    // A form that takes in every control also cuts one reaching past its left or top edge
+    // there, where the form would hide that part anyway.
+    const int left = qRound((fitInside_ ? std::max(0, r.x()) : r.x()) * px * fx);
+    const int top = qRound((fitInside_ ? std::max(0, r.y()) : r.y()) * px * fy);
     const int right = qRound((r.x() + r.width()) * px * fx);
     const int bottom = qRound((r.y() + r.height()) * px * fy);
     entry.child->setGeometry(left, top, std::max(1, right - left), std::max(1, bottom - top));
@@ -52,6 +54,15 @@ void ReSize::apply(const Entry& entry, double fx, double fy) const {
         font.setPointSizeF(font.pointSizeF() * scale);
     }
     entry.child->setFont(font);
+}
+
+void ReSize::takeInEveryControl() {
+    fitInside_ = true;
+    for (const Entry& entry : entries_) {
+        const QRect& r = entry.twips;
+        extentTwips_ = extentTwips_.expandedTo(QSize(r.x() + r.width(), r.y() + r.height()));
+    }
+    relayout();
 }
 
 void ReSize::relayout() {

@@ -25,8 +25,13 @@ public:
     /// Placing a child again gives it a new design rectangle and keeps its design font.
     void place(QWidget* child, const QRect& twips);
 
-    /// The form's design size in pixels at the screen's resolution.
+    /// The form's design size in pixels at the screen's resolution, grown where a control
+    /// reaches past it.
     QSize designPixels() const;
+
+    /// Grows the design size to take in every control placed so far, for designs whose controls
+    /// reach a little past their form, so none is cut off at the right or bottom edge.
+    void takeInEveryControl();
 
     /// Lays every recorded child out again for the form's current size.
     void relayout();
@@ -43,7 +48,8 @@ private:
     void apply(const Entry& entry, double fx, double fy) const;
 
     QWidget* form_;
-    QSize designTwips_;
+    QSize extentTwips_;
+    bool fitInside_ = false;
     const ScreenMetrics& screen_;
     std::vector<Entry> entries_;
 };

@@ -319,6 +319,27 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndDelShortcut) {
     EXPECT_EQ(window->menudelete->shortcut(), QKeySequence(Qt::Key_Delete));
 }
 
+TEST_F(MainWindowTest, EveryControlLiesInsideTheWindowAtEveryResolutionAndSize) {
+    for (const double dpi : {96.0, 144.0, 192.0}) {
+        fakes.screen.dpi = dpi;
+        ASSERT_TRUE(start());
+        auto* form = window->findChild<QWidget*>(QStringLiteral("form"));
+        ASSERT_NE(form, nullptr);
+        for (const QSize size : {window->size(), QSize(420, 330), QSize(1900, 1000)}) {
+            window->resize(size);
+            QCoreApplication::processEvents();
+            for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (child->isVisibleTo(window.get())) {
+                    EXPECT_TRUE(form->rect().contains(child->geometry()))
+                        << dpi << " " << child->objectName().toStdString() << " at " << size.width()
+                        << "x" << size.height();
+                }
+            }
+        }
+        window.reset();
+    }
+}
+
 TEST_F(MainWindowTest, ControlsKeepTheirProportionsWhenResized) {
     ASSERT_TRUE(start());
     auto ratio = [this](QWidget* w) {
