@@ -70,6 +70,26 @@ start_activated() {
 }
 
 minimise() { xdotool windowminimize "$1"; sleep 0.3; }
+
+# wm_state WIN: the window manager's state of the window (Normal, Iconic).
+wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state:/ {print $3}'; }
+
+# until_state WIN STATE: waits up to 10 s for the window manager's state (Normal, Iconic).
+until_state() {
+  local end=$((SECONDS + 10))
+  while [ "$(wm_state "$1")" != "$2" ]; do
+    [ $SECONDS -le $end ] || return 1
+    sleep 0.02
+  done
+}
+
+# minimise_now WIN: minimises and waits until the window manager has done it.
+minimise_now() {
+  xdotool windowminimize "$1"
+  until_state "$1" Iconic || fail "the window did not minimise"
+  sleep 0.2  # the program's own state change follows the window manager's
+}
+
 restore() { xdotool windowmap "$1"; xdotool windowactivate "$1" 2>/dev/null || true; sleep 0.3; }
 
 # wait_gone PID [SECONDS]

@@ -26,16 +26,6 @@ slack=${SOAK_RSS_SLACK_KB:-4096}
 } >"$E2E_HOME/Pastoro.fil"
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
-wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state:/ {print $3}'; }
-
-# until_state WIN STATE: waits up to 10 s for the window manager's state (Normal, Iconic).
-until_state() {
-  local end=$((SECONDS + 10))
-  while [ "$(wm_state "$1")" != "$2" ]; do
-    [ $SECONDS -le $end ] || return 1
-    sleep 0.02
-  done
-}
 
 # until_title WIN TEXT: like wait_title, polling faster.
 until_title() {
@@ -44,12 +34,6 @@ until_title() {
     [ $SECONDS -le $end ] || return 1
     sleep 0.005
   done
-}
-
-minimise_now() {
-  xdotool windowminimize "$1"
-  until_state "$1" Iconic || fail "the window did not minimise"
-  sleep 0.2  # the program's own state change follows the window manager's
 }
 
 start_pastoro

@@ -1,0 +1,298 @@
+// A CLIPBOARD owner that misbehaves, to show that Pastoro's window never waits on another
+// program. Prints "ready" once it owns the clipboard and exits after --limit seconds (default
+// 300) at the latest. Modes:
+//   silent          never answers a request, not even TARGETS
+//   incr-die BYTES  answers TARGETS; for a text target it starts an INCR transfer of BYTES,
+//                   sends two chunks and exits without finishing ("incr started", "chunk N")
+//   flood N         hands the clipboard between two of its windows N times, serving "flood K"
+//                   properly, then owns it with "flood-final", prints "done" and serves that
+// Text requests are answered as ICCCM asks: TARGETS, UTF8_STRING, STRING, TEXT; others refused.
+// Usage: pastoro_bad_owner [--limit SECONDS] silent | incr-die BYTES | flood N
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "XcbTool.h"
+
+using e2e::Clock;
+using e2e::die;
+using e2e::XcbPtr;
+
+namespace {
+
+constexpr const char* usage =
+    "usage: pastoro_bad_owner [--limit SECONDS] silent | incr-die BYTES | flood N";
+constexpr unsigned long incrChunkBytes = 64 * 1024;
+// A round trip now and then keeps the flood at the server's pace instead of the socket's.
+constexpr unsigned long floodSyncEvery = 256;
+
+void say(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+class BadOwner {
+public:
+    explicit BadOwner(unsigned long limitSeconds);
+
+    int runSilent();
+    int runIncrDie(unsigned long bytes);
+    int runFlood(unsigned long changes);
+
+private:
+    struct Transfer {
+        xcb_window_t requestor = XCB_NONE;
+        xcb_atom_t property = XCB_NONE;
+        xcb_atom_t type = XCB_NONE;
+        unsigned long sent = 0;
+        int chunks = 0;
+    };
+
+    void takeClipboard(int window, xcb_timestamp_t when);
+    xcb_timestamp_t serverTime();
+    void answerTargets(const xcb_selection_request_event_t& request);
+    void answer(const xcb_selection_request_event_t& request, const std::string& text);
+    void serveWaiting(const std::string& text);
+    void serveUntilLimit(const std::string& text);
+    void startIncr(const xcb_selection_request_event_t& request, unsigned long bytes,
+                   Transfer& transfer);
+    void sendChunk(unsigned long bytes, Transfer& transfer);
+    void notify(const xcb_selection_request_event_t& request, xcb_atom_t property);
+    bool isText(xcb_atom_t target) const;
+    xcb_atom_t replyType(xcb_atom_t target) const;
+    static xcb_atom_t targetProperty(const xcb_selection_request_event_t& request);
+
+    e2e::XConnection x_;
+    xcb_atom_t clipboard_, targets_, utf8String_, text_, incr_, stamp_;
+    xcb_window_t windows_[2];
+    Clock::time_point limit_;
+};
+
+BadOwner::BadOwner(unsigned long limitSeconds)
+    : limit_(Clock::now() + std::chrono::seconds(limitSeconds)) {
+    const auto atoms =
+        x_.atoms({"CLIPBOARD", "TARGETS", "UTF8_STRING", "TEXT", "INCR", "_PASTORO_BAD_OWNER"});
+    clipboard_ = atoms[0];
+    targets_ = atoms[1];
+    utf8String_ = atoms[2];
+    text_ = atoms[3];
+    incr_ = atoms[4];
+    stamp_ = atoms[5];
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    for (xcb_window_t& window : windows_) {
+        window = xcb_generate_id(x_.get());
+        xcb_create_window(x_.get(), XCB_COPY_FROM_PARENT, window, x_.root(), 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                          &mask);
+    }
+}
+
+// ICCCM: take ownership with the time of a real event, not CurrentTime.
+xcb_timestamp_t BadOwner::serverTime() {
+    xcb_change_property(x_.get(), XCB_PROP_MODE_APPEND, windows_[0], stamp_, XCB_ATOM_STRING, 8, 0,
+                        nullptr);
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (auto event = x_.nextEvent(deadline)) {
+        if (e2e::eventType(*event) == XCB_PROPERTY_NOTIFY) {
+            const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event.get());
+            if (notify->window == windows_[0] && notify->atom == stamp_) {
+                return notify->time;
+            }
+        }
+    }
+    die("no PropertyNotify for the timestamp");
+}
+
+void BadOwner::takeClipboard(int window, xcb_timestamp_t when) {
+    xcb_set_selection_owner(x_.get(), windows_[window], clipboard_, when);
+    XcbPtr<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+        x_.get(), xcb_get_selection_owner(x_.get(), clipboard_), nullptr));
+    if (!owner || owner->owner != windows_[window]) {
+        die("could not take the clipboard");
+    }
+}
+
+bool BadOwner::isText(xcb_atom_t target) const {
+    return target == utf8String_ || target == XCB_ATOM_STRING || target == text_;
+}
+
+// TEXT lets the owner pick the encoding; our texts are ASCII, which STRING holds.
+xcb_atom_t BadOwner::replyType(xcb_atom_t target) const {
+    return target == utf8String_ ? utf8String_ : xcb_atom_t{XCB_ATOM_STRING};
+}
+
+// ICCCM: a requestor that names no property (obsolete) gets the target as the property.
+xcb_atom_t BadOwner::targetProperty(const xcb_selection_request_event_t& request) {
+    return request.property == XCB_NONE ? request.target : request.property;
+}
+
+void BadOwner::notify(const xcb_selection_request_event_t& request, xcb_atom_t property) {
+    xcb_selection_notify_event_t event{};
+    event.response_type = XCB_SELECTION_NOTIFY;
+    event.time = request.time;
+    event.requestor = request.requestor;
+    event.selection = request.selection;
+    event.target = request.target;
+    event.property = property;
+    // xcb_send_event copies 32 bytes; the struct is shorter.
+    char wire[32] = {};
+    std::memcpy(wire, &event, sizeof event);
+    xcb_send_event(x_.get(), 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, wire);
+}
+
+void BadOwner::answerTargets(const xcb_selection_request_event_t& request) {
+    const xcb_atom_t property = targetProperty(request);
+    const xcb_atom_t offered[] = {targets_, utf8String_, XCB_ATOM_STRING, text_};
+    xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_ATOM,
+                        32, std::size(offered), offered);
+    notify(request, property);
+}
+
+void BadOwner::answer(const xcb_selection_request_event_t& request, const std::string& text) {
+    if (request.target == targets_) {
+        answerTargets(request);
+    } else if (isText(request.target)) {
+        const xcb_atom_t property = targetProperty(request);
+        xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, request.requestor, property,
+                            replyType(request.target), 8, static_cast<uint32_t>(text.size()),
+                            text.data());
+        notify(request, property);
+    } else {
+        notify(request, XCB_NONE);
+    }
+}
+
+void BadOwner::serveWaiting(const std::string& text) {
+    bool answered = false;
+    while (XcbPtr<xcb_generic_event_t> event{xcb_poll_for_event(x_.get())}) {
+        if (e2e::eventType(*event) == XCB_SELECTION_REQUEST) {
+            answer(*reinterpret_cast<xcb_selection_request_event_t*>(event.get()), text);
+            answered = true;
+        }
+    }
+    if (answered) {
+        xcb_flush(x_.get());
+    }
+}
+
+void BadOwner::serveUntilLimit(const std::string& text) {
+    while (Clock::now() < limit_) {
+        if (auto event = x_.nextEvent(limit_)) {
+            if (e2e::eventType(*event) == XCB_SELECTION_REQUEST) {
+                answer(*reinterpret_cast<xcb_selection_request_event_t*>(event.get()), text);
+            }
+        }
+    }
+}
+
+int BadOwner::runSilent() {
+    takeClipboard(0, serverTime());
+    say("ready");
+    while (Clock::now() < limit_) {
+        x_.nextEvent(limit_);  // requests pile up unanswered
+    }
+    return 0;
+}
+
+void BadOwner::startIncr(const xcb_selection_request_event_t& request, unsigned long bytes,
+                         Transfer& transfer) {
+    transfer.requestor = request.requestor;
+    transfer.property = targetProperty(request);
+    transfer.type = replyType(request.target);
+    // The requestor's deletions of the property pace the chunks.
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(x_.get(), request.requestor, XCB_CW_EVENT_MASK, &mask);
+    const auto size = static_cast<uint32_t>(std::min<unsigned long>(bytes, UINT32_MAX));
+    xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, transfer.requestor, transfer.property,
+                        incr_, 32, 1, &size);
+    notify(request, transfer.property);
+    say("incr started");
+}
+
+void BadOwner::sendChunk(unsigned long bytes, Transfer& transfer) {
+    const std::string chunk(std::min(incrChunkBytes, bytes - transfer.sent), 'x');
+    xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, transfer.requestor, transfer.property,
+                        transfer.type, 8, static_cast<uint32_t>(chunk.size()), chunk.data());
+    transfer.sent += chunk.size();
+    ++transfer.chunks;
+    say("chunk " + std::to_string(transfer.chunks));
+}
+
+int BadOwner::runIncrDie(unsigned long bytes) {
+    takeClipboard(0, serverTime());
+    say("ready");
+    Transfer transfer;
+    while (auto event = x_.nextEvent(limit_)) {
+        const int type = e2e::eventType(*event);
+        if (type == XCB_SELECTION_REQUEST) {
+            const auto& request = *reinterpret_cast<xcb_selection_request_event_t*>(event.get());
+            if (request.target == targets_) {
+                answerTargets(request);
+            } else if (isText(request.target) && transfer.requestor == XCB_NONE) {
+                startIncr(request, bytes, transfer);
+            } else {
+                notify(request, XCB_NONE);  // one transfer at a time
+            }
+        } else if (type == XCB_PROPERTY_NOTIFY) {
+            const auto& change = *reinterpret_cast<xcb_property_notify_event_t*>(event.get());
+            if (change.window == transfer.requestor && change.atom == transfer.property &&
+                change.state == XCB_PROPERTY_DELETE) {
+                sendChunk(bytes, transfer);
+                if (transfer.chunks == 2 || transfer.sent == bytes) {
+                    xcb_flush(x_.get());
+                    std::_Exit(0);  // mid-transfer: the closing empty chunk never comes
+                }
+            }
+        }
+    }
+    say("nobody asked for the text");
+    return 3;
+}
+
+int BadOwner::runFlood(unsigned long changes) {
+    takeClipboard(0, serverTime());
+    say("ready");
+    std::string text;
+    for (unsigned long k = 0; k < changes; ++k) {
+        text = "flood " + std::to_string(k);
+        xcb_set_selection_owner(x_.get(), windows_[k % 2], clipboard_, XCB_CURRENT_TIME);
+        serveWaiting(text);
+        if (k % floodSyncEvery == floodSyncEvery - 1) {
+            x_.sync();
+        }
+    }
+    text = "flood-final";
+    // The last change comes after the final text is set, so a reader woken by it gets that.
+    takeClipboard(static_cast<int>(changes % 2), XCB_CURRENT_TIME);
+    say("done");
+    serveUntilLimit(text);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    e2e::setToolName("pastoro_bad_owner");
+    int arg = 1;
+    unsigned long limit = 300;
+    if (arg + 1 < argc && std::strcmp(argv[arg], "--limit") == 0) {
+        limit = e2e::parseNumber(argv[arg + 1], "limit");
+        arg += 2;
+    }
+    const std::string mode = arg < argc ? argv[arg] : "";
+    const bool counted = mode == "incr-die" || mode == "flood";
+    if ((mode != "silent" && !counted) || argc != arg + (counted ? 2 : 1)) {
+        std::fprintf(stderr, "%s\n", usage);
+        return 2;
+    }
+    const unsigned long count = counted ? e2e::parseNumber(argv[arg + 1], mode.c_str()) : 0;
+    BadOwner owner(limit);
+    if (mode == "silent") {
+        return owner.runSilent();
+    }
+    return mode == "flood" ? owner.runFlood(count) : owner.runIncrDie(count);
+}
