@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/FramePlacement.h"
 #include "platform/ScreenMetrics.h"
 
 namespace app {
@@ -14,6 +15,8 @@ void CenterForm(QWidget* window, const platform::ScreenMetrics& screen) {
     const QSize frame = window->frameGeometry().size();
     window->move(origin.x() + std::max(0, area.width() / 2 - frame.width() / 2),
                  origin.y() + std::max(0, area.height() / 2 - frame.height() / 2));
+    // Not framed yet: centre it again once the window manager has added the frame.
+    PlaceWhenFramed(window, screen);
 }
 
 int listHScrollExtent(const QWidget* list, int characters, const platform::ScreenMetrics& screen) {

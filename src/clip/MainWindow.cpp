@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "app/Accessories.h"
+#include "app/FramePlacement.h"
 #include "app/SharedState.h"
 #include "app/StartUp.h"
 #include "app/WindowHelpers.h"
@@ -42,6 +43,7 @@ constexpr double kButtonPoints = 9.75;
 constexpr double kFormPoints = 8.25;
 constexpr double kLinePoints = 12.0;
 
+constexpr double kShareOfScreen = 0.7;
 constexpr int kPollStartMs = 1000;
 constexpr int kPollMinimisedMs = 300;
 constexpr int kPollOpenMs = 5000;
@@ -357,8 +359,10 @@ bool MainWindow::load() {
     menustay->setChecked(app::isSet(settings, app::kStayOnTopElement));
 
     const QSize screen = platform_.screen.screenPixels();
-    resize(int(screen.width() * 0.7), int(screen.height() * 0.7));
+    resize(int(screen.width() * kShareOfScreen), int(screen.height() * kShareOfScreen));
     app::CenterForm(this, platform_.screen);
+    // The share is the window's as the user sees it, frame included.
+    app::PlaceWhenFramed(this, platform_.screen, kShareOfScreen);
 
     Timer1.setInterval(kPollStartMs);
     Timer1.start();

@@ -11,6 +11,23 @@ wait_title "$win" "Pastoro 2.10" || fail "title"
 [ "$(head -n1 "$E2E_HOME/Pastoro.fil")" = $'.main\r' ] || fail "header"
 pass "first start writes Pastoro.fil and shows the title"
 
+# The window as the user sees it, frame included, takes 70 % of the screen, centred.
+sleep 1
+read -r left right top bottom < <(xprop -id "$win" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
+info=$(xwininfo -id "$win")
+x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+w=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+h=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+read -r screen_w screen_h < <(xwininfo -root | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w, h}')
+frame_w=$((w + left + right)); frame_h=$((h + top + bottom))
+near() { [ $(( $1 - $2 )) -le 1 ] && [ $(( $2 - $1 )) -le 1 ]; }
+near "$frame_w" $((screen_w * 7 / 10)) && near "$frame_h" $((screen_h * 7 / 10)) ||
+  fail "frame ${frame_w}x${frame_h} is not 70 % of ${screen_w}x${screen_h}"
+near $((x - left)) $(((screen_w - frame_w) / 2)) && near $((y - top)) $(((screen_h - frame_h) / 2)) ||
+  fail "frame at $((x - left)),$((y - top)) is not centred"
+pass "the framed window takes 70 % of the screen, centred"
+
 start_pastoro
 second=$PASTORO_PID
 # The message box waits for OK: press Return in it until the copy ends.
