@@ -16,6 +16,7 @@ struct SharedState {
     bool settingsWritable = true;  ///< false when the settings file can't be written
     platform::PickerExchange picker;
     CalendarExchange calendar;
+    bool mainStaysOnTop = false;  ///< the main window's Stay on top is checked
 };
 
 }  // namespace app

@@ -579,6 +579,7 @@ void MainWindow::flashTick() {
 }
 
 void MainWindow::applyStayOnTop() {
+    state_.mainStaysOnTop = menustay->isChecked();
     platform_.windowOrder.setTopmost(this, menustay->isChecked());
 }
 

@@ -1,5 +1,7 @@
 #include "AccessoryWindows.h"
 
+#include <QAction>
+
 #include "app/SharedState.h"
 #include "calc/Calculator.h"
 #include "calendar/CalPickWindow.h"
@@ -20,6 +22,19 @@ bool raiseOpen(QWidget* window) {
     return true;
 }
 
+/// A calendar or calculator opened while the main window stays on top would open hidden
+/// behind it: it stays on top too, through its own Stay on top item, so the user sees why and
+/// can turn it off.
+void keepAboveMain(QWidget* window, bool mainStaysOnTop) {
+    if (!mainStaysOnTop) {
+        return;
+    }
+    auto* stay = window->findChild<QAction*>(QStringLiteral("menustay"));
+    if (stay != nullptr && !stay->isChecked()) {
+        stay->trigger();
+    }
+}
+
 }  // namespace
 
 AccessoryWindows::AccessoryWindows(platform::Platform& platform, app::SharedState& state)
@@ -33,17 +48,19 @@ AccessoryWindows::~AccessoryWindows() {
 }
 
 void AccessoryWindows::showCalendar() {
-    if (!raiseOpen(calendar_)) {
+    if (calendar_ == nullptr) {
         calendar_ = new calendar::CalPickWindow(platform_, state_.calendar);
-        calendar_->show();
     }
+    keepAboveMain(calendar_, state_.mainStaysOnTop);
+    raiseOpen(calendar_);
 }
 
 void AccessoryWindows::showCalculator() {
-    if (!raiseOpen(calculator_)) {
+    if (calculator_ == nullptr) {
         calculator_ = new calc::Calculator(platform_, *this);
-        calculator_->show();
     }
+    keepAboveMain(calculator_, state_.mainStaysOnTop);
+    raiseOpen(calculator_);
 }
 
 void AccessoryWindows::showHelp(QWidget* modalParent) {

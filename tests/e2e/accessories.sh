@@ -36,3 +36,28 @@ menu h i
 [ -s "$E2E_HOME/Pastoro.hel" ] || fail "the shipped help was not copied into the program folder"
 pass "the help viewer opens with the shipped help"
 kill -0 "$PASTORO_PID" || fail "the program ended"
+
+# A copy whose main window stays on top opens the calendar and the calculator above it.
+top_home=$(mktemp -d)
+
+awk 'NR == 20 { print "1\r"; next } { print }' "$E2E_HOME/Pastoro.fil" > "$top_home/Pastoro.fil"
+"$PASTORO" --home "$top_home" >/dev/null 2>&1 &
+PASTORO_PID=$!
+E2E_PIDS+=("$PASTORO_PID")
+win=$(window_of "$PASTORO_PID") || fail "no main window staying on top"
+sleep 0.5
+xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the main window is not on top"
+above_main() {  # above_main TITLE: the accessory is stacked above the main window
+  local acc stacking
+  acc=$(xdotool search --all --onlyvisible --pid "$PASTORO_PID" --name "^$1\$" | head -n1)
+  [ -n "$acc" ] || return 1
+  stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ',' | tr ' ' '\n' |
+             while read -r id; do printf '%d\n' "$id"; done)
+  [ "$(grep -n -x "$acc" <<<"$stacking" | cut -d: -f1)" -gt "$(grep -n -x "$win" <<<"$stacking" | cut -d: -f1)" ]
+}
+menu o d
+above_main 'Calendar Date Selection' || fail "the calendar opened behind the main window"
+menu o c
+above_main 'Pastoro 2.10 Drag n drop Calculator' || fail "the calculator opened behind the main window"
+rm -rf "$top_home"
+pass "accessories open above a main window that stays on top"
