@@ -17,6 +17,9 @@ struct SharedState {
     platform::PickerExchange picker;
     CalendarExchange calendar;
     bool mainStaysOnTop = false;  ///< the main window's Stay on top is checked
+    /// Captures go on while no window of the program is active (Wayland sessions, where a
+    /// window may never become minimised).
+    bool captureWhileInactive = false;
 };
 
 }  // namespace app

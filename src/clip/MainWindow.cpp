@@ -1,5 +1,6 @@
 #include "clip/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
@@ -529,13 +530,22 @@ void MainWindow::onClipboardRead(const platform::ClipRead& read) {
     watcher_.take(read);
     // Copies made in quick succession would be lost between two polls: while minimised each
     // finished read polls at once.
-    if (isMinimized()) {
+    if (countsAsMinimised()) {
         pollTick();
     }
 }
 
+bool MainWindow::countsAsMinimised() const {
+    if (isMinimized()) {
+        return true;
+    }
+    // A Wayland compositor may ignore a minimise and never tells whether a window is
+    // minimised: there the window also counts as minimised while no Pastoro window is active.
+    return state_.captureWhileInactive && QApplication::activeWindow() == nullptr;
+}
+
 void MainWindow::pollTick() {
-    if (!isMinimized()) {
+    if (!countsAsMinimised()) {
         Timer1.setInterval(kPollOpenMs);
         return;
     }
@@ -560,6 +570,14 @@ void MainWindow::CaptureClip() {
     setWindowTitle(QStringLiteral("Clips: ") + ClipHistory::numberText(shownCount));
     if (restarted) {
         showNormal();
+        if (state_.captureWhileInactive) {
+            activateWindow();  // the compositor may refuse; the count has restarted anyway
+        }
+    }
+    if (isVisible() && !isMinimized()) {
+        // Captured while visible (an inactive window on Wayland): the rows show the shifted
+        // history at once, so no box shows one buffer's text beside another's number.
+        ShowBuffers(viewStart_);
     }
 }
 

@@ -56,6 +56,10 @@ public:
     /// Shows buffers first..first+2, writing edited boxes back first.
     void ShowBuffers(int first);
 
+    /// Whether the watcher captures now: while minimised, and in a session that asks for it
+    /// also while no window of the program is active.
+    bool countsAsMinimised() const;
+
     /// The timer ticks (tests call them directly).
     void pollTick();
     void iconTick();

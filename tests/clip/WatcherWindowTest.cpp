@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <QLabel>
 #include <QScrollBar>
+#include <QtTest/QTest>
 
 #include "MainWindowFixture.h"
 #include "clip/BufferBox.h"
@@ -102,6 +103,23 @@ TEST_F(WatcherWindowTest, AnOwnerThatQuitsIsNoNewClipAndItsTextStaysOnTheClipboa
     fakes.clipboard.copyFromOutside(QStringLiteral("next"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  2"));
     EXPECT_EQ(window->history().buffer(1), QStringLiteral("owned"));
+}
+
+TEST_F(WatcherWindowTest, OnWaylandAnInactiveWindowCapturesAndItsRowsFollow) {
+    state.captureWhileInactive = true;
+    fakes.clipboard.copyFromOutside(QStringLiteral("start"));
+    ASSERT_TRUE(start());
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    fakes.clipboard.copyFromOutside(QStringLiteral("while inactive"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
+    EXPECT_EQ(window->Timer1.interval(), 300);
+    EXPECT_EQ(window->t[0]->text(), QStringLiteral("while inactive"));
+    EXPECT_EQ(window->t[1]->text(), QStringLiteral("start"));
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    fakes.clipboard.copyFromOutside(QStringLiteral("while active"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
 }
 
 TEST_F(WatcherWindowTest, SeventeenthCaptureRestoresTheWindowAndRestartsTheCount) {
