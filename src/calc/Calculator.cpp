@@ -354,9 +354,9 @@ void Calculator::saveClicked() {
     for (int row = 0; row < List2->count(); ++row) {
         lines.push_back(List2->item(row)->text());
     }
-    // "LPT1" is the default print queue, anything else a file; failures are silent and
-    // lines written before one stay written.
-    platform_.printer.writeLines(answer, lines);
+    // "LPT1" is the default print queue, anything else a file; the outcome is not awaited and
+    // failures are silent; lines written before one stay written.
+    platform_.printer.writeLines(answer, lines, {});
     List2->setCurrentRow(List2->count() - 1);
 }
 

@@ -9,7 +9,6 @@
 #include "app/SharedState.h"
 #include "clip/BufferBox.h"
 #include "platform/Platform.h"
-#include "platform/WaitCursor.h"
 
 namespace clip {
 
@@ -127,16 +126,31 @@ void SaveOpenPrint::PrintDropped(const QString& text) {
     }
 }
 
+QString printOutcomeText(platform::PrintOutcome outcome) {
+    switch (outcome) {
+        case platform::PrintOutcome::Printed:
+            return {};
+        case platform::PrintOutcome::NoQueue:
+            return kNoPrinterText;
+        case platform::PrintOutcome::Refused:
+            return kPrintRefusedText;
+        case platform::PrintOutcome::NoAnswer:
+            return kPrinterSilentText;
+        case platform::PrintOutcome::Failed:
+            break;
+    }
+    return kPrintFailedText;
+}
+
 void SaveOpenPrint::print(const QString& text) {
-    QString error;
-    bool printed = false;
-    {
-        const platform::WaitCursor busy;
-        printed = platform_.printer.printText(text, &error);
-    }
-    if (!printed) {
-        commands_.message(error.isEmpty() ? kPrintFailedText : error);
-    }
+    // The window goes on at once; the job's outcome comes later, and only a failure is told.
+    const auto tell = [this](platform::PrintOutcome outcome) {
+        const QString failure = printOutcomeText(outcome);
+        if (!failure.isEmpty()) {
+            commands_.message(failure);
+        }
+    };
+    platform_.printer.printText(text, {&window_, tell});
 }
 
 }  // namespace clip

@@ -12,7 +12,8 @@ struct SharedState;
 }
 namespace platform {
 struct Platform;
-}
+enum class PrintOutcome;
+}  // namespace platform
 
 namespace clip {
 
@@ -28,7 +29,13 @@ inline const QString kFileTooLargeText =
 /// A box shows a longer line only in part and never writes it back (see BufferBox::kLineLimit).
 inline const QString kLineTooLongText =
     QStringLiteral("Line too long: a buffer box shows lines of at most 65536 characters.");
+inline const QString kNoPrinterText = QStringLiteral("No printer is set up.");
+inline const QString kPrintRefusedText = QStringLiteral("The printer did not accept the job.");
 inline const QString kPrintFailedText = QStringLiteral("Not printed: the printer failed.");
+inline const QString kPrinterSilentText = QStringLiteral("The printer did not answer.");
+
+/// The message-line text for a print job's outcome; empty text for a job that printed.
+QString printOutcomeText(platform::PrintOutcome outcome);
 
 /// Writing a selection to a file, loading a file into a box, and printing.
 class SaveOpenPrint {
@@ -43,9 +50,10 @@ public:
     void SaveSelection(int row);
     /// Loads a file chosen with the picker into the focused box.
     void OpenIntoFocused();
-    /// Prints the selection of the box last focused.
+    /// Prints the selection of the box last focused. Returns at once; a failure is reported in
+    /// the message line when the job's outcome arrives.
     void PrintSelection();
-    /// Prints text dropped on the printer icon.
+    /// Prints text dropped on the printer icon, like PrintSelection.
     void PrintDropped(const QString& text);
 
     /// The saved form of a selection: CR LF line ends and one CR LF at the end, UTF-8.

@@ -317,9 +317,9 @@ void HelpWindow::externalEditToggle() {
 }
 
 void HelpWindow::print() {
-    // Whatever the line printer answers, printing is not reported.
+    // Whatever the line printer answers, printing is not reported: the outcome is dropped.
     platform_.printer.writeLines(QStringLiteral("LPT1"),
-                                 session_.printLines(platform_.clock.now().date()));
+                                 session_.printLines(platform_.clock.now().date()), {});
 }
 
 void HelpWindow::import() {

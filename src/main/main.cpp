@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "help/HelpFile.h"
 #include "picker/PickerDialogHost.h"
 #include "platform/QtPlatform.h"
+#include "platform/TextPrintJob.h"
 #include "platform/x11/X11Clipboard.h"
 
 namespace {
@@ -51,7 +53,7 @@ struct RealPlatform {
     platform::QtProcess process;
     platform::QtWindowOrder windowOrder;
     platform::QtScreenMetrics screen;
-    platform::QtPrinter printer;
+    platform::QtPrinter printer{QCoreApplication::applicationFilePath()};
     picker::PickerDialogHost picker{platform};
     platform::Platform platform{dialogs,     *clipboard, beeper,  clock, process,
                                 windowOrder, screen,     printer, picker};
@@ -60,6 +62,10 @@ struct RealPlatform {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Text print jobs run in a copy of this program (see QtPrinter).
+    if (const std::optional<int> printJob = platform::textjob::runIfAsked(argc, argv)) {
+        return *printJob;
+    }
     const std::vector<std::string> args(argv, argv + argc);
     const app::CommandLine cli = app::parseCommandLine(args);
     switch (cli.action) {

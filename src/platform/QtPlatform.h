@@ -5,6 +5,7 @@
 
 #include "platform/ClipReadScheduler.h"
 #include "platform/Platform.h"
+#include "platform/PrintQueue.h"
 
 class QClipboard;
 
@@ -77,10 +78,19 @@ public:
     int textWidth(const QFont& font, const QString& text) const override;
 };
 
+/// Print jobs on a PrintQueue: text jobs in a process of textJobProgram, a program whose main()
+/// starts with textjob::runIfAsked() (the running program itself); "LPT1" jobs through `lp`;
+/// files written in this process. Without a textJobProgram text jobs fail (tests that only
+/// write files).
 class QtPrinter final : public Printer {
 public:
-    bool printText(const QString& text, QString* errorText) override;
-    bool writeLines(const QString& device, const QStringList& lines) override;
+    explicit QtPrinter(QString textJobProgram);
+    void printText(const QString& text, PrintReply reply) override;
+    void writeLines(const QString& device, const QStringList& lines, PrintReply reply) override;
+
+private:
+    QString textJobProgram_;
+    PrintQueue queue_;
 };
 
 }  // namespace platform

@@ -1,11 +1,9 @@
 #include <QFile>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QProcess>
+#include <QFont>
+#include <QGuiApplication>
 
 #include "platform/QtPlatform.h"
+#include "platform/TextPrintJob.h"
 
 namespace platform {
 
@@ -24,69 +22,56 @@ bool isLinePrinter(const QString& device) {
     return device.trimmed().compare(QLatin1String("LPT1"), Qt::CaseInsensitive) == 0;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    const bool written = file.write(bytes) == bytes.size();
-    return file.flush() && written;
+PrintQueue::Local fileJob(const QString& path, const QByteArray& bytes) {
+    return [path, bytes] {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            return PrintOutcome::Failed;
+        }
+        const bool written = file.write(bytes) == bytes.size();
+        return file.flush() && written ? PrintOutcome::Printed : PrintOutcome::Failed;
+    };
+}
+
+// The default queue as a plain-text job, handed over by the print service's own client.
+PrintQueue::Program lpJob(const QByteArray& bytes) {
+    return {
+        QStringLiteral("lp"),
+        {QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("document-format=text/plain")},
+        bytes,
+        [](int exitCode) { return exitCode == 0 ? PrintOutcome::Printed : PrintOutcome::Failed; }};
+}
+
+// In a copy of the program, in the font this one uses.
+PrintQueue::Program textJob(const QString& program, const QString& text) {
+    return {program, textjob::arguments(QGuiApplication::font().toString()), text.toUtf8(),
+            textjob::outcomeOf};
 }
 
 }  // namespace
 
-bool QtPrinter::printText(const QString& text, QString* errorText) {
-    const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
-    if (queue.isNull()) {
-        if (errorText != nullptr) {
-            *errorText = QStringLiteral("No printer is set up.");
-        }
-        return false;
+QtPrinter::QtPrinter(QString textJobProgram) : textJobProgram_(std::move(textJobProgram)) {}
+
+void QtPrinter::printText(const QString& text, PrintReply reply) {
+    if (textJobProgram_.isEmpty()) {
+        queue_.add(PrintQueue::Local([] { return PrintOutcome::Failed; }), std::move(reply));
+        return;
     }
-    QPrinter printer(queue, QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Pastoro"));
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (errorText != nullptr) {
-            *errorText = QStringLiteral("The printer did not accept the job.");
-        }
-        return false;
-    }
-    const QFontMetrics metrics(painter.font(), &printer);
-    const QRect page = painter.viewport();
-    int y = metrics.ascent();
-    // One line per text line, from the top left; lines are not wrapped.
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        if (y + metrics.descent() > page.height()) {
-            printer.newPage();
-            y = metrics.ascent();
-        }
-        painter.drawText(0, y, line);
-        y += metrics.lineSpacing();
-    }
-    return painter.end();
+    queue_.add(textJob(textJobProgram_, text), std::move(reply));
 }
 
-bool QtPrinter::writeLines(const QString& device, const QStringList& lines) {
+void QtPrinter::writeLines(const QString& device, const QStringList& lines, PrintReply reply) {
     const QByteArray bytes = crlfLines(lines);
     if (!isLinePrinter(device)) {
-        return writeFile(device, bytes);
+        queue_.add(fileJob(device, bytes), std::move(reply));
+        return;
     }
     const QString redirect = qEnvironmentVariable("PASTORO_LPT1");
     if (!redirect.isEmpty()) {
-        return writeFile(redirect, bytes);
+        queue_.add(fileJob(redirect, bytes), std::move(reply));
+        return;
     }
-    // The default queue as a plain-text job.
-    QProcess lp;
-    lp.start(QStringLiteral("lp"), {QStringLiteral("-s"), QStringLiteral("-o"),
-                                    QStringLiteral("document-format=text/plain")});
-    if (!lp.waitForStarted(5000)) {
-        return false;
-    }
-    lp.write(bytes);
-    lp.closeWriteChannel();
-    return lp.waitForFinished(15000) && lp.exitStatus() == QProcess::NormalExit &&
-           lp.exitCode() == 0;
+    queue_.add(lpJob(bytes), std::move(reply));
 }
 
 }  // namespace platform

@@ -241,7 +241,7 @@ TEST_F(CalculatorTest, SaveAsksNothingForAnEmptyTapeAndSavesNothingForBlanks) {
 TEST_F(CalculatorTest, SaveByDefaultPrintsTheTapeAndFailsSilently) {
     click("Command1");
     keys("5 + 3 =");
-    fakes.printer.lineDeviceReady = false;
+    fakes.printer.outcome = platform::PrintOutcome::NoAnswer;
     fakes.dialogs.answers.enqueue("LPT1");
     click("Command3");
     ASSERT_EQ(fakes.dialogs.questions.size(), 1);
@@ -251,13 +251,14 @@ TEST_F(CalculatorTest, SaveByDefaultPrintsTheTapeAndFailsSilently) {
     ASSERT_EQ(fakes.printer.lineJobs.size(), 1);
     EXPECT_EQ(fakes.printer.lineJobs[0].device, "LPT1");
     EXPECT_THAT(fakes.printer.lineJobs[0].lines, ElementsAre("5.", "+", "3.", "=", "8"));
+    QCoreApplication::processEvents();
     EXPECT_THAT(fakes.dialogs.messages, IsEmpty());
     EXPECT_EQ(selectedRow(tape()), 4);
 }
 
 TEST_F(CalculatorTest, SaveWritesATapeOfThreeLinesToAFileInOrder) {
     // The real line writer on a file path; everything else stays fake.
-    platform::QtPrinter printer;
+    platform::QtPrinter printer{QString()};
     platform::Platform withFiles{fakes.dialogs, fakes.clipboard, fakes.beeper,
                                  fakes.clock,   fakes.process,   fakes.windowOrder,
                                  fakes.screen,  printer,         fakes.picker};

@@ -325,8 +325,9 @@ TEST_F(CommandTest, RightPressDragsTheSelectionOfTheFocusedBox) {
 
 TEST_F(CommandTest, DropOnAPrinterThatFailsReportsAndChangesNothing) {
     setBuffers({"zero", "one", "two"});
-    fake.printer.printerReady = false;
+    fake.printer.outcome = platform::PrintOutcome::NoQueue;
     drop(window->Image1, app::DragCarrier::fromCalculator("42"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(message(), "No printer is set up.");
     EXPECT_EQ(boxTexts(), (QStringList{"zero", "one", "two"}));
 }

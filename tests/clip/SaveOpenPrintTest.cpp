@@ -173,15 +173,65 @@ TEST_F(FileCommandTest, OpenLoadsTheWholeFileIntoTheFocusedBox) {
     EXPECT_EQ(box(1)->toPlainText(), loaded);
 }
 
-TEST_F(FileCommandTest, PrintFailureReportsAndChangesNothing) {
-    fake.printer.printerReady = false;
+struct PrintCase {
+    const char* name;
+    platform::PrintOutcome outcome;
+    QString message;  // empty: the line stays as it was, no beep
+};
+
+const PrintCase kPrints[] = {
+    {"Printed", platform::PrintOutcome::Printed, ""},
+    {"NoQueue", platform::PrintOutcome::NoQueue, "No printer is set up."},
+    {"Refused", platform::PrintOutcome::Refused, "The printer did not accept the job."},
+    {"Failed", platform::PrintOutcome::Failed, "Not printed: the printer failed."},
+    {"NoAnswer", platform::PrintOutcome::NoAnswer, "The printer did not answer."},
+};
+
+void PrintTo(const PrintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PrintOutcomeTest : public WindowFixture, public testing::WithParamInterface<PrintCase> {};
+
+// The click returns before the job has an outcome; the outcome is told when it arrives.
+TEST_P(PrintOutcomeTest, ClickReturnsAtOnceAndTheOutcomeIsToldWhenItArrives) {
+    const PrintCase& p = GetParam();
+    fake.printer.outcome = p.outcome;
+    fake.printer.holdOutcomes = true;
+    setBuffers({"zero", "one", "two"});
+    focus(Focus::Row0);
+    window->menuall->trigger();
+    const QString lineBefore = message();
+    const int beeps = fake.beeper.beeps;
+
+    click(window->Image1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(message(), lineBefore);
+    EXPECT_EQ(fake.beeper.beeps, beeps);
+
+    fake.printer.releaseHeld();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(message(), p.message.isEmpty() ? lineBefore : p.message);
+    EXPECT_EQ(fake.beeper.beeps, p.message.isEmpty() ? beeps : beeps + 1);
+    EXPECT_EQ(boxTexts(), (QStringList{"zero", "one", "two"}));
+    EXPECT_EQ(fake.printer.printed,
+              p.outcome == platform::PrintOutcome::Printed ? QStringList{"zero"} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Print, PrintOutcomeTest, testing::ValuesIn(kPrints),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommandTest, AnOutcomeArrivingAfterTheWindowClosedIsDropped) {
+    fake.printer.outcome = platform::PrintOutcome::Failed;
+    fake.printer.holdOutcomes = true;
     setBuffers({"zero", "one", "two"});
     focus(Focus::Row0);
     window->menuall->trigger();
     click(window->Image1);
-    EXPECT_EQ(message(), "No printer is set up.");
-    EXPECT_EQ(boxTexts(), (QStringList{"zero", "one", "two"}));
-    EXPECT_EQ(fake.printer.printed, QStringList{});
+    window.reset();
+    fake.printer.releaseHeld();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fake.beeper.beeps, 0);
 }
 
 }  // namespace

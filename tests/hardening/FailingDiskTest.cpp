@@ -164,7 +164,7 @@ TEST_P(FailingDisk, EveryWriteFailsAsTheProgramSaysAndNothingIsLost) {
 
     // Saving the tape fails silently.
     {
-        platform::QtPrinter printer;
+        platform::QtPrinter printer{QString()};
         platform::Platform withFiles{fakes.dialogs, fakes.clipboard, fakes.beeper,
                                      fakes.clock,   fakes.process,   fakes.windowOrder,
                                      fakes.screen,  printer,         fakes.picker};

@@ -207,10 +207,13 @@ TEST(HelpWindow, PrintingAThreeLineTopicWritesSixLinesToTheLinePrinter) {
     EXPECT_THAT(v.fake.printer.lineJobs.front().lines,
                 ElementsAre("", "  Pastoro 2.10  12-21-1994 Three", "", "one", "two", "three"));
 
-    // A printer that fails is not reported.
-    v.fake.printer.lineDeviceReady = false;
-    click(w.Command8);
-    EXPECT_EQ(v.fake.printer.lineJobs.size(), 2);
+    // A printer that fails or does not answer is not reported.
+    for (const auto outcome : {platform::PrintOutcome::Failed, platform::PrintOutcome::NoAnswer}) {
+        v.fake.printer.outcome = outcome;
+        click(w.Command8);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(v.fake.printer.lineJobs.size(), 3);
     EXPECT_TRUE(v.said().isEmpty());
 }
 

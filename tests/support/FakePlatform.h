@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 #include "platform/Platform.h"
 
@@ -171,30 +172,48 @@ public:
     QPoint origin;
 };
 
+/// Answers every job with the outcome the test chose, the way the real printer does: later,
+/// from the event loop. With holdOutcomes the outcomes wait for releaseHeld(), as they do for a
+/// slow print service.
 class Printer final : public platform::Printer {
 public:
     struct LineJob {
         QString device;
         QStringList lines;
     };
-    bool printText(const QString& text, QString* errorText) override {
-        if (!printerReady) {
-            if (errorText != nullptr) {
-                *errorText = QStringLiteral("No printer is set up.");
-            }
-            return false;
+    void printText(const QString& text, platform::PrintReply reply) override {
+        if (outcome == platform::PrintOutcome::Printed) {
+            printed.push_back(text);
         }
-        printed.push_back(text);
-        return true;
+        answer(std::move(reply));
     }
-    bool writeLines(const QString& device, const QStringList& lines) override {
+    void writeLines(const QString& device, const QStringList& lines,
+                    platform::PrintReply reply) override {
         lineJobs.push_back({device, lines});
-        return lineDeviceReady;
+        answer(std::move(reply));
     }
-    bool printerReady = true;
-    bool lineDeviceReady = true;
-    QStringList printed;
+    /// Sends the outcomes held so far, in the order of their jobs.
+    void releaseHeld() {
+        for (const auto& [reply, jobOutcome] : held_) {
+            reply.send(jobOutcome);
+        }
+        held_.clear();
+    }
+
+    platform::PrintOutcome outcome = platform::PrintOutcome::Printed;
+    bool holdOutcomes = false;
+    QStringList printed;  // the texts of the jobs that printed
     QList<LineJob> lineJobs;
+
+private:
+    void answer(platform::PrintReply reply) {
+        if (holdOutcomes) {
+            held_.push_back({std::move(reply), outcome});
+        } else {
+            reply.send(outcome);
+        }
+    }
+    QList<std::pair<platform::PrintReply, platform::PrintOutcome>> held_;
 };
 
 /// Answers the picker from a script: each call takes the next answer.
