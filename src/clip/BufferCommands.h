@@ -4,6 +4,8 @@
 #include <array>
 #include <functional>
 
+#include "clip/Texts.h"
+
 class QTimer;
 class QWidget;
 
@@ -14,16 +16,6 @@ class Clipboard;
 namespace clip {
 
 class BufferBox;
-
-// The message line's refusals.
-inline const QString kNotActiveText = QStringLiteral("Not the active buffer!");
-inline const QString kNoSelectionText = QStringLiteral("No text selected.");
-inline const QString kNothingToDeleteText = QStringLiteral("No text to delete.");
-inline const QString kNothingToPasteText = QStringLiteral("Nothing to paste!");
-/// A box that shows only the beginning of a huge buffer is never written back, so changes to it
-/// would be lost: they are refused.
-inline const QString kTooLargeToEditText =
-    QStringLiteral("This buffer is too large to change here.");
 
 /// The edit commands on the three buffer boxes: the focus checks, the five edit operations of
 /// the Edit menu and the row buttons. "Focused" means the control that holds the window's

@@ -33,8 +33,6 @@ private:
     int dragSource_ = 0;
 };
 
-inline const QString kSameBufferText = QStringLiteral("Not to same buffer!");
-
 /// Makes a widget take drops of text (the program's own drags and other programs' text) and
 /// hands each dropped carrier to a handler.
 class CarrierDropFilter : public QObject {

@@ -203,7 +203,7 @@ void MainWindow::buildOtherControls(QWidget* form) {
     platform::setColors(where, kGrey, qRgb(0, 0, 0));
     resize_->place(where, {0, 5760, 4095, 375});
 
-    er = new QLabel(QStringLiteral(" "), form);
+    er = new platform::FitLabel(QStringLiteral(" "), form);
     er->setObjectName(QStringLiteral("er"));
     er->setFont(platform::sansFont(kLinePoints));
     er->setMouseTracking(true);

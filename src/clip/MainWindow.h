@@ -137,7 +137,7 @@ public:
     QScrollBar* VScroll1 = nullptr;
     platform::LabelButton* Image1 = nullptr;
     QLabel* where = nullptr;
-    QLabel* er = nullptr;
+    platform::FitLabel* er = nullptr;  // the message line: a long file name shrinks to fit
     QLineEdit* Text1 = nullptr;
     QTimer Timer1, Timer2, Timer3, Timer4;
 

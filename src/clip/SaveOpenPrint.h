@@ -17,22 +17,9 @@ enum class PrintOutcome;
 
 namespace clip {
 
-inline const QString kFileExistsPrompt =
-    QStringLiteral("This file already exists enter new filename: ");
-inline const QString kWrittenToText = QStringLiteral("written to ");
-inline const QString kPrintNoSelectionText = QStringLiteral("No text selected");
 /// A file larger than this does not fit a buffer box (see BufferBox::kShowLimit): every byte
 /// gives at most one character.
 inline constexpr qint64 kOpenLimitBytes = qint64(1) << 20;
-inline const QString kFileTooLargeText =
-    QStringLiteral("File too large: a buffer holds at most 1 MiB.");
-/// A box shows a longer line only in part and never writes it back (see BufferBox::kLineLimit).
-inline const QString kLineTooLongText =
-    QStringLiteral("Line too long: a buffer box shows lines of at most 65536 characters.");
-inline const QString kNoPrinterText = QStringLiteral("No printer is set up.");
-inline const QString kPrintRefusedText = QStringLiteral("The printer did not accept the job.");
-inline const QString kPrintFailedText = QStringLiteral("Not printed: the printer failed.");
-inline const QString kPrinterSilentText = QStringLiteral("The printer did not answer.");
 
 /// The message-line text for a print job's outcome; empty text for a job that printed.
 QString printOutcomeText(platform::PrintOutcome outcome);

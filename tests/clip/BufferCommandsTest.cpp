@@ -349,10 +349,10 @@ TEST_F(CommandTest, HugeBufferShownInPartRefusesChanges) {
     select(0, 0, 3);
     for (QAction* action : {window->menucut, window->menudelete, window->menupaste}) {
         action->trigger();
-        EXPECT_EQ(message(), "This buffer is too large to change here.");
+        EXPECT_EQ(message(), "Too large to change here.");
     }
     drop(box(0)->viewport(), app::DragCarrier::fromCalculator("7"));
-    EXPECT_EQ(message(), "This buffer is too large to change here.");
+    EXPECT_EQ(message(), "Too large to change here.");
     EXPECT_EQ(fake.clipboard.peek(), "pasted");
     window->ShowBuffers(0);
     EXPECT_EQ(window->history().buffer(0), huge);

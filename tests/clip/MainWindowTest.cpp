@@ -8,6 +8,7 @@
 #include "app/StartUp.h"
 #include "clip/BufferBox.h"
 #include "clip/Icons.h"
+#include "clip/Texts.h"
 #include "platform/FitLabel.h"
 #include "platform/LabelButton.h"
 
@@ -85,6 +86,18 @@ TEST_F(MainWindowTest, TheLengthLabelShowsTheWholeCountAtEveryResolution) {
                 << dpi << " " << n;
         }
         window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, EveryMessageFitsTheMessageLineAtTheDefaultSize) {
+    fakes.screen.dpi = 96.0;
+    ASSERT_TRUE(start());
+    QStringList texts = clip::messageLineTexts();
+    texts << clip::kWrittenToText + QStringLiteral("pastoro.17");
+    const QFontMetrics metrics(window->er->font());
+    for (const QString& text : texts) {
+        EXPECT_LE(metrics.horizontalAdvance(text), window->er->contentsRect().width())
+            << text.toStdString();
     }
 }
 

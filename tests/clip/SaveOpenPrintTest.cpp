@@ -112,11 +112,9 @@ const OpenFailure kOpenFailures[] = {
     {"NoPath", {"", false}, ""},
     {"MissingFile", {"missing.txt", false}, ""},
     {"Directory", {"sub", false}, ""},
-    {"TooLarge", {"large.txt", false}, "File too large: a buffer holds at most 1 MiB."},
+    {"TooLarge", {"large.txt", false}, "File over 1 MiB: not opened."},
     // A box shows such a line only in part and never writes it back: the file would vanish.
-    {"LineTooLong",
-     {"long.txt", false},
-     "Line too long: a buffer box shows lines of at most 65536 characters."},
+    {"LineTooLong", {"long.txt", false}, "Line too long: not opened."},
 };
 
 void PrintTo(const OpenFailure& c, std::ostream* os) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace clip {
+
+// The main window's own texts: its message line, and the one prompt of its commands.
+
+inline const QString kNotActiveText = QStringLiteral("Not the active buffer!");
+inline const QString kNoSelectionText = QStringLiteral("No text selected.");
+inline const QString kNothingToDeleteText = QStringLiteral("No text to delete.");
+inline const QString kNothingToPasteText = QStringLiteral("Nothing to paste!");
+inline const QString kSameBufferText = QStringLiteral("Not to same buffer!");
+/// A box that shows only the beginning of a huge buffer is never written back, so changes to it
+/// would be lost: they are refused.
+inline const QString kTooLargeToEditText = QStringLiteral("Too large to change here.");
+
+inline const QString kFileExistsPrompt =
+    QStringLiteral("This file already exists enter new filename: ");
+inline const QString kWrittenToText = QStringLiteral("written to ");
+inline const QString kPrintNoSelectionText = QStringLiteral("No text selected");
+/// Files a box could show only in part are not opened (the README gives the limits).
+inline const QString kFileTooLargeText = QStringLiteral("File over 1 MiB: not opened.");
+inline const QString kLineTooLongText = QStringLiteral("Line too long: not opened.");
+
+inline const QString kNoPrinterText = QStringLiteral("No printer is set up.");
+inline const QString kPrintRefusedText = QStringLiteral("The printer did not accept the job.");
+inline const QString kPrintFailedText = QStringLiteral("Not printed: the printer failed.");
+inline const QString kPrinterSilentText = QStringLiteral("The printer did not answer.");
+
+/// Every fixed text the message line shows (a saved file's name follows kWrittenToText).
+inline QStringList messageLineTexts() {
+    return {kNotActiveText,    kNoSelectionText,    kNothingToDeleteText,  kNothingToPasteText,
+            kSameBufferText,   kTooLargeToEditText, kPrintNoSelectionText, kFileTooLargeText,
+            kLineTooLongText,  kNoPrinterText,      kPrintRefusedText,     kPrintFailedText,
+            kPrinterSilentText};
+}
+
+}  // namespace clip
