@@ -34,3 +34,15 @@ done
 # Two captures before, fifteen now: the seventeenth restores the window and shows 17.
 wait_title "$win" "Clips:  17" 5 || fail "the quick series was not captured whole"
 pass "a quick series of 15 copies is captured whole"
+
+# The program that copied quits and the clipboard empties: no new clip, and the text can
+# still be pasted because Pastoro offers it.
+minimise "$win"
+printf 'owned' | xclip -selection clipboard -i -loops 0 &
+E2E_PIDS+=("$!")
+wait_title "$win" "Clips:  1" 3 || fail "the owned text was not captured"
+pkill -f 'xclip -selection clipboard -i -loops 0' || true
+sleep 1
+[ "$(title_of "$win")" = "Clips:  1" ] || fail "an owner that quit was captured as a new clip"
+[ "$(xclip -selection clipboard -o 2>/dev/null)" = "owned" ] || fail "the text left the clipboard with its owner"
+pass "an owner that quits is no new clip and its text stays on the clipboard"

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <memory>
 
@@ -127,6 +129,33 @@ TEST(QtWindowOrder, TopBandDoesNotHideTheWindow) {
     order.setTopmost(&window, false);
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QtDialogs, BoxesAskedForWithoutATitleCarryTheProgramsTitle) {
+    platform::QtDialogs real(QStringLiteral("Pastoro 2.10"));
+    platform::Dialogs& dialogs = real;
+    QStringList titles;
+    const auto answerNextBox = [&titles] {
+        QTimer::singleShot(0, [&titles] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                titles << box->windowTitle();
+                box->close();
+            }
+        });
+    };
+    answerNextBox();
+    dialogs.message(nullptr, QString(), QStringLiteral("text"));
+    answerNextBox();
+    dialogs.input(nullptr, QStringLiteral("Name: "), QString(), QString());
+    answerNextBox();
+    dialogs.message(nullptr, QStringLiteral("Calendar"), QStringLiteral("text"));
+    EXPECT_THAT(titles,
+                testing::ElementsAre(QStringLiteral("Pastoro 2.10"), QStringLiteral("Pastoro 2.10"),
+                                     QStringLiteral("Calendar")));
 }
 
 }  // namespace
