@@ -13,13 +13,15 @@
 #include <functional>
 
 #include "app/WindowHelpers.h"
+#include "calendar/AccessKeys.h"
 #include "calendar/DateCalculations.h"
+#include "calendar/DayNames.h"
+#include "calendar/DayNamesDialog.h"
 #include "calendar/DayNumber.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
 #include "calendar/ShortDate.h"
-#include "calendar/DayNamesDialog.h"
-#include "calendar/DayNames.h"
+#include "calendar/WeekdayHeading.h"
 #include "draw/Bevel.h"
 #include "platform/Look.h"
 #include "platform/Platform.h"
@@ -97,7 +99,7 @@ CalPickWindow::CalPickWindow(platform::Platform& platform, app::CalendarExchange
     platform::setColors(LblHeader, platform::fromBgr(platform::kLightGrey), kDarkRed);
     resize_->place(LblHeader, {240, 180, 3015, 300});
 
-    LblDaysOfWeek = new QLabel(client);
+    LblDaysOfWeek = new WeekdayHeading(client);
     LblDaysOfWeek->setObjectName(QStringLiteral("LblDaysOfWeek"));
     LblDaysOfWeek->setAccessibleName(QStringLiteral("Days of the week"));
     resize_->place(LblDaysOfWeek, {240, 600, 3015, 195});
@@ -105,6 +107,8 @@ CalPickWindow::CalPickWindow(platform::Platform& platform, app::CalendarExchange
     PicCal = new MonthGrid(client);
     PicCal->setObjectName(QStringLiteral("PicCal"));
     PicCal->setAccessibleName(QStringLiteral("Days of the month"));
+    // As thick at any resolution as one pixel is at 96 dpi.
+    PicCal->setMarkWidth(qRound(platform_.screen.logicalDpi() / 96.0));
     resize_->place(PicCal, {240, 840, 3015, 2055});
 
     ComboYear = new QComboBox(client);
@@ -124,7 +128,6 @@ CalPickWindow::CalPickWindow(platform::Platform& platform, app::CalendarExchange
         QPushButton* b = new QPushButton(QString::fromLatin1(kMonthCaptions[i]), client);
         b->setObjectName(QStringLiteral("CmdMonth%1").arg(i));
         b->setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key
-        b->setAutoDefault(false);
         resize_->place(b, {kMonthLefts[i % 6], i < 6 ? 3480 : 3810, 465, 345});
         connect(b, &QPushButton::clicked, this, [this, i] { CmdMonth_Click(i); });
         CmdMonth[std::size_t(i)] = b;
@@ -144,6 +147,7 @@ CalPickWindow::CalPickWindow(platform::Platform& platform, app::CalendarExchange
 
     connect(PicCal, &MonthGrid::cellClicked, this, &CalPickWindow::PicCal_Click);
     connect(PicCal, &MonthGrid::cellDoubleClicked, this, &CalPickWindow::PicCal_DblClick);
+    connect(PicCal, &MonthGrid::stepRequested, this, &CalPickWindow::PicCal_Step);
     connect(ComboYear, &QComboBox::currentIndexChanged, this, &CalPickWindow::ComboYear_Change);
     connect(CmdSpecial, &QPushButton::clicked, this, &CalPickWindow::CmdSpecial_Click);
     connect(CmdLunar, &QPushButton::clicked, this, &CalPickWindow::CmdLunar_Click);
@@ -183,6 +187,7 @@ CalPickWindow::CalPickWindow(platform::Platform& platform, app::CalendarExchange
     CmdMonth_Click(selMonth_ - 1);
 
     LblDaysOfWeek->setText(QStringLiteral("  S      M    T     W     T     F     S"));
+    ShareAccessKeys(this, menubar);
 }
 
 CalPickWindow::~CalPickWindow() = default;
@@ -218,14 +223,22 @@ void CalPickWindow::ComboYear_Change(int position) {
     DrawMonth();
 }
 
+void CalPickWindow::showDate(const CivilDate& date) {
+    selYear_ = date.year;
+    selMonth_ = date.month;
+    selDay_ = date.day;
+    selectYearInList();
+    // Heading and grid show the month even when the list does not offer its year.
+    DrawMonth();
+}
+
 void CalPickWindow::CmdToday_Click() {
     const QDate today = platform_.clock.now().date();
-    selYear_ = today.year();
-    selMonth_ = today.month();
-    selDay_ = today.day();
-    selectYearInList();
-    // Heading and grid show today's month even when the list does not offer its year.
-    DrawMonth();
+    showDate({today.year(), today.month(), today.day()});
+}
+
+void CalPickWindow::PicCal_Step(DateStep step) {
+    showDate(StepDate({selYear_, selMonth_, selDay_}, step, yearBase_, yearLast_));
 }
 
 void CalPickWindow::PicCal_Click(int cell) {

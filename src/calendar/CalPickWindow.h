@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/SharedValues.h"
+#include "calendar/DateSteps.h"
 
 class QAction;
 class QComboBox;
@@ -79,6 +80,9 @@ protected:
 private:
     void PicCal_Click(int cell);
     void PicCal_DblClick(int cell);
+    void PicCal_Step(DateStep step);
+    /// Selects a date, with the year list, heading, grid and mark following.
+    void showDate(const CivilDate& date);
     void paintClient();
     /// Shows selYear/selMonth in heading and grid, with selDay kept inside the month.
     void DrawMonth();

@@ -7,10 +7,11 @@
 #include <QStyledItemDelegate>
 
 #include "app/WindowHelpers.h"
-#include "calendar/ShortDate.h"
 #include "calendar/DayNames.h"
+#include "calendar/ShortDate.h"
 #include "draw/Bevel.h"
 #include "platform/Look.h"
+#include "platform/NoCurrentRow.h"
 #include "platform/Platform.h"
 #include "platform/ReSize.h"
 
@@ -124,8 +125,9 @@ SpecDaysDialog::SpecDaysDialog(platform::Platform& platform, app::CalendarExchan
     connect(CmdCancel, &QPushButton::clicked, this, &SpecDaysDialog::CmdCancel_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, &SpecDaysDialog::CmdOkay_Click);
 
-    // Opening, in this order.
-    move(0, 0);
+    // Opening, in this order. The top left of the screen that shows the calendar, clear of
+    // the desktop's panels.
+    move(platform_.screen.usableArea(parent != nullptr ? parent : this).topLeft());
     CivilDate shown;
     if (const std::optional<DayNumber> day = readShortDate(exchange_.calendarReply)) {
         shown = CivilOf(*day);
@@ -141,6 +143,7 @@ SpecDaysDialog::SpecDaysDialog(platform::Platform& platform, app::CalendarExchan
     if (list.selected >= 0 && list.selected < List1->count()) {
         List1->setCurrentRow(list.selected);
     }
+    platform::startWithoutCurrentRow(List1);
 }
 
 void SpecDaysDialog::CmdOkay_Click() {

@@ -17,8 +17,9 @@ namespace calendar {
 
 /// The special days of the month whose date (short date text) is in calendarReply, one list
 /// entry per name ("  4", tab, "* Independence Day"), sorted as text. A modal dialog without
-/// frame at the screen's top left; the calendar window opens it with exec(). On OK it leaves
-/// the first three characters of the chosen entry in calendarReply, otherwise "Cancel".
+/// frame at the top left of the usable area of its parent's screen; the calendar window opens
+/// it with exec(). On OK it leaves the first three characters of the chosen entry in
+/// calendarReply, otherwise "Cancel".
 class SpecDaysDialog : public QDialog {
     Q_OBJECT
 public:

@@ -1,9 +1,11 @@
 #include "calendar/MonthGrid.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "calendar/DayNumber.h"
 #include "calendar/MonthLayout.h"
@@ -16,11 +18,39 @@ namespace {
 const QColor kDarkRed(128, 0, 0);
 const QColor kDarkBlue(0, 0, 128);
 
+std::optional<DateStep> stepOfKey(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            return DateStep::PreviousDay;
+        case Qt::Key_Right:
+            return DateStep::NextDay;
+        case Qt::Key_Up:
+            return DateStep::PreviousWeek;
+        case Qt::Key_Down:
+            return DateStep::NextWeek;
+        case Qt::Key_PageUp:
+            return DateStep::PreviousMonth;
+        case Qt::Key_PageDown:
+            return DateStep::NextMonth;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
+
+int gridLine(int line, int cells, int pixels) {
+    return std::min(pixels - 1, line * pixels / std::max(1, cells));
+}
+
+double cellCentre(int index, int cells, int pixels) {
+    return (gridLine(index - 1, cells, pixels) + gridLine(index, cells, pixels) + 1) / 2.0;
+}
 
 MonthGrid::MonthGrid(QWidget* parent) : QWidget(parent) {
     platform::setColors(this, qRgb(255, 255, 255), qRgb(0, 0, 0));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void MonthGrid::setMonth(int y, int m, int selectedDay) {
@@ -30,14 +60,17 @@ void MonthGrid::setMonth(int y, int m, int selectedDay) {
     update();
 }
 
-// Pixel column of the vertical line at x = units (0..7); the closing line at 7 is the last
-// pixel column.
+void MonthGrid::setMarkWidth(int pixels) {
+    markWidth_ = std::max(1, pixels);
+    update();
+}
+
 int MonthGrid::columnLine(int units) const {
-    return std::min(width() - 1, units * width() / kGridColumns);
+    return gridLine(units, kGridColumns, width());
 }
 
 int MonthGrid::rowLine(int units) const {
-    return std::min(height() - 1, units * height() / kGridRows);
+    return gridLine(units, kGridRows, height());
 }
 
 QRect MonthGrid::cellOutline(int cell) const {
@@ -67,10 +100,9 @@ void MonthGrid::paintEvent(QPaintEvent*) {
         const int cell = CellOfDay(year_, month_, day);
         painter.setPen(CellColumn(cell) == 1 ? kDarkRed : kDarkBlue);
         // The text's box centred on the cell's centre.
-        const QRect box = cellOutline(cell);
         const QString text = QString::number(day);
-        const double cx = (box.left() + box.right() + 1) / 2.0;
-        const double cy = (box.top() + box.bottom() + 1) / 2.0;
+        const double cx = cellCentre(CellColumn(cell), kGridColumns, width());
+        const double cy = cellCentre(CellRow(cell), kGridRows, height());
         const QPointF topLeft(cx - metrics.horizontalAdvance(text) / 2.0,
                               cy - metrics.height() / 2.0);
         painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
@@ -80,9 +112,22 @@ void MonthGrid::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(kDarkRed, 0));
         painter.setBrush(Qt::NoBrush);
         const QRect box = cellOutline(CellOfDay(year_, month_, selectedDay_));
-        // drawRect of a w x h rectangle covers w + 1 by h + 1 pixels with a cosmetic pen.
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        // drawRect of a w x h rectangle covers w + 1 by h + 1 pixels with a cosmetic pen;
+        // each further ring lies one pixel further inside, clear of the neighbouring cells.
+        for (int ring = 0; ring < markWidth_; ++ring) {
+            painter.drawRect(box.adjusted(ring, ring, -1 - ring, -1 - ring));
+        }
     }
+}
+
+void MonthGrid::keyPressEvent(QKeyEvent* event) {
+    const std::optional<DateStep> step =
+        event->modifiers() & ~Qt::KeypadModifier ? std::nullopt : stepOfKey(event->key());
+    if (!step) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit stepRequested(*step);
 }
 
 void MonthGrid::trackPointer(QPointF position) {

@@ -2,12 +2,23 @@
 
 #include <QWidget>
 
+#include "calendar/DateSteps.h"
+
 namespace calendar {
+
+/// Pixel position of grid line `line` (0..cells) when `cells` equal cells share `pixels`
+/// pixels; the closing line is the last pixel.
+int gridLine(int line, int cells, int pixels);
+
+/// Centre of cell `index` (1..cells) between its two grid lines, in pixels.
+double cellCentre(int index, int cells, int pixels);
 
 /// The month grid of the calendar window: 7 weekday columns by 6 week rows with grid lines,
 /// the day numbers centred in their cells (Sundays dark red, other days dark blue) and a
 /// dark red outline around the selected day's cell. Everything is painted from the shown
 /// month and the selected day, so after any repaint the outline is there exactly once.
+/// It takes the focus by Tab and click; the arrow and page keys ask for a step of the
+/// selection, every other key goes on to the window (Return for OK, Esc for Cancel).
 class MonthGrid : public QWidget {
     Q_OBJECT
 public:
@@ -15,6 +26,10 @@ public:
 
     /// Shows month m of year y with day selectedDay marked.
     void setMonth(int y, int m, int selectedDay);
+
+    /// Width in pixels of the selection outline, drawn inside the cell from its grid lines in.
+    void setMarkWidth(int pixels);
+    int markWidth() const { return markWidth_; }
 
     int year() const { return year_; }
     int month() const { return month_; }
@@ -31,6 +46,8 @@ signals:
     /// A click on a cell 1..42 (empty cells included: the window decides).
     void cellClicked(int cell);
     void cellDoubleClicked(int cell);
+    /// An arrow or page key asked to move the selection.
+    void stepRequested(calendar::DateStep step);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +55,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int columnLine(int units) const;
@@ -48,6 +66,7 @@ private:
     int year_ = 2000;
     int month_ = 1;
     int selectedDay_ = 1;
+    int markWidth_ = 1;
     int pointerCol_ = 0;
     int pointerRow_ = 0;
     bool pressed_ = false;

@@ -6,6 +6,7 @@
 
 class QFont;
 class QString;
+class QWidget;
 
 namespace platform {
 
@@ -23,6 +24,11 @@ public:
     /// Where that area starts on the desktop, in pixels: below a top panel, or right of another
     /// screen. The fake returns what the test set.
     virtual QPoint screenOrigin() const = 0;
+
+    /// The usable area, in desktop pixels, of the screen that shows window (for a window not
+    /// shown yet, the screen it opens on): that screen less its panels. The real screens answer
+    /// through QScreen::availableGeometry; the fake returns what the test set.
+    virtual QRect usableArea(const QWidget* window) const;
 
     /// Width in pixels of a text in a font.
     virtual int textWidth(const QFont& font, const QString& text) const = 0;

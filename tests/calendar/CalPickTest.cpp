@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -17,11 +18,12 @@
 #include <functional>
 #include <ostream>
 #include <set>
+#include <vector>
 
 #include "calendar/CalPickWindow.h"
+#include "calendar/DayNamesDialog.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
-#include "calendar/DayNamesDialog.h"
 #include "support/FakePlatform.h"
 
 // Readable QString values in failure messages.
@@ -47,6 +49,32 @@ protected:
         window = new CalPickWindow(fake.platform, exchange);
         window->show();
         return *window;
+    }
+
+    // Opens the window with the keyboard focus in it, as a user finds it.
+    CalPickWindow& openActive() {
+        CalPickWindow& w = open();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
+    }
+
+    static QString focusName() {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr ? focus->objectName() : QString();
+    }
+
+    // From now on the special days dialog is cancelled as soon as it is open; counts openings.
+    void cancelSpecialDaysWhenOpen() {
+        specialDaysCloser.setInterval(5);
+        QObject::connect(&specialDaysCloser, &QTimer::timeout, [this] {
+            auto* dialog = window ? window->findChild<SpecDaysDialog*>() : nullptr;
+            if (dialog != nullptr && dialog->isVisible()) {
+                ++specialDaysOpenings;
+                dialog->CmdCancel->click();
+            }
+        });
+        specialDaysCloser.start();
     }
 
     QImage grid() const {
@@ -116,7 +144,49 @@ protected:
     fake::FakePlatform fake;
     app::CalendarExchange exchange;
     QPointer<CalPickWindow> window;
+    QTimer specialDaysCloser;
+    int specialDaysOpenings = 0;
 };
+
+// Access keys press their buttons after a short visible press (QAbstractButton::animateClick);
+// a closed dialog hands the activation back, as the window manager does.
+void settle(QWidget& window) {
+    QTest::qWait(250);
+    if (!window.isActiveWindow()) {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+}
+
+// Horizontal centres of the runs of pixel columns in area that hold anything but the colour
+// of its top left pixel: one run per letter of a line of text.
+std::vector<double> inkRunCentres(const QImage& image, const QRect& area) {
+    const QRgb ground = image.pixel(area.topLeft());
+    const auto inkAt = [&](int x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (image.pixel(x, y) != ground) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<double> centres;
+    int runStart = -1;
+    for (int x = area.left(); x <= area.right() + 1; ++x) {
+        const bool ink = x <= area.right() && inkAt(x);
+        if (ink && runStart < 0) {
+            runStart = x;
+        } else if (!ink && runStart >= 0) {
+            centres.push_back((runStart + x) / 2.0);
+            runStart = -1;
+        }
+    }
+    return centres;
+}
+
+QString heading(int y, int m) {
+    return QLocale().standaloneMonthName(m) + " " + QString::number(y);
+}
 
 TEST_F(CalPickTest, OpensOnTodayWithTheDefaults) {
     exchange.calendarFirstYear = 0;
@@ -444,6 +514,198 @@ TEST_F(CalPickTest, ControlsSitAtTheirPlaces) {
     EXPECT_EQ(w.CmdMonth[4]->text(), "Ma&y");
     EXPECT_EQ(w.CmdMonth[4]->objectName(), "CmdMonth4");
     EXPECT_EQ(w.CmdMonth[4]->focusPolicy(), Qt::ClickFocus);
+}
+
+TEST_F(CalPickTest, WeekdayLettersStandOverTheirColumns) {
+    for (const double dpi : {96.0, 144.0, 192.0}) {
+        SCOPED_TRACE(testing::Message() << dpi << " dpi");
+        fake.screen.dpi = dpi;
+        CalPickWindow& w = open();
+        // The text stays for readers of the label.
+        EXPECT_EQ(w.LblDaysOfWeek->text(), "  S      M    T     W     T     F     S");
+        const QImage image = w.client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const std::vector<double> letterCentres = inkRunCentres(image, w.LblDaysOfWeek->geometry());
+        ASSERT_EQ(letterCentres.size(), 7u);
+        for (int column = 1; column <= 7; ++column) {
+            const QRect cell = w.PicCal->cellOutline(column);
+            const double columnCentre = w.PicCal->x() + (cell.left() + cell.right() + 1) / 2.0;
+            EXPECT_NEAR(letterCentres[std::size_t(column - 1)], columnCentre, 1.5)
+                << "column " << column;
+        }
+        delete window.data();
+    }
+}
+
+TEST_F(CalPickTest, SelectionMarkGrowsWithTheResolution) {
+    struct Case {
+        double dpi;
+        int width;
+    };
+    for (const Case c : {Case{96, 1}, Case{192, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.dpi << " dpi");
+        fake.screen.dpi = c.dpi;
+        CalPickWindow& w = open();
+        const QImage image = grid();
+        const QRect r = w.PicCal->cellOutline(CellOfDay(1994, 12, 21));
+        const QPoint top(r.center().x(), r.top());
+        const QPoint left(r.left(), r.center().y());
+        for (int ring = 0; ring < c.width; ++ring) {
+            EXPECT_EQ(image.pixel(top + QPoint(0, ring)), kDarkRed) << "ring " << ring;
+            EXPECT_EQ(image.pixel(left + QPoint(ring, 0)), kDarkRed) << "ring " << ring;
+        }
+        // Inside the mark the cell is white again, and the cells around it keep their look.
+        EXPECT_EQ(image.pixel(top + QPoint(0, c.width)), kWhite);
+        EXPECT_EQ(image.pixel(left + QPoint(c.width, 0)), kWhite);
+        EXPECT_EQ(image.pixel(top - QPoint(0, 1)), kWhite);
+        EXPECT_EQ(image.pixel(left - QPoint(1, 0)), kWhite);
+        EXPECT_EQ(markedCells(), std::set<int>{CellOfDay(1994, 12, 21)});
+        delete window.data();
+    }
+}
+
+TEST_F(CalPickTest, ArrowAndPageKeysMoveTheSelectionLikeAClick) {
+    struct Case {
+        QString start;
+        Qt::Key key;
+        int y, m, d;
+    };
+    const Case cases[] = {
+        {"12/21/1994", Qt::Key_Left, 1994, 12, 20},
+        {"12/21/1994", Qt::Key_Right, 1994, 12, 22},
+        {"12/21/1994", Qt::Key_Up, 1994, 12, 14},
+        {"12/21/1994", Qt::Key_Down, 1994, 12, 28},
+        {"12/31/1994", Qt::Key_Right, 1995, 1, 1},
+        {"12/28/1994", Qt::Key_Down, 1995, 1, 4},
+        {"12/1/1994", Qt::Key_Left, 1994, 11, 30},
+        {"12/21/1994", Qt::Key_PageDown, 1995, 1, 21},
+        {"3/31/1994", Qt::Key_PageUp, 1994, 2, 28},
+        {"1/1/1850", Qt::Key_Left, 1850, 1, 1},  // the year list's ends
+        {"12/31/2050", Qt::Key_Right, 2050, 12, 31},
+        {"12/10/2050", Qt::Key_PageDown, 2050, 12, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.start + " " + QKeySequence(c.key).toString()).toStdString());
+        exchange.calendarStartDate = c.start;
+        CalPickWindow& w = openActive();
+        // The grid has the focus on opening.
+        ASSERT_EQ(focusName(), "PicCal");
+        QTest::keyClick(w.PicCal, c.key);
+        EXPECT_EQ(w.selYear(), c.y);
+        EXPECT_EQ(w.selMonth(), c.m);
+        EXPECT_EQ(w.selDay(), c.d);
+        EXPECT_EQ(w.LblHeader->text(), heading(c.y, c.m));
+        EXPECT_EQ(w.ComboYear->currentText(), QString::number(c.y));
+        EXPECT_EQ(markedCells(), std::set<int>{CellOfDay(c.y, c.m, c.d)});
+        EXPECT_EQ(focusName(), "PicCal");
+        delete window.data();
+    }
+}
+
+TEST_F(CalPickTest, GridTakesTheFocusInTheTabOrder) {
+    CalPickWindow& w = openActive();
+    w.CmdCancel->setFocus();
+    QTest::keyClick(w.CmdCancel, Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "CmdOkay");
+    QTest::keyClick(w.CmdOkay, Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "PicCal");
+    QTest::keyClick(w.PicCal, Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "ComboYear");
+    QTest::keyClick(w.ComboYear, Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), "PicCal");
+}
+
+TEST_F(CalPickTest, ReturnPressesTheFocusedButtonElseChoosesTheDay) {
+    struct Case {
+        QString focus;  // the control with the focus when the key comes
+        Qt::Key key;
+        QString reply;  // empty: the window stays open
+        int month, messages, specialDays;
+        std::function<void(CalPickWindow&)> before = nullptr;
+    };
+    const auto clickMarch = [](CalPickWindow& w) {
+        QTest::mouseClick(w.CmdMonth[2], Qt::LeftButton);
+    };
+    const Case cases[] = {
+        {"CmdMonth1", Qt::Key_Return, "", 2, 0, 0},
+        {"CmdToday", Qt::Key_Return, "", 12, 0, 0},
+        {"CmdSpecial", Qt::Key_Return, "", 7, 0, 1},
+        {"CmdLunar", Qt::Key_Return, "", 7, 1, 0},
+        {"CmdCalculations", Qt::Key_Enter, "", 7, 1, 0},
+        {"CmdCancel", Qt::Key_Return, "CANCEL", 7, 0, 0},
+        {"CmdOkay", Qt::Key_Return, "7/21/1994", 7, 0, 0},
+        // no button has the focus: OK, Cancel
+        {"PicCal", Qt::Key_Return, "7/21/1994", 7, 0, 0},
+        {"PicCal", Qt::Key_Escape, "CANCEL", 7, 0, 0},
+        {"ComboYear", Qt::Key_Return, "7/21/1994", 7, 0, 0},
+        // a month button that had the focus leaves OK the default again
+        {"PicCal", Qt::Key_Return, "3/21/1994", 3, 0, 0, clickMarch},
+    };
+    cancelSpecialDaysWhenOpen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.focus + " " + QKeySequence(c.key).toString()).toStdString());
+        exchange = {};
+        exchange.calendarStartDate = "7/21/1994";
+        fake.dialogs.messages.clear();
+        specialDaysOpenings = 0;
+        CalPickWindow& w = openActive();
+        if (c.before) {
+            c.before(w);
+        }
+        auto* focus = w.findChild<QWidget*>(c.focus);
+        ASSERT_NE(focus, nullptr);
+        focus->setFocus();
+        QTest::keyClick(focus, c.key);
+        if (c.reply.isEmpty()) {
+            ASSERT_FALSE(closed(window));
+            EXPECT_EQ(w.selMonth(), c.month);
+            EXPECT_EQ(fake.dialogs.messages.size(), c.messages);
+            EXPECT_EQ(specialDaysOpenings, c.specialDays);
+            delete window.data();
+        } else {
+            EXPECT_EQ(exchange.calendarReply, c.reply);
+            EXPECT_TRUE(closed(window));
+        }
+    }
+}
+
+TEST_F(CalPickTest, AccessKeysDoOneThingEach) {
+    // Alt+O: the Options menu and October; Alt+S: Special Days and September.
+    exchange.calendarStartDate = "7/21/1994";
+    CalPickWindow& w = openActive();
+    cancelSpecialDaysWhenOpen();
+    struct Press {
+        const char* what;
+        Qt::Key key;
+        bool menuOpen;
+        int specialDays, month;
+        QString focus;
+    };
+    const Press presses[] = {
+        {"the menu wins over October", Qt::Key_O, true, 0, 7, ""},
+        {"first in the tab order: Special Days", Qt::Key_S, false, 1, 7, "CmdSpecial"},
+        {"a second press: September", Qt::Key_S, false, 1, 9, "CmdMonth8"},
+        {"and round again", Qt::Key_S, false, 2, 9, "CmdSpecial"},
+        {"the menu again", Qt::Key_O, true, 2, 9, ""},
+        {"a key of its own", Qt::Key_J, false, 2, 1, ""},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.what);
+        QTest::keyClick(&w, p.key, Qt::AltModifier);
+        settle(w);
+        EXPECT_EQ(w.menuopts->isVisible(), p.menuOpen);
+        EXPECT_EQ(specialDaysOpenings, p.specialDays);
+        EXPECT_EQ(w.selMonth(), p.month);
+        if (!p.focus.isEmpty()) {
+            EXPECT_EQ(focusName(), p.focus);
+        }
+        if (w.menuopts->isVisible()) {
+            QTest::keyClick(w.menuopts, Qt::Key_Escape);
+            QTest::keyClick(w.menubar, Qt::Key_Escape);
+            settle(w);
+            EXPECT_FALSE(w.menuopts->isVisible());
+        }
+    }
+    EXPECT_EQ(w.menustay->isChecked(), false);
 }
 
 // Leaves pictures of the open calendar and its special days dialog in the build folder, to

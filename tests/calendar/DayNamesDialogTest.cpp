@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -27,9 +28,9 @@ class SpecDaysTest : public testing::Test {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    SpecDaysDialog& open(const QString& shownDate) {
+    SpecDaysDialog& open(const QString& shownDate, QWidget* calendar = nullptr) {
         exchange.calendarReply = shownDate;
-        dialog = std::make_unique<SpecDaysDialog>(fake.platform, exchange);
+        dialog = std::make_unique<SpecDaysDialog>(fake.platform, exchange, calendar);
         dialog->show();
         QCoreApplication::processEvents();  // lets the list lay out its items
         return *dialog;
@@ -50,6 +51,7 @@ protected:
 
     fake::FakePlatform fake;
     app::CalendarExchange exchange;
+    QWidget calendar;  // the window that opens the dialog, where a test needs one
     std::unique_ptr<SpecDaysDialog> dialog;
 };
 
@@ -132,6 +134,47 @@ TEST_F(SpecDaysTest, OpensFramelessAtTheTopLeftWithItsLabels) {
     EXPECT_EQ(d.CmdCancel->text(), "&Cancel");
     EXPECT_EQ(d.Label1->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     EXPECT_EQ(d.Label3->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+}
+
+TEST_F(SpecDaysTest, OpensAtTheTopLeftOfTheUsableAreaOfTheCalendarsScreen) {
+    // A top panel of 32 pixels on the first screen; the calendar on a second screen whose
+    // panel is 24 pixels high.
+    fake.screen.origin = {0, 32};
+    fake.screen.pixels = {1600, 1168};
+    fake.screen.areaOf[&calendar] = QRect(1600, 24, 1920, 1056);
+    struct Case {
+        const char* name;
+        QWidget* parent;
+        QPoint at;
+    };
+    const Case cases[] = {{"from the calendar", &calendar, {1600, 24}},
+                          {"alone", nullptr, {0, 32}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpecDaysDialog& d = open("12/21/1994", c.parent);
+        EXPECT_EQ(d.pos(), c.at);
+        dialog.reset();
+    }
+}
+
+TEST_F(SpecDaysTest, NoRowLooksChosenUntilOneIsAndDownChoosesTheFirst) {
+    SpecDaysDialog& d = open("12/1/1994");  // no special day on the 1st
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_EQ(QApplication::focusWidget(), d.List1);
+    EXPECT_EQ(d.List1->currentRow(), -1);
+    EXPECT_EQ(highlighted(), -1);
+    // The first row looks like the empty space below the entries.
+    const QImage image =
+        d.List1->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect first = d.List1->visualItemRect(d.List1->item(0));
+    EXPECT_EQ(image.pixel(first.left() + 1, first.center().y()), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(first.left() + 1, first.bottom()), qRgb(255, 255, 255));
+
+    QTest::keyClick(d.List1, Qt::Key_Down);
+    EXPECT_EQ(highlighted(), 0);
+    QTest::keyClick(d.List1, Qt::Key_Return);
+    EXPECT_EQ(exchange.calendarReply, "21\t");
 }
 
 TEST_F(SpecDaysTest, ListScrollsSidewaysOverTwentyLetters) {

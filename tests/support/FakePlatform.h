@@ -166,10 +166,15 @@ public:
     double logicalDpi() const override { return dpi; }
     QSize screenPixels() const override { return pixels; }
     QPoint screenOrigin() const override { return origin; }
+    QRect usableArea(const QWidget* window) const override {
+        return areaOf.value(window != nullptr ? window->window() : nullptr, {origin, pixels});
+    }
     int textWidth(const QFont& font, const QString& text) const override;
     double dpi = 96.0;
     QSize pixels{1600, 1200};
     QPoint origin;
+    /// The usable area of the screen that shows a window; other windows get origin + pixels.
+    QHash<const QWidget*, QRect> areaOf;
 };
 
 /// Answers every job with the outcome the test chose, the way the real printer does: later,
