@@ -83,8 +83,7 @@ QPoint QtScreenMetrics::screenOrigin() const {
     return screen != nullptr ? screen->availableGeometry().topLeft() : QPoint();
 }
 
-// The real screens' answer, shared by every implementation that does not fake one.
-QRect ScreenMetrics::usableArea(const QWidget* window) const {
+QRect QtScreenMetrics::usableArea(const QWidget* window) const {
     const QScreen* screen = window != nullptr ? window->screen() : QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry() : QRect(screenOrigin(), screenPixels());
 }

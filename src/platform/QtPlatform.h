@@ -75,6 +75,7 @@ public:
     double logicalDpi() const override;
     QSize screenPixels() const override;
     QPoint screenOrigin() const override;
+    QRect usableArea(const QWidget* window) const override;
     int textWidth(const QFont& font, const QString& text) const override;
 };
 

@@ -28,7 +28,7 @@ public:
     /// The usable area, in desktop pixels, of the screen that shows window (for a window not
     /// shown yet, the screen it opens on): that screen less its panels. The real screens answer
     /// through QScreen::availableGeometry; the fake returns what the test set.
-    virtual QRect usableArea(const QWidget* window) const;
+    virtual QRect usableArea(const QWidget* window) const = 0;
 
     /// Width in pixels of a text in a font.
     virtual int textWidth(const QFont& font, const QString& text) const = 0;
