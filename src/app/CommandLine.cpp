@@ -79,6 +79,11 @@ std::string usageText() {
            "  --clipboard auto|wayland|x11\n"
            "               which clipboard to watch: on a Wayland desktop that offers it,\n"
            "               the compositor's own (auto picks it), else the X11 one\n"
+           "  --list       list the running copy's buffers\n"
+           "  --read N     print buffer N of the running copy\n"
+           "  --copy N     put buffer N of the running copy on the clipboard\n"
+           "  --show       restore and raise the running copy's window\n"
+           "  --quit       end the running copy, saving its settings\n"
            "  --version    print the version and exit\n"
            "  --help       print this text and exit\n";
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The Debian package: cpack builds it from the build tree, apt-get installs it, the installed
-# program starts under Xvfb with a fresh HOME and keeps its files in the per-user data folder,
-# with the shipped help file copied there; then the package is removed. Needs root; skipped
-# (77) otherwise, in a sanitizer build, or when a pastoro package is installed already.
+# The Debian package: cpack builds it from the build tree and lintian finds nothing in it;
+# apt-get installs it, its desktop entry, metadata, manual page and icons pass the desktop's
+# validators, and the installed program starts under Xvfb with a fresh HOME and keeps its files
+# in the per-user data folder, with the shipped help file copied there; then the package is
+# removed. Needs root; skipped (77) otherwise, in a sanitizer build, or when a pastoro package
+# is installed already.
 # Usage: install.sh PASTORO BUILD_DIR
 PASTORO=$1
 BUILD=$2
@@ -25,20 +27,43 @@ finish() {
 }
 trap finish EXIT
 
-cpack --config "$BUILD/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
+# Built under a group-writable umask, as many desktops set: the package's folders stay 0755.
+(umask 0002 && cpack --config "$BUILD/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1) ||
   fail "cpack: $(tail -20 "$work/cpack.log")"
 deb=$(ls "$work"/pastoro_*.deb) || fail "no package built"
 pass "cpack built $(basename "$deb")"
+
+# Warnings count as faults too; the package's own overrides (each with its reason) apply.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+  fail "lintian: $(grep -v 'running with root privileges' "$work/lintian.log")"
+pass "lintian finds no error or warning"
 
 # Recommends (xdg-utils, cups-client) would need the network where they are missing.
 (cd "$work" && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
   "./$(basename "$deb")" >"$work/apt.log" 2>&1) || fail "apt-get install: $(tail -20 "$work/apt.log")"
 installed=1
-for file in /usr/bin/pastoro /usr/share/applications/pastoro.desktop \
-  /usr/share/icons/hicolor/scalable/apps/pastoro.svg /usr/share/pastoro/Pastoro.hel; do
+id=io.github.pastoro.Pastoro
+desktop=/usr/share/applications/$id.desktop
+metainfo=/usr/share/metainfo/$id.metainfo.xml
+page=/usr/share/man/man1/pastoro.1.gz
+for file in /usr/bin/pastoro "$desktop" "$metainfo" "$page" /usr/share/pastoro/Pastoro.hel \
+  /usr/share/icons/hicolor/scalable/apps/pastoro.svg \
+  /usr/share/doc/pastoro/copyright /usr/share/doc/pastoro/changelog.gz; do
   [ -f "$file" ] || fail "$file was not installed"
 done
-pass "the package installs the program, its desktop entry, icon and help file"
+for size in 16 22 24 32 48 64 128 256; do
+  icon=/usr/share/icons/hicolor/${size}x${size}/apps/pastoro.png
+  file "$icon" 2>/dev/null | grep -q "PNG image data, $size x $size," ||
+    fail "$icon is not a $size px PNG: $(file "$icon")"
+done
+pass "the package installs the program, desktop entry, metadata, manual page, icons, help file"
+
+out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
+out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+out=$(man --warnings -l "$page" 2>&1 >/dev/null) && [ -z "$out" ] || fail "man -l $page: $out"
+[ "$(man -w pastoro)" = "$page" ] || fail "man pastoro does not find $page"
+bash "$here/../packaging/manpage-options.sh" /usr/bin/pastoro "$page" || fail "options differ"
+pass "the desktop entry, the metadata and the manual page pass their checks"
 
 fresh="$E2E_HOME/home"
 mkdir -p "$fresh"
