@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     QApplication application(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("pastoro"));
     QApplication::setApplicationVersion(QStringLiteral("2.10"));
-    QApplication::setDesktopFileName(QStringLiteral("pastoro"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.pastoro.Pastoro"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     app::SharedState state;
