@@ -1,0 +1,40 @@
+#include "platform/wayland/TextTypes.h"
+
+namespace platform::wayland {
+
+namespace {
+
+bool isLatin1(const QByteArray& type) {
+    return type == "STRING";
+}
+
+}  // namespace
+
+const QByteArrayList& textTypes() {
+    static const QByteArrayList types = {"text/plain;charset=utf-8", "UTF8_STRING", "text/plain",
+                                         "TEXT", "STRING"};
+    return types;
+}
+
+QByteArray chooseTextType(const QByteArrayList& offered) {
+    for (const QByteArray& type : textTypes()) {
+        if (offered.contains(type)) {
+            return type;
+        }
+    }
+    return {};
+}
+
+QString decodeText(const QByteArray& bytes, const QByteArray& type) {
+    return isLatin1(type) ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+}
+
+QByteArray encodeText(const QString& text, const QByteArray& type) {
+    return isLatin1(type) ? text.toLatin1() : text.toUtf8();
+}
+
+bool hintMarksSecret(const QByteArray& hint) {
+    return hint.trimmed() == "secret";
+}
+
+}  // namespace platform::wayland
