@@ -2,13 +2,9 @@
 
 namespace platform::wayland {
 
-namespace {
-
-bool isLatin1(const QByteArray& type) {
+bool isLatin1Type(const QByteArray& type) {
     return type == "STRING";
 }
-
-}  // namespace
 
 const QByteArrayList& textTypes() {
     static const QByteArrayList types = {"text/plain;charset=utf-8", "UTF8_STRING", "text/plain",
@@ -26,11 +22,11 @@ QByteArray chooseTextType(const QByteArrayList& offered) {
 }
 
 QString decodeText(const QByteArray& bytes, const QByteArray& type) {
-    return isLatin1(type) ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+    return isLatin1Type(type) ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
 }
 
 QByteArray encodeText(const QString& text, const QByteArray& type) {
-    return isLatin1(type) ? text.toLatin1() : text.toUtf8();
+    return isLatin1Type(type) ? text.toLatin1() : text.toUtf8();
 }
 
 bool hintMarksSecret(const QByteArray& hint) {

@@ -15,6 +15,9 @@ inline constexpr char kSecretHintType[] = "x-kde-passwordManagerHint";
 /// The most wanted text type among `offered`; empty when none is offered.
 QByteArray chooseTextType(const QByteArrayList& offered);
 
+/// Whether text of `type` is Latin-1 (STRING, as on X11) rather than UTF-8.
+bool isLatin1Type(const QByteArray& type);
+
 /// The text that `bytes` received as `type` stand for: Latin-1 for STRING, else UTF-8.
 QString decodeText(const QByteArray& bytes, const QByteArray& type);
 

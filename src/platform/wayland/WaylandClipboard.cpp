@@ -4,10 +4,8 @@
 
 #include <QtDebug>
 
-#include "platform/wayland/OfferRead.h"
-#include "platform/wayland/OfferTracker.h"
+#include "platform/wayland/ClipboardReads.h"
 #include "platform/wayland/PipeWriter.h"
-#include "platform/wayland/TextTypes.h"
 #include "platform/wayland/TransferBound.h"
 #include "platform/wayland/WaylandConnection.h"
 
@@ -44,8 +42,14 @@ std::unique_ptr<Clipboard> makeWaylandClipboard(QString* whyNot) {
 }
 
 WaylandClipboard::WaylandClipboard(std::unique_ptr<wayland::WaylandConnection> connection)
-    : connection_(std::move(connection)), offers_(std::make_unique<wayland::OfferTracker>()) {
-    qRegisterMetaType<platform::ClipRead>();
+    : connection_(std::move(connection)) {
+    reads_ = std::make_unique<wayland::ClipboardReads>(
+        [this](OfferId offer, const QByteArray& type, int writeEnd) {
+            return receive(proxyOf(offer), type, writeEnd);
+        },
+        [this](OfferId offer) { control().destroyOffer(proxyOf(offer)); });
+    connect(reads_.get(), &wayland::ClipboardReads::changed, this, &Clipboard::changed);
+    connect(reads_.get(), &wayland::ClipboardReads::readFinished, this, &WaylandClipboard::deliver);
     connect(connection_.get(), &wayland::WaylandConnection::lost, this,
             [this] { deviceLive_ = false; });
 }
@@ -65,99 +69,91 @@ bool WaylandClipboard::setUp(QString* whyNot) {
 }
 
 WaylandClipboard::~WaylandClipboard() {
-    delete read_;
+    reads_->releaseAll();
+    reads_.reset();
     for (auto it = sources_.cbegin(); it != sources_.cend(); ++it) {
         control().destroySource(it.key());
     }
-    offers_->releaseAll();
-    releaseOffers();
 }
 
-wayland::DataControl& WaylandClipboard::control() {
+wayland::DataControl& WaylandClipboard::control() const {
     return connection_->dataControl();
 }
 
+bool WaylandClipboard::usable() const {
+    return deviceLive_ && !connection_->broken();
+}
+
 QString WaylandClipboard::protocol() const {
-    wayland::DataControl& control = connection_->dataControl();
     return QStringLiteral("%1 version %2")
-        .arg(QString::fromLatin1(control.interfaceName()))
-        .arg(control.version());
+        .arg(QString::fromLatin1(control().interfaceName()))
+        .arg(control().version());
 }
 
 void WaylandClipboard::start() {
-    if (started_) {
-        return;
-    }
-    started_ = true;
-    // The content present now counts as the first change; an empty clipboard reads as no text.
-    const ClipReadScheduler::Step step =
-        scheduler_.notify(ClipReadScheduler::Notice::ContentChanged);
-    emit changed();
-    follow(step);
+    reads_->start();
+}
+
+quint64 WaylandClipboard::changeCount() const {
+    return reads_->changeCount();
 }
 
 void WaylandClipboard::offerIntroduced(wl_proxy* offer) {
-    offers_->offerIntroduced(idOf(offer));
+    reads_->offerIntroduced(idOf(offer));
 }
 
 void WaylandClipboard::typeOffered(wl_proxy* offer, const char* type) {
-    offers_->typeOffered(idOf(offer), QByteArray(type));
+    reads_->typeOffered(idOf(offer), QByteArray(type));
 }
 
 void WaylandClipboard::clipboardSelected(wl_proxy* offer) {
-    const ClipReadScheduler::Notice notice = offers_->clipboardSelected(idOf(offer));
-    if (read_ != nullptr) {
-        // Its offer is released now; whatever it still fetched would be dropped anyway.
-        read_->abandon();
-    }
-    releaseOffers();
-    if (!started_) {
-        return;
-    }
-    const ClipReadScheduler::Step step = scheduler_.notify(notice);
-    emit changed();
-    follow(step);
+    reads_->clipboardSelected(idOf(offer));
 }
 
 void WaylandClipboard::primarySelected(wl_proxy* offer) {
-    offers_->primarySelected(idOf(offer));
-    releaseOffers();
+    reads_->primarySelected(idOf(offer));
 }
 
 void WaylandClipboard::deviceFinished() {
     qWarning("Wayland clipboard: the compositor ended clipboard access for the seat");
     deviceLive_ = false;
-    if (read_ != nullptr) {
-        read_->abandon();
-    }
-    offers_->releaseAll();
-    releaseOffers();
+    reads_->releaseAll();
     control().destroyDevice();
     connection_->flush();
 }
 
+bool WaylandClipboard::receive(wl_proxy* offer, const QByteArray& type, int writeEnd) {
+    const bool possible = usable() && offer != nullptr;
+    if (possible) {
+        // The request carries a duplicate of the descriptor; closing ours at once leaves the
+        // owner's as the only writer, so the read ends when the owner is done.
+        control().receive(offer, type.constData(), writeEnd);
+        connection_->flush();
+    }
+    ::close(writeEnd);
+    return possible;
+}
+
+void WaylandClipboard::deliver(const ClipRead& read) {
+    if (read.knowsText()) {
+        known_ = read.text;
+    } else if (read.kind != ClipRead::Kind::Unanswered) {
+        known_.clear();
+    }
+    emit readFinished(read);
+}
+
 void WaylandClipboard::sendRequested(wl_proxy* source, const char* type, int fd) {
     const auto it = sources_.constFind(source);
-    const QByteArray wanted(type);
-    QByteArray bytes;
-    bool known = false;
+    std::optional<QByteArray> bytes;
     if (it != sources_.cend()) {
-        for (const Part& part : it->parts) {
-            if (part.first == wanted) {
-                bytes = part.second;
-                known = true;
-            }
-        }
-        if (!known && it->isText && wayland::textTypes().contains(wanted)) {
-            bytes = wanted == "STRING" ? wayland::encodeText(it->text, wanted) : it->utf8;
-            known = true;
-        }
+        bytes = it->bytesFor(QByteArray(type));
     }
-    if (!known) {
+    if (!bytes) {
         ::close(fd);
         return;
     }
-    auto* writer = new wayland::PipeWriter(fd, std::move(bytes), wayland::kSendBound, this);
+    auto* writer = new wayland::PipeWriter(fd, std::move(*bytes), wayland::kSendBound, this);
     connect(writer, &wayland::PipeWriter::finished, writer, &QObject::deleteLater);
 }
 
@@ -171,62 +167,8 @@ void WaylandClipboard::sourceCancelled(wl_proxy* source) {
     }
 }
 
-void WaylandClipboard::follow(const ClipReadScheduler::Step& step) {
-    if (step.deliverGone) {
-        deliver({step.change, ClipRead::Kind::OwnerGone, {}});
-    }
-    if (step.startRead) {
-        startRead(step.change);
-    }
-}
-
-void WaylandClipboard::startRead(quint64 change) {
-    const wayland::OfferPlan plan = offers_->current();
-    wl_proxy* offer = proxyOf(plan.offer);
-    auto receive = [this, offer](const QByteArray& type, int writeEnd) {
-        const bool possible = deviceLive_ && !connection_->broken();
-        if (possible) {
-            // The request carries a duplicate of the descriptor; ours is closed at once, so
-            // the read ends when the owner closes its own.
-            control().receive(offer, type.constData(), writeEnd);
-        }
-        ::close(writeEnd);
-        connection_->flush();
-        return possible;
-    };
-    read_ = new wayland::OfferRead(plan, receive, wayland::kReadBound, this);
-    connect(read_, &wayland::OfferRead::finished, this,
-            [this, change](ClipRead::Kind kind, const QString& text) {
-                readEnded(change, kind, text);
-            });
-    read_->start();
-}
-
-void WaylandClipboard::readEnded(quint64 change, ClipRead::Kind kind, const QString& text) {
-    read_->deleteLater();
-    read_ = nullptr;
-    const ClipReadScheduler::Finish finish = scheduler_.finish(change);
-    if (finish.deliver) {
-        deliver({change, kind, text});
-    }
-    follow(finish.next);
-}
-
-void WaylandClipboard::deliver(const ClipRead& read) {
-    if (read.knowsText()) {
-        known_ = read.text;
-    } else if (read.kind != ClipRead::Kind::Unanswered) {
-        known_.clear();
-    }
-    emit readFinished(read);
-}
-
 bool WaylandClipboard::setText(const QString& text) {
-    Served served;
-    served.isText = true;
-    served.text = text;
-    served.utf8 = text.toUtf8();
-    if (!serve(std::move(served), wayland::textTypes())) {
+    if (!serve(wayland::ServedContent::ofText(text))) {
         return false;
     }
     known_ = text;
@@ -234,31 +176,19 @@ bool WaylandClipboard::setText(const QString& text) {
 }
 
 bool WaylandClipboard::offer(const QList<Part>& parts) {
-    QByteArrayList types;
-    for (const Part& part : parts) {
-        types.append(part.first);
-    }
-    Served served;
-    served.parts = parts;
-    return serve(std::move(served), types);
+    return serve(wayland::ServedContent::ofParts(parts));
 }
 
-bool WaylandClipboard::serve(Served served, const QByteArrayList& types) {
-    if (!deviceLive_ || connection_->broken()) {
+bool WaylandClipboard::serve(wayland::ServedContent content) {
+    if (!usable()) {
         return false;
     }
-    wl_proxy* source = control().createSource(types);
-    sources_.insert(source, std::move(served));
+    wl_proxy* source = control().createSource(content.types());
+    sources_.insert(source, std::move(content));
     control().setSelection(source);
     newestSource_ = source;
     connection_->flush();
     return true;
-}
-
-void WaylandClipboard::releaseOffers() {
-    for (OfferId offer : offers_->takeReleased()) {
-        control().destroyOffer(proxyOf(offer));
-    }
 }
 
 }  // namespace platform

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <QByteArrayList>
 #include <QHash>
-#include <QList>
-#include <QPair>
 #include <memory>
 
-#include "platform/ClipReadScheduler.h"
 #include "platform/Clipboard.h"
 #include "platform/wayland/DataControl.h"
+#include "platform/wayland/ServedContent.h"
 
 namespace platform {
 
 namespace wayland {
-class OfferRead;
-class OfferTracker;
+class ClipboardReads;
 class WaylandConnection;
 }  // namespace wayland
 
@@ -25,8 +21,7 @@ class WaylandConnection;
 class WaylandClipboard final : public Clipboard, private wayland::DataControlEvents {
     Q_OBJECT
 public:
-    /// One MIME type of an offered content, with its bytes.
-    using Part = QPair<QByteArray, QByteArray>;
+    using Part = wayland::ServedContent::Part;
 
     /// Connects when the session offers a clipboard Pastoro can use: a compositor at
     /// $WAYLAND_DISPLAY with a seat and ext-data-control-v1 or wlr-data-control-unstable-v1.
@@ -38,7 +33,7 @@ public:
     void start() override;
     bool setText(const QString& text) override;
     QString text() const override { return known_; }
-    quint64 changeCount() const override { return scheduler_.changeCount(); }
+    quint64 changeCount() const override;
 
     /// Puts a content made of `parts` on the clipboard, most wanted type first, as other
     /// programs may (a password manager's secret mark beside the text, for instance).
@@ -52,17 +47,10 @@ signals:
     void ownContentReplaced();
 
 private:
-    /// A content served from here: explicit parts, or a text encoded per type on demand.
-    struct Served {
-        QList<Part> parts;
-        bool isText = false;
-        QString text;
-        QByteArray utf8;
-    };
-
     explicit WaylandClipboard(std::unique_ptr<wayland::WaylandConnection> connection);
     bool setUp(QString* whyNot);
-    wayland::DataControl& control();
+    wayland::DataControl& control() const;
+    bool usable() const;
 
     void offerIntroduced(wl_proxy* offer) override;
     void typeOffered(wl_proxy* offer, const char* type) override;
@@ -72,25 +60,19 @@ private:
     void sendRequested(wl_proxy* source, const char* type, int fd) override;
     void sourceCancelled(wl_proxy* source) override;
 
-    void follow(const ClipReadScheduler::Step& step);
-    void startRead(quint64 change);
-    void readEnded(quint64 change, ClipRead::Kind kind, const QString& text);
+    bool receive(wl_proxy* offer, const QByteArray& type, int writeEnd);
     void deliver(const ClipRead& read);
-    bool serve(Served served, const QByteArrayList& types);
-    void releaseOffers();
+    bool serve(wayland::ServedContent content);
 
     std::unique_ptr<wayland::WaylandConnection> connection_;
-    std::unique_ptr<wayland::OfferTracker> offers_;
-    ClipReadScheduler scheduler_;
-    bool started_ = false;
+    std::unique_ptr<wayland::ClipboardReads> reads_;
     bool deviceLive_ = false;
-    wayland::OfferRead* read_ = nullptr;
-    QHash<wl_proxy*, Served> sources_;
+    QHash<wl_proxy*, wayland::ServedContent> sources_;
     wl_proxy* newestSource_ = nullptr;
     QString known_;
 };
 
-/// WaylandClipboard::open as the seam.
+/// WaylandClipboard::open, as the seam.
 std::unique_ptr<Clipboard> makeWaylandClipboard(QString* whyNot = nullptr);
 
 }  // namespace platform
