@@ -1,13 +1,13 @@
 // Drives the Wayland clipboard backend directly, for end-to-end checks and figures.
-//   pastoro_wl_clip watch [--hash]      prints each change and each read
-//   pastoro_wl_clip set TEXT            offers TEXT until another content replaces it
-//   pastoro_wl_clip set-file PATH       the same with the text of a file (UTF-8)
-//   pastoro_wl_clip set-secret TEXT     offers TEXT as text/plain marked secret the way
-//                                       password managers do
+//   pastoro_wl_clip watch [--hash] [--probe]   prints each change and each read
+//   pastoro_wl_clip set TEXT [--probe]          offers TEXT until another content replaces it
+//   pastoro_wl_clip set-file PATH [--probe]     the same with the text of a file (UTF-8)
+//   pastoro_wl_clip set-secret TEXT             offers TEXT as text/plain marked secret the
+//                                               way password managers do
 // Lines on stdout: "ready PROTOCOL", "changed COUNT",
-// "read change=N kind=K bytes=B time=MICROS gap=MS [md5=HEX] text=FIRST40", and in the set
-// modes "replaced gap=MS" before leaving. `gap` is the longest time the event loop went
-// without running a 20 ms timer, since the previous line that showed it.
+// "read change=N kind=K bytes=B time=MICROS [gap=MS] [md5=HEX] text=FIRST40", and in the set
+// modes "replaced [gap=MS]" before leaving. With --probe a 20 ms timer runs, and `gap` is the
+// longest time the event loop went without running it since the previous line that showed it.
 #include <signal.h>
 #include <time.h>
 #include <unistd.h>
@@ -115,7 +115,8 @@ void say(const QString& line) {
 
 int usage() {
     std::fputs(
-        "usage: pastoro_wl_clip watch [--hash] | set TEXT | set-file PATH | set-secret TEXT\n",
+        "usage: pastoro_wl_clip watch [--hash] [--probe] | set TEXT [--probe] |\n"
+        "       set-file PATH [--probe] | set-secret TEXT\n",
         stderr);
     return 2;
 }
@@ -130,7 +131,9 @@ int main(int argc, char** argv) {
     }
     const QString mode = args[0];
     const bool watching = mode == QLatin1String("watch");
-    if (!watching && args.size() != 2) {
+    const bool hash = args.contains(QStringLiteral("--hash"));
+    const bool probing = args.contains(QStringLiteral("--probe"));
+    if (!watching && args.size() != 2 + int(probing)) {
         return usage();
     }
     quitOnSignals(app);
@@ -142,8 +145,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pastoro_wl_clip: %s\n", qPrintable(whyNot));
         return 1;
     }
-    StallProbe probe;
-    const bool hash = args.contains(QStringLiteral("--hash"));
+    std::unique_ptr<StallProbe> probe;
+    if (probing) {
+        probe = std::make_unique<StallProbe>();
+    }
+    const auto gap = [&probe] {
+        return probe ? QStringLiteral(" gap=%1").arg(probe->takeLongest()) : QString();
+    };
 
     if (watching) {
         QObject::connect(clipboard.get(), &platform::Clipboard::changed,
@@ -151,12 +159,12 @@ int main(int argc, char** argv) {
         QObject::connect(
             clipboard.get(), &platform::Clipboard::readFinished, [&](const ClipRead& read) {
                 const long long time = nowMicros();
-                QString line = QStringLiteral("read change=%1 kind=%2 bytes=%3 time=%4 gap=%5")
+                QString line = QStringLiteral("read change=%1 kind=%2 bytes=%3 time=%4")
                                    .arg(read.change)
                                    .arg(QLatin1String(kindName(read.kind)))
                                    .arg(utf8Length(read.text))
-                                   .arg(time)
-                                   .arg(probe.takeLongest());
+                                   .arg(time) +
+                               gap();
                 if (hash) {
                     line += QStringLiteral(" md5=") +
                             QString::fromLatin1(QCryptographicHash::hash(read.text.toUtf8(),
@@ -171,7 +179,7 @@ int main(int argc, char** argv) {
     }
 
     QObject::connect(clipboard.get(), &platform::WaylandClipboard::ownContentReplaced, [&] {
-        say(QStringLiteral("replaced gap=%1").arg(probe.takeLongest()));
+        say(QStringLiteral("replaced") + gap());
         app.quit();
     });
     bool offered = false;
@@ -194,7 +202,7 @@ int main(int argc, char** argv) {
         std::fputs("pastoro_wl_clip: the compositor refused the content\n", stderr);
         return 1;
     }
-    probe.takeLongest();
+    gap();
     say(QStringLiteral("ready ") + clipboard->protocol());
     return app.exec();
 }

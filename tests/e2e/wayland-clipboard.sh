@@ -14,8 +14,9 @@ command -v wl-copy >/dev/null || { echo "wl-clipboard is not installed; skipped"
 max_gap_ms=100
 
 watch_out=$E2E_HOME/watch.out
-"$TOOL" watch --hash >"$watch_out" 2>&1 &
-E2E_PIDS+=("$!")
+"$TOOL" watch --hash --probe >"$watch_out" 2>&1 &
+watch_pid=$!
+E2E_PIDS+=("$watch_pid")
 seen=0
 
 # next_read [SECONDS]: sets READ to the next "read" line of the watcher after those taken.
@@ -113,7 +114,7 @@ pass "a cleared clipboard reads as its owner gone"
 # offer_from_tool MODE ARG: the tool offers a text; waits until it owns the clipboard.
 offer_from_tool() {
   tool_out=$E2E_HOME/tool-$RANDOM.out
-  "$TOOL" "$1" "$2" >"$tool_out" 2>&1 &
+  "$TOOL" "$1" "$2" --probe >"$tool_out" 2>&1 &
   tool_pid=$!
   E2E_PIDS+=("$tool_pid")
   for _ in $(seq 1 200); do
@@ -144,3 +145,9 @@ wl-paste -n >"$E2E_HOME/pasted.txt" || fail "wl-paste failed on 10 MB"
 cmp -s "$big" "$E2E_HOME/pasted.txt" || fail "wl-paste read the 10 MB text differently"
 gap=$(replace_and_check_gap "10 MB")
 pass "wl-paste reads a 10 MB text the backend offers (longest stall $gap ms)"
+
+# Leaving on SIGTERM closes the backend down as the program does (and lets the sanitizers
+# check it).
+kill -TERM "$watch_pid"
+wait "$watch_pid" || fail "the watcher did not close down cleanly: $(tail -n 5 "$watch_out")"
+pass "the backend closes down cleanly"
