@@ -55,6 +55,11 @@ public:
         sinceTick_.start();
         timer_.start();
     }
+    /// Forgets the gaps so far, the one still open too.
+    void reset() {
+        longest_ = 0;
+        sinceTick_.restart();
+    }
     /// The longest gap since the last call, counting the one still open.
     qint64 takeLongest() {
         const qint64 longest = std::max(longest_, sinceTick_.elapsed());
@@ -149,6 +154,10 @@ int main(int argc, char** argv) {
     if (probing) {
         probe = std::make_unique<StallProbe>();
     }
+    QObject::connect(clipboard.get(), &platform::WaylandClipboard::accessLost, [&] {
+        std::fputs("pastoro_wl_clip: the compositor went away\n", stderr);
+        app.exit(1);
+    });
     const auto gap = [&probe] {
         return probe ? QStringLiteral(" gap=%1").arg(probe->takeLongest()) : QString();
     };
@@ -159,12 +168,13 @@ int main(int argc, char** argv) {
         QObject::connect(
             clipboard.get(), &platform::Clipboard::readFinished, [&](const ClipRead& read) {
                 const long long time = nowMicros();
+                const QString stall = gap();  // before this handler's own work
                 QString line = QStringLiteral("read change=%1 kind=%2 bytes=%3 time=%4")
                                    .arg(read.change)
                                    .arg(QLatin1String(kindName(read.kind)))
                                    .arg(utf8Length(read.text))
                                    .arg(time) +
-                               gap();
+                               stall;
                 if (hash) {
                     line += QStringLiteral(" md5=") +
                             QString::fromLatin1(QCryptographicHash::hash(read.text.toUtf8(),
@@ -172,6 +182,9 @@ int main(int argc, char** argv) {
                                                     .toHex());
                 }
                 say(line + QStringLiteral(" text=") + firstChars(read.text));
+                if (probe) {
+                    probe->reset();  // the gaps count the backend's work, not this printing
+                }
             });
         say(QStringLiteral("ready ") + clipboard->protocol());
         clipboard->start();
@@ -202,7 +215,9 @@ int main(int argc, char** argv) {
         std::fputs("pastoro_wl_clip: the compositor refused the content\n", stderr);
         return 1;
     }
-    gap();
+    if (probe) {
+        probe->reset();
+    }
     say(QStringLiteral("ready ") + clipboard->protocol());
     return app.exec();
 }

@@ -50,8 +50,10 @@ WaylandClipboard::WaylandClipboard(std::unique_ptr<wayland::WaylandConnection> c
         [this](OfferId offer) { control().destroyOffer(proxyOf(offer)); });
     connect(reads_.get(), &wayland::ClipboardReads::changed, this, &Clipboard::changed);
     connect(reads_.get(), &wayland::ClipboardReads::readFinished, this, &WaylandClipboard::deliver);
-    connect(connection_.get(), &wayland::WaylandConnection::lost, this,
-            [this] { deviceLive_ = false; });
+    connect(connection_.get(), &wayland::WaylandConnection::lost, this, [this] {
+        deviceLive_ = false;
+        emit accessLost();
+    });
 }
 
 bool WaylandClipboard::setUp(QString* whyNot) {
@@ -120,6 +122,7 @@ void WaylandClipboard::deviceFinished() {
     reads_->releaseAll();
     control().destroyDevice();
     connection_->flush();
+    emit accessLost();
 }
 
 bool WaylandClipboard::receive(wl_proxy* offer, const QByteArray& type, int writeEnd) {

@@ -45,6 +45,8 @@ public:
 signals:
     /// The newest content set here was replaced by another (or the clipboard was cleared).
     void ownContentReplaced();
+    /// The compositor went away or ended clipboard access: nothing more is seen or set here.
+    void accessLost();
 
 private:
     explicit WaylandClipboard(std::unique_ptr<wayland::WaylandConnection> connection);
