@@ -1,5 +1,7 @@
 // Drives the Wayland clipboard backend directly, for end-to-end checks and figures.
-//   pastoro_wl_clip watch [--hash] [--probe]   prints each change and each read
+//   pastoro_wl_clip watch [--hash] [--probe] [--set-file PATH]
+//                                               prints each change and each read; puts the
+//                                               text of PATH on the clipboard after the first
 //   pastoro_wl_clip set TEXT [--probe]          offers TEXT until another content replaces it
 //   pastoro_wl_clip set-file PATH [--probe]     the same with the text of a file (UTF-8)
 //   pastoro_wl_clip set-secret TEXT             offers TEXT as text/plain marked secret the
@@ -118,6 +120,17 @@ void say(const QString& line) {
     std::fflush(stdout);
 }
 
+/// The text of a file, read as UTF-8.
+bool readText(const QString& path, QString& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "pastoro_wl_clip: cannot read %s\n", qPrintable(path));
+        return false;
+    }
+    text = QString::fromUtf8(file.readAll());
+    return true;
+}
+
 int usage() {
     std::fputs(
         "usage: pastoro_wl_clip watch [--hash] [--probe] | set TEXT [--probe] |\n"
@@ -138,6 +151,8 @@ int main(int argc, char** argv) {
     const bool watching = mode == QLatin1String("watch");
     const bool hash = args.contains(QStringLiteral("--hash"));
     const bool probing = args.contains(QStringLiteral("--probe"));
+    const qsizetype setFileAt = args.indexOf(QStringLiteral("--set-file"));
+    const QString fileToSet = watching && setFileAt > 0 ? args.value(setFileAt + 1) : QString();
     if (!watching && args.size() != 2 + int(probing)) {
         return usage();
     }
@@ -163,6 +178,10 @@ int main(int argc, char** argv) {
     };
 
     if (watching) {
+        QString textToSet;
+        if (!fileToSet.isEmpty() && !readText(fileToSet, textToSet)) {
+            return 1;
+        }
         QObject::connect(clipboard.get(), &platform::Clipboard::changed,
                          [&] { say(QStringLiteral("changed %1").arg(clipboard->changeCount())); });
         QObject::connect(
@@ -182,6 +201,11 @@ int main(int argc, char** argv) {
                                                     .toHex());
                 }
                 say(line + QStringLiteral(" text=") + firstChars(read.text));
+                if (!textToSet.isNull()) {
+                    // The program's own copy, read back on the same event loop.
+                    say(clipboard->setText(std::exchange(textToSet, QString())) ? "set"
+                                                                                : "set refused");
+                }
                 if (probe) {
                     probe->reset();  // the gaps count the backend's work, not this printing
                 }
@@ -199,12 +223,11 @@ int main(int argc, char** argv) {
     if (mode == QLatin1String("set")) {
         offered = clipboard->setText(args[1]);
     } else if (mode == QLatin1String("set-file")) {
-        QFile file(args[1]);
-        if (!file.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "pastoro_wl_clip: cannot read %s\n", qPrintable(args[1]));
+        QString text;
+        if (!readText(args[1], text)) {
             return 1;
         }
-        offered = clipboard->setText(QString::fromUtf8(file.readAll()));
+        offered = clipboard->setText(text);
     } else if (mode == QLatin1String("set-secret")) {
         offered = clipboard->offer(
             {{"text/plain", args[1].toUtf8()}, {"x-kde-passwordManagerHint", "secret"}});

@@ -146,6 +146,23 @@ cmp -s "$big" "$E2E_HOME/pasted.txt" || fail "wl-paste read the 10 MB text diffe
 gap=$(replace_and_check_gap "10 MB")
 pass "wl-paste reads a 10 MB text the backend offers (longest stall $gap ms)"
 
+# Pastoro reads back its own copies on the same event loop that serves them.
+self_out=$E2E_HOME/self.out
+"$TOOL" watch --hash --probe --set-file "$big" >"$self_out" 2>&1 &
+self_pid=$!
+E2E_PIDS+=("$self_pid")
+for _ in $(seq 1 500); do
+  grep -q '^read change=2 ' "$self_out" && break
+  sleep 0.02
+done
+READ=$(grep '^read change=2 ' "$self_out") || fail "its own 10 MB copy was not read back: $(cat "$self_out")"
+[ "$(field bytes "$READ")" = "$big_bytes" ] && [ "$(field md5 "$READ")" = "$big_md5" ] ||
+  fail "its own 10 MB copy came back changed: $READ"
+[ "$(field gap "$READ")" -le $max_gap_ms ] || fail "the event loop stalled on its own copy: $READ"
+kill -TERM "$self_pid"
+wait "$self_pid" || fail "the self-reading watcher did not close down cleanly"
+pass "its own 10 MB copy reads back whole on the same event loop (longest stall $(field gap "$READ") ms)"
+
 # Leaving on SIGTERM closes the backend down as the program does (and lets the sanitizers
 # check it).
 kill -TERM "$watch_pid"

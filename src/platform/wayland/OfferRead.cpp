@@ -27,7 +27,11 @@ OfferRead::OfferRead(OfferPlan plan, Receive receive, std::chrono::milliseconds 
       bound_(bound),
       part_(nullptr, &deletePartLater) {}
 
-OfferRead::~OfferRead() = default;
+OfferRead::~OfferRead() {
+    // Not from inside the part's own signal here: it goes at once, not at the next turn of an
+    // event loop that may never come.
+    delete part_.release();
+}
 
 void OfferRead::start() {
     if (plan_.offer == 0 || plan_.textType.isEmpty()) {
