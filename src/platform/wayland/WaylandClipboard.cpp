@@ -1,0 +1,197 @@
+#include "platform/wayland/WaylandClipboard.h"
+
+#include <unistd.h>
+
+#include <QtDebug>
+
+#include "platform/wayland/ClipboardReads.h"
+#include "platform/wayland/PipeWriter.h"
+#include "platform/wayland/TransferBound.h"
+#include "platform/wayland/WaylandConnection.h"
+
+namespace platform {
+
+using wayland::OfferId;
+
+namespace {
+
+OfferId idOf(wl_proxy* offer) {
+    return reinterpret_cast<OfferId>(offer);
+}
+
+wl_proxy* proxyOf(OfferId offer) {
+    return reinterpret_cast<wl_proxy*>(offer);
+}
+
+}  // namespace
+
+std::unique_ptr<WaylandClipboard> WaylandClipboard::open(QString* whyNot) {
+    auto connection = wayland::WaylandConnection::open(whyNot);
+    if (!connection) {
+        return nullptr;
+    }
+    std::unique_ptr<WaylandClipboard> clipboard(new WaylandClipboard(std::move(connection)));
+    if (!clipboard->setUp(whyNot)) {
+        return nullptr;
+    }
+    return clipboard;
+}
+
+std::unique_ptr<Clipboard> makeWaylandClipboard(QString* whyNot) {
+    return WaylandClipboard::open(whyNot);
+}
+
+WaylandClipboard::WaylandClipboard(std::unique_ptr<wayland::WaylandConnection> connection)
+    : connection_(std::move(connection)) {
+    reads_ = std::make_unique<wayland::ClipboardReads>(
+        [this](OfferId offer, const QByteArray& type, int writeEnd) {
+            return receive(proxyOf(offer), type, writeEnd);
+        },
+        [this](OfferId offer) { control().destroyOffer(proxyOf(offer)); });
+    connect(reads_.get(), &wayland::ClipboardReads::changed, this, &Clipboard::changed);
+    connect(reads_.get(), &wayland::ClipboardReads::readFinished, this, &WaylandClipboard::deliver);
+    connect(connection_.get(), &wayland::WaylandConnection::lost, this, [this] {
+        deviceLive_ = false;
+        emit accessLost();
+    });
+}
+
+bool WaylandClipboard::setUp(QString* whyNot) {
+    control().createDevice(connection_->seat(), this);
+    deviceLive_ = true;
+    // The device's first selection event, with the content present now, arrives meanwhile.
+    if (!connection_->settle()) {
+        if (whyNot != nullptr) {
+            *whyNot = QStringLiteral("the Wayland compositor did not answer");
+        }
+        return false;
+    }
+    connection_->startDispatching();
+    return !connection_->broken();
+}
+
+WaylandClipboard::~WaylandClipboard() {
+    reads_->releaseAll();
+    reads_.reset();
+    for (auto it = sources_.cbegin(); it != sources_.cend(); ++it) {
+        control().destroySource(it.key());
+    }
+}
+
+wayland::DataControl& WaylandClipboard::control() const {
+    return connection_->dataControl();
+}
+
+bool WaylandClipboard::usable() const {
+    return deviceLive_ && !connection_->broken();
+}
+
+QString WaylandClipboard::protocol() const {
+    return QStringLiteral("%1 version %2")
+        .arg(QString::fromLatin1(control().interfaceName()))
+        .arg(control().version());
+}
+
+void WaylandClipboard::start() {
+    reads_->start();
+}
+
+quint64 WaylandClipboard::changeCount() const {
+    return reads_->changeCount();
+}
+
+void WaylandClipboard::offerIntroduced(wl_proxy* offer) {
+    reads_->offerIntroduced(idOf(offer));
+}
+
+void WaylandClipboard::typeOffered(wl_proxy* offer, const char* type) {
+    reads_->typeOffered(idOf(offer), QByteArray(type));
+}
+
+void WaylandClipboard::clipboardSelected(wl_proxy* offer) {
+    reads_->clipboardSelected(idOf(offer));
+}
+
+void WaylandClipboard::primarySelected(wl_proxy* offer) {
+    reads_->primarySelected(idOf(offer));
+}
+
+void WaylandClipboard::deviceFinished() {
+    qWarning("Wayland clipboard: the compositor ended clipboard access for the seat");
+    deviceLive_ = false;
+    reads_->releaseAll();
+    control().destroyDevice();
+    connection_->flush();
+    emit accessLost();
+}
+
+bool WaylandClipboard::receive(wl_proxy* offer, const QByteArray& type, int writeEnd) {
+    const bool possible = usable() && offer != nullptr;
+    if (possible) {
+        // The request carries a duplicate of the descriptor; closing ours at once leaves the
+        // owner's as the only writer, so the read ends when the owner is done.
+        control().receive(offer, type.constData(), writeEnd);
+        connection_->flush();
+    }
+    ::close(writeEnd);
+    return possible;
+}
+
+void WaylandClipboard::deliver(const ClipRead& read) {
+    if (read.knowsText()) {
+        known_ = read.text;
+    } else if (read.kind != ClipRead::Kind::Unanswered) {
+        known_.clear();
+    }
+    emit readFinished(read);
+}
+
+void WaylandClipboard::sendRequested(wl_proxy* source, const char* type, int fd) {
+    const auto it = sources_.constFind(source);
+    std::optional<QByteArray> bytes;
+    if (it != sources_.cend()) {
+        bytes = it->bytesFor(QByteArray(type));
+    }
+    if (!bytes) {
+        ::close(fd);
+        return;
+    }
+    auto* writer = new wayland::PipeWriter(fd, std::move(*bytes), wayland::kSendBound, this);
+    connect(writer, &wayland::PipeWriter::finished, writer, &QObject::deleteLater);
+}
+
+void WaylandClipboard::sourceCancelled(wl_proxy* source) {
+    sources_.remove(source);
+    control().destroySource(source);
+    connection_->flush();
+    if (source == newestSource_) {
+        newestSource_ = nullptr;
+        emit ownContentReplaced();
+    }
+}
+
+bool WaylandClipboard::setText(const QString& text) {
+    if (!serve(wayland::ServedContent::ofText(text))) {
+        return false;
+    }
+    known_ = text;
+    return true;
+}
+
+bool WaylandClipboard::offer(const QList<Part>& parts) {
+    return serve(wayland::ServedContent::ofParts(parts));
+}
+
+bool WaylandClipboard::serve(wayland::ServedContent content) {
+    if (!usable()) {
+        return false;
+    }
+    wl_proxy* source = control().createSource(content.types());
+    sources_.insert(source, std::move(content));
+    control().setSelection(source);
+    newestSource_ = source;
+    connection_->flush();
+    return true;
+}
+
+}  // namespace platform

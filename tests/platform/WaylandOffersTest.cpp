@@ -1,0 +1,477 @@
+// What the Wayland clipboard makes of the compositor's offers: which type it reads, when a
+// content is secret, how changes are counted and read, and what it serves of its own.
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <map>
+#include <set>
+
+#include "WaylandEventLoop.h"
+#include "platform/wayland/ClipboardReads.h"
+#include "platform/wayland/OfferTracker.h"
+#include "platform/wayland/ServedContent.h"
+#include "platform/wayland/TextTypes.h"
+#include "platform/wayland/WaylandClipboard.h"
+
+namespace {
+
+using platform::ClipRead;
+using platform::ClipReadScheduler;
+using namespace platform::wayland;
+using namespace std::chrono_literals;
+using Kind = ClipRead::Kind;
+
+constexpr char kUtf8Plain[] = "text/plain;charset=utf-8";
+
+TEST(TextTypes, ReadsTheMostWantedTextTypeOnOffer) {
+    struct Case {
+        QByteArrayList offered;
+        QByteArray chosen;
+    };
+    const Case cases[] = {
+        {{"text/html", "text/plain", kUtf8Plain}, kUtf8Plain},
+        {{"STRING", "TEXT", "UTF8_STRING", "text/plain"}, "UTF8_STRING"},
+        {{"STRING", "TEXT", "text/plain"}, "text/plain"},
+        {{"STRING", "TEXT"}, "TEXT"},
+        {{"image/png", "STRING"}, "STRING"},
+        {{"image/png", "text/html", "text/uri-list"}, ""},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(chooseTextType(c.offered), c.chosen) << c.offered.join(' ').constData();
+    }
+}
+
+TEST(TextTypes, DecodesLatin1ForStringAndUtf8ForTheRest) {
+    const QString text = QStringLiteral("été, 25 €");
+    for (const QByteArray& type : textTypes()) {
+        const QByteArray bytes = encodeText(text, type);
+        if (type == "STRING") {
+            EXPECT_EQ(bytes, QByteArray("\xe9t\xe9, 25 ?"));  // no euro in Latin-1
+            EXPECT_EQ(decodeText("\xe9t\xe9", type), QStringLiteral("été"));
+        } else {
+            EXPECT_EQ(bytes, text.toUtf8()) << type.constData();
+            EXPECT_EQ(decodeText(bytes, type), text) << type.constData();
+        }
+    }
+}
+
+TEST(TextTypes, OnlyTheWordSecretMarksASecret) {
+    for (const char* hint : {"secret", "secret\n", " secret "}) {
+        EXPECT_TRUE(hintMarksSecret(hint)) << hint;
+    }
+    for (const char* hint : {"", "Secret", "not secret", "secrets", "public"}) {
+        EXPECT_FALSE(hintMarksSecret(hint)) << hint;
+    }
+}
+
+// --- OfferTracker: scripted device events ---------------------------------------------------
+
+/// One device event: 'i' offer introduced, 't' type offered, 's' clipboard selected,
+/// 'p' primary selection; offer 0 stands for none.
+struct Event {
+    char what;
+    OfferId offer;
+    QByteArray type = {};
+};
+
+struct TrackerCase {
+    const char* name;
+    std::vector<Event> events;
+    OfferPlan plan;
+    std::vector<OfferId> released;
+    std::vector<ClipReadScheduler::Notice> notices;
+};
+
+TEST(OfferTracker, SaysWhatToReadAndWhichOffersToRelease) {
+    using N = ClipReadScheduler::Notice;
+    const QByteArray hint = kSecretHintType;
+    const TrackerCase cases[] = {
+        {"a text offer",
+         {{'i', 1}, {'t', 1, "image/png"}, {'t', 1, "text/plain"}, {'s', 1}},
+         {1, "text/plain", false},
+         {},
+         {N::ContentChanged}},
+        {"UTF-8 before plain",
+         {{'i', 1}, {'t', 1, "STRING"}, {'t', 1, "text/plain"}, {'t', 1, kUtf8Plain}, {'s', 1}},
+         {1, kUtf8Plain, false},
+         {},
+         {N::ContentChanged}},
+        {"a password manager's secret",
+         {{'i', 1}, {'t', 1, "text/plain"}, {'t', 1, hint}, {'s', 1}},
+         {1, "text/plain", true},
+         {},
+         {N::ContentChanged}},
+        {"no text on offer",
+         {{'i', 1}, {'t', 1, "image/png"}, {'s', 1}},
+         {1, "", false},
+         {},
+         {N::ContentChanged}},
+        {"the owner quits",
+         {{'i', 1}, {'t', 1, "text/plain"}, {'s', 1}, {'s', 0}},
+         {0, "", false},
+         {1},
+         {N::ContentChanged, N::OwnerGone}},
+        {"a new content releases the one before",
+         {{'i', 1}, {'t', 1, "text/plain"}, {'s', 1}, {'i', 2}, {'t', 2, "TEXT"}, {'s', 2}},
+         {2, "TEXT", false},
+         {1},
+         {N::ContentChanged, N::ContentChanged}},
+        {"primary selections are released, never read",
+         {{'i', 1},
+          {'t', 1, "text/plain"},
+          {'s', 1},
+          {'i', 2},
+          {'t', 2, "text/plain"},
+          {'p', 2},
+          {'i', 3},
+          {'p', 3},
+          {'p', 0}},
+         {1, "text/plain", false},
+         {2, 3},
+         {N::ContentChanged}},
+        {"an offer no selection used is released",
+         {{'i', 1}, {'i', 2}, {'t', 2, "text/plain"}, {'s', 2}},
+         {2, "text/plain", false},
+         {1},
+         {N::ContentChanged}},
+    };
+    for (const TrackerCase& c : cases) {
+        OfferTracker tracker;
+        std::vector<ClipReadScheduler::Notice> notices;
+        for (const Event& e : c.events) {
+            switch (e.what) {
+                case 'i':
+                    tracker.offerIntroduced(e.offer);
+                    break;
+                case 't':
+                    tracker.typeOffered(e.offer, e.type);
+                    break;
+                case 's':
+                    notices.push_back(tracker.clipboardSelected(e.offer));
+                    break;
+                case 'p':
+                    tracker.primarySelected(e.offer);
+                    break;
+            }
+        }
+        EXPECT_EQ(tracker.current(), c.plan) << c.name;
+        EXPECT_EQ(tracker.takeReleased(), c.released) << c.name;
+        EXPECT_EQ(notices, c.notices) << c.name;
+        // Going away releases what is still held, once.
+        tracker.releaseAll();
+        std::vector<OfferId> all = c.released;
+        for (OfferId offer : tracker.takeReleased()) {
+            all.push_back(offer);
+        }
+        std::set<OfferId> introduced;
+        for (const Event& e : c.events) {
+            if (e.what == 'i') {
+                introduced.insert(e.offer);
+            }
+        }
+        EXPECT_EQ(std::set<OfferId>(all.begin(), all.end()), introduced) << c.name;
+        EXPECT_EQ(all.size(), introduced.size()) << c.name;
+    }
+}
+
+// --- ClipboardReads: scripted contents with a fake owner ------------------------------------
+
+/// How an offer's owner answers a request for one type.
+struct Answer {
+    QByteArray bytes;
+    bool silent = false;  ///< keeps the pipe open and never writes
+};
+using Content = std::vector<std::pair<QByteArray, Answer>>;
+
+/// The other programs: answer requests through the pipe as scripted, and record them.
+class FakeOwners {
+public:
+    ~FakeOwners() {
+        for (int fd : heldOpen_) {
+            ::close(fd);
+        }
+    }
+    void own(OfferId offer, Content content) { contents_[offer] = std::move(content); }
+
+    bool receive(OfferId offer, const QByteArray& type, int writeEnd) {
+        requests.emplace_back(offer, type);
+        for (const auto& [offered, answer] : contents_[offer]) {
+            if (offered != type) {
+                continue;
+            }
+            if (answer.silent) {
+                heldOpen_.push_back(writeEnd);
+                return true;
+            }
+            EXPECT_EQ(::write(writeEnd, answer.bytes.constData(), size_t(answer.bytes.size())),
+                      answer.bytes.size());
+        }
+        ::close(writeEnd);
+        return true;
+    }
+
+    std::vector<std::pair<OfferId, QByteArray>> requests;
+
+private:
+    std::map<OfferId, Content> contents_;
+    std::vector<int> heldOpen_;
+};
+
+/// One step of a scenario: a new content on the clipboard (offer 0: cleared), a primary
+/// selection, start(), or letting the event loop run until the reads so far are in.
+struct Step {
+    enum What { Copy, Primary, Start, Settle } what;
+    OfferId offer = 0;
+    Content content = {};
+};
+
+struct ReadsCase {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<ClipRead> reads;
+    std::vector<std::pair<OfferId, QByteArray>> requests;
+    quint64 changes;
+};
+
+const Step kStart{Step::Start};
+const Step kSettle{Step::Settle};
+Step copy(OfferId offer, Content content) {
+    return {Step::Copy, offer, std::move(content)};
+}
+Step cleared() {
+    return {Step::Copy, 0};
+}
+Content text(const QByteArray& bytes, const QByteArray& type = "text/plain") {
+    return {{type, {bytes}}};
+}
+const Content kSilent = {{"text/plain", {"", true}}};
+const QByteArray kHint = kSecretHintType;
+
+class ClipboardReadsTest : public testing::Test {
+protected:
+    /// Plays the steps, lets every read end, and checks what came out.
+    void play(const ReadsCase& c) {
+        wayland_test::ensureApplication();
+        FakeOwners owners;
+        std::vector<OfferId> released;
+        ClipboardReads reads([&owners](OfferId offer, const QByteArray& type,
+                                       int fd) { return owners.receive(offer, type, fd); },
+                             [&released](OfferId offer) { released.push_back(offer); }, kBound);
+        std::vector<ClipRead> got;
+        QObject::connect(&reads, &ClipboardReads::readFinished,
+                         [&got](const ClipRead& read) { got.push_back(read); });
+
+        // Reads end within the bound; once none is under way, nothing more can come.
+        const auto settle = [&] {
+            ASSERT_TRUE(wayland_test::runUntil([&] { return !reads.reading(); })) << c.name;
+            QCoreApplication::processEvents();
+        };
+        for (const Step& step : c.steps) {
+            switch (step.what) {
+                case Step::Copy:
+                case Step::Primary:
+                    if (step.offer != 0) {
+                        owners.own(step.offer, step.content);
+                        reads.offerIntroduced(step.offer);
+                        for (const auto& part : step.content) {
+                            reads.typeOffered(step.offer, part.first);
+                        }
+                    }
+                    if (step.what == Step::Copy) {
+                        reads.clipboardSelected(step.offer);
+                    } else {
+                        reads.primarySelected(step.offer);
+                    }
+                    break;
+                case Step::Start:
+                    reads.start();
+                    break;
+                case Step::Settle:
+                    settle();
+                    break;
+            }
+        }
+        settle();
+
+        ASSERT_EQ(got.size(), c.reads.size()) << c.name;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].change, c.reads[i].change) << c.name << " read " << i;
+            EXPECT_EQ(got[i].kind, c.reads[i].kind) << c.name << " read " << i;
+            EXPECT_EQ(got[i].text, c.reads[i].text) << c.name << " read " << i;
+        }
+        EXPECT_EQ(owners.requests, c.requests) << c.name;
+        EXPECT_EQ(reads.changeCount(), c.changes) << c.name;
+        // Every offer but the current one's is released by now.
+        std::set<OfferId> unreleased;
+        for (const Step& step : c.steps) {
+            if (step.offer != 0) {
+                unreleased.insert(step.offer);
+            }
+        }
+        for (OfferId offer : released) {
+            EXPECT_EQ(unreleased.erase(offer), 1u) << c.name << " released twice: " << offer;
+        }
+        EXPECT_LE(unreleased.size(), 1u) << c.name;
+    }
+
+    static constexpr std::chrono::milliseconds kBound{150};
+};
+
+TEST_F(ClipboardReadsTest, StartReadsWhatIsThereAndCountsFromThen) {
+    const ReadsCase cases[] = {
+        {"an empty clipboard at start", {kStart}, {{1, Kind::NoText, {}}}, {}, 1},
+        {"the text present at start",
+         {copy(1, text("present")), kStart},
+         {{1, Kind::Text, "present"}},
+         {{1, "text/plain"}},
+         1},
+        {"contents before start are not counted",
+         {copy(1, text("old")), copy(2, text("newer")), kStart},
+         {{1, Kind::Text, "newer"}},
+         {{2, "text/plain"}},
+         1},
+        {"nothing before start", {copy(1, text("unseen")), kSettle}, {}, {}, 0},
+    };
+    for (const ReadsCase& c : cases) {
+        play(c);
+    }
+}
+
+TEST_F(ClipboardReadsTest, ReadsEachContentInItsBestTextType) {
+    const ReadsCase cases[] = {
+        {"UTF-8 is asked for, not Latin-1",
+         {kStart, kSettle, copy(1, {{"STRING", {"latin"}}, {kUtf8Plain, {"\xc3\xa9t\xc3\xa9"}}})},
+         {{1, Kind::NoText, {}}, {2, Kind::Text, QStringLiteral("été")}},
+         {{1, kUtf8Plain}},
+         2},
+        {"STRING alone is Latin-1",
+         {kStart, kSettle, copy(1, text("\xe9t\xe9", "STRING"))},
+         {{1, Kind::NoText, {}}, {2, Kind::Text, QStringLiteral("été")}},
+         {{1, "STRING"}},
+         2},
+        {"an image alone is no text and is not fetched",
+         {kStart, kSettle, copy(1, {{"image/png", {"\x89PNG"}}})},
+         {{1, Kind::NoText, {}}, {2, Kind::NoText, {}}},
+         {},
+         2},
+        {"the same text twice is two changes",
+         {kStart, kSettle, copy(1, text("same")), kSettle, copy(2, text("same"))},
+         {{1, Kind::NoText, {}}, {2, Kind::Text, "same"}, {3, Kind::Text, "same"}},
+         {{1, "text/plain"}, {2, "text/plain"}},
+         3},
+        {"an empty text is a text",
+         {kStart, kSettle, copy(1, text(""))},
+         {{1, Kind::NoText, {}}, {2, Kind::Text, ""}},
+         {{1, "text/plain"}},
+         2},
+        {"a cleared clipboard is its owner gone, not a content",
+         {kStart, kSettle, copy(1, text("kept")), kSettle, cleared()},
+         {{1, Kind::NoText, {}}, {2, Kind::Text, "kept"}, {3, Kind::OwnerGone, {}}},
+         {{1, "text/plain"}},
+         3},
+        {"primary selections are neither counted nor read",
+         {kStart, kSettle, {Step::Primary, 1, text("middle click")}},
+         {{1, Kind::NoText, {}}},
+         {},
+         1},
+    };
+    for (const ReadsCase& c : cases) {
+        play(c);
+    }
+}
+
+TEST_F(ClipboardReadsTest, ReadsTheSecretHintFirstAndNeverTheSecret) {
+    const ReadsCase cases[] = {
+        {"marked secret: the text is not fetched",
+         {kStart, kSettle, copy(1, {{"text/plain", {"hunter2"}}, {kHint, {"secret"}}})},
+         {{1, Kind::NoText, {}}, {2, Kind::Secret, {}}},
+         {{1, kHint}},
+         2},
+        {"a hint that says otherwise: the text follows",
+         {kStart, kSettle, copy(1, {{"text/plain", {"shown"}}, {kHint, {"public"}}})},
+         {{1, Kind::NoText, {}}, {2, Kind::Text, "shown"}},
+         {{1, kHint}, {1, "text/plain"}},
+         2},
+        {"a silent hint is unanswered, the text still not fetched",
+         {kStart, kSettle, copy(1, {{"text/plain", {"hunter2"}}, {kHint, {"", true}}})},
+         {{1, Kind::NoText, {}}, {2, Kind::Unanswered, {}}},
+         {{1, kHint}},
+         2},
+        {"a hint overtaken by a new content: its text is not fetched",
+         {kStart, kSettle, copy(1, {{"text/plain", {"old"}}, {kHint, {"public"}}}),
+          copy(2, text("new"))},
+         {{1, Kind::NoText, {}}, {3, Kind::Text, "new"}},
+         {{1, kHint}, {2, "text/plain"}},
+         3},
+    };
+    for (const ReadsCase& c : cases) {
+        play(c);
+    }
+}
+
+TEST_F(ClipboardReadsTest, BurstsCostTwoReadsAndSilentOwnersTheBound) {
+    const ReadsCase cases[] = {
+        {"a burst during a read: the last content is read next",
+         {kStart, kSettle, copy(1, text("one")), copy(2, text("two")), copy(3, text("three")),
+          copy(4, text("four"))},
+         {{1, Kind::NoText, {}}, {5, Kind::Text, "four"}},
+         {{1, "text/plain"}, {4, "text/plain"}},
+         5},
+        {"a silent owner is unanswered after the bound",
+         {kStart, kSettle, copy(1, kSilent)},
+         {{1, Kind::NoText, {}}, {2, Kind::Unanswered, {}}},
+         {{1, "text/plain"}},
+         2},
+        {"after a silent owner, the next content is read",
+         {kStart, kSettle, copy(1, kSilent), copy(2, text("answered"))},
+         {{1, Kind::NoText, {}}, {3, Kind::Text, "answered"}},
+         {{1, "text/plain"}, {2, "text/plain"}},
+         3},
+        {"the owner quits during a read",
+         {kStart, kSettle, copy(1, kSilent), cleared()},
+         {{1, Kind::NoText, {}}, {3, Kind::OwnerGone, {}}},
+         {{1, "text/plain"}},
+         3},
+    };
+    for (const ReadsCase& c : cases) {
+        play(c);
+    }
+}
+
+// --- What Pastoro serves ------------------------------------------------------------------
+
+TEST(ServedContent, ServesATextInEveryTextTypeAndPartsAsGiven) {
+    const ServedContent text = ServedContent::ofText(QStringLiteral("ünï"));
+    EXPECT_EQ(text.types(), textTypes());
+    for (const QByteArray& type : textTypes()) {
+        EXPECT_EQ(text.bytesFor(type), encodeText(QStringLiteral("ünï"), type)) << type.data();
+    }
+    EXPECT_EQ(text.bytesFor("image/png"), std::nullopt);
+
+    const ServedContent parts =
+        ServedContent::ofParts({{"text/plain", "pw"}, {kSecretHintType, "secret"}});
+    EXPECT_EQ(parts.types(), QByteArrayList({"text/plain", kSecretHintType}));
+    EXPECT_EQ(parts.bytesFor(kSecretHintType), QByteArray("secret"));
+    EXPECT_EQ(parts.bytesFor("UTF8_STRING"), std::nullopt);
+}
+
+// --- Without a compositor -------------------------------------------------------------------
+
+TEST(WaylandClipboard, SaysWhyWithoutACompositor) {
+    const QByteArray before = qgetenv("WAYLAND_DISPLAY");
+    struct Case {
+        const char* display;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{"", "WAYLAND_DISPLAY"}, Case{"pastoro-no-such-compositor", "cannot connect"}}) {
+        qputenv("WAYLAND_DISPLAY", c.display);
+        QString whyNot;
+        EXPECT_EQ(platform::makeWaylandClipboard(&whyNot), nullptr) << c.display;
+        EXPECT_THAT(whyNot.toStdString(), testing::HasSubstr(c.reason)) << c.display;
+    }
+    qputenv("WAYLAND_DISPLAY", before);
+}
+
+}  // namespace
