@@ -394,6 +394,12 @@ void MainWindow::ShowMessage(const QString& text) {
     Timer4.start();
 }
 
+void MainWindow::showNotice(const QString& text, const QString& detail) {
+    er->setText(text);
+    er->setToolTip(detail);
+    Timer4.start();
+}
+
 void MainWindow::clearMessage() {
     if (Timer4.isActive()) {
         messageTick();
@@ -402,6 +408,7 @@ void MainWindow::clearMessage() {
 
 void MainWindow::messageTick() {
     er->setText(QString());
+    er->setToolTip(QString());
     Timer4.stop();
 }
 

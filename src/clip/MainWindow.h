@@ -52,6 +52,9 @@ public:
 
     /// The message line: beep, red text, blanked after 5 seconds.
     void ShowMessage(const QString& text);
+    /// The message line without the beep, for a word about the program itself; the tooltip
+    /// may say more.
+    void showNotice(const QString& text, const QString& detail = QString());
 
     /// Shows buffers first..first+2, writing edited boxes back first.
     void ShowBuffers(int first);

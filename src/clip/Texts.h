@@ -24,6 +24,13 @@ inline const QString kPrintNoSelectionText = QStringLiteral("No text selected");
 inline const QString kFileTooLargeText = QStringLiteral("File over 1 MiB: not opened.");
 inline const QString kLineTooLongText = QStringLiteral("Line too long: not opened.");
 
+/// Said once after start on a Wayland desktop without data-control (GNOME); its tooltip says
+/// more.
+inline const QString kWaylandFocusNotice = QStringLiteral("Wayland copies need the focus.");
+inline const QString kWaylandFocusDetail = QStringLiteral(
+    "This desktop lets Pastoro see copies made in Wayland programs only while "
+    "one of its windows has the focus; copies in X11 programs are always seen.");
+
 inline const QString kNoPrinterText = QStringLiteral("No printer is set up.");
 inline const QString kPrintRefusedText = QStringLiteral("The printer did not accept the job.");
 inline const QString kPrintFailedText = QStringLiteral("Not printed: the printer failed.");
@@ -31,10 +38,10 @@ inline const QString kPrinterSilentText = QStringLiteral("The printer did not an
 
 /// Every fixed text the message line shows (a saved file's name follows kWrittenToText).
 inline QStringList messageLineTexts() {
-    return {kNotActiveText,    kNoSelectionText,    kNothingToDeleteText,  kNothingToPasteText,
-            kSameBufferText,   kTooLargeToEditText, kPrintNoSelectionText, kFileTooLargeText,
-            kLineTooLongText,  kNoPrinterText,      kPrintRefusedText,     kPrintFailedText,
-            kPrinterSilentText};
+    return {kNotActiveText,     kNoSelectionText,    kNothingToDeleteText,  kNothingToPasteText,
+            kSameBufferText,    kTooLargeToEditText, kPrintNoSelectionText, kFileTooLargeText,
+            kLineTooLongText,   kNoPrinterText,      kPrintRefusedText,     kPrintFailedText,
+            kPrinterSilentText, kWaylandFocusNotice};
 }
 
 }  // namespace clip

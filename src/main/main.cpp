@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AccessoryWindows.h"
+#include "ClipboardChoice.h"
 #include "app/CommandLine.h"
 #include "app/ProgramDir.h"
 #include "app/SharedState.h"
@@ -16,38 +17,16 @@
 #include "picker/PickerDialogHost.h"
 #include "platform/QtPlatform.h"
 #include "platform/TextPrintJob.h"
-#include "platform/x11/X11Clipboard.h"
 
 namespace {
 
-/// The display Qt was told to use, if any (-display NAME among Qt's own options).
-QByteArray displayOption(const std::vector<std::string>& qtArgs) {
-    for (std::size_t i = 0; i + 1 < qtArgs.size(); ++i) {
-        if (qtArgs[i] == "-display") {
-            return QByteArray::fromStdString(qtArgs[i + 1]);
-        }
-    }
-    return {};
-}
-
-/// On X11 the clipboard is read on a connection of its own, so that no owner can hold the
-/// windows up; elsewhere through Qt.
-std::unique_ptr<platform::Clipboard> chooseClipboard(const std::vector<std::string>& qtArgs) {
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        if (auto x11 = platform::x11::X11Clipboard::open(displayOption(qtArgs))) {
-            return x11;
-        }
-    }
-    return std::make_unique<platform::QtClipboard>();
-}
-
 /// The real platform over Qt. The picker only keeps the reference until its first use.
 struct RealPlatform {
-    explicit RealPlatform(const std::vector<std::string>& qtArgs)
-        : clipboard(chooseClipboard(qtArgs)) {}
+    explicit RealPlatform(ClipboardChoice choice) : clipboardChoice(std::move(choice)) {}
 
     platform::QtDialogs dialogs{app::titleText};
-    std::unique_ptr<platform::Clipboard> clipboard;
+    ClipboardChoice clipboardChoice;
+    platform::Clipboard& clipboard = *clipboardChoice.clipboard;
     platform::QtBeeper beeper;
     platform::SystemClock clock;
     platform::QtProcess process;
@@ -55,8 +34,8 @@ struct RealPlatform {
     platform::QtScreenMetrics screen;
     platform::QtPrinter printer{QCoreApplication::applicationFilePath()};
     picker::PickerDialogHost picker{platform};
-    platform::Platform platform{dialogs,     *clipboard, beeper,  clock, process,
-                                windowOrder, screen,     printer, picker};
+    platform::Platform platform{dialogs,     clipboard, beeper,  clock, process,
+                                windowOrder, screen,    printer, picker};
 };
 
 }  // namespace
@@ -82,7 +61,8 @@ int main(int argc, char** argv) {
             break;
     }
 
-    // A minimised Wayland client may not read the clipboard: use X11 unless the user chose.
+    // The windows stay on X11 (through XWayland on a Wayland desktop), where placing,
+    // minimising and stay-on-top work, unless the user chose otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
@@ -117,12 +97,18 @@ int main(int argc, char** argv) {
         }
     }
 
-    RealPlatform real(cli.qtArgs);
+    RealPlatform real(chooseClipboard(cli.clipboard, cli.qtArgs));
+    // A Wayland compositor may never minimise a window: there captures go on while no
+    // Pastoro window is active.
+    state.captureWhileInactive = waylandSession();
     AccessoryWindows accessories(real.platform, state);
     clip::MainWindow window(real.platform, state, accessories);
     if (!window.load()) {
         return 1;
     }
     window.showAtStart();
+    if (!real.clipboardChoice.notice.isEmpty()) {
+        window.showNotice(real.clipboardChoice.notice, real.clipboardChoice.detail);
+    }
     return QApplication::exec();
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "platform/Clipboard.h"
+
+/// The clipboard the program watches, and what the user is told about it.
+struct ClipboardChoice {
+    std::unique_ptr<platform::Clipboard> clipboard;
+    /// Said once after start: what the choice costs (empty when nothing), and more about it.
+    QString notice, detail;
+};
+
+/// On a Wayland desktop whose compositor offers data-control, its own clipboard, so copies in
+/// native programs are seen without the focus; on X11 (also through XWayland) the CLIPBOARD
+/// read on a connection of its own; elsewhere Qt's. `mode` is the user's --clipboard choice;
+/// `qtArgs` may name the X display. Call once the application object exists.
+ClipboardChoice chooseClipboard(app::CommandLine::Clipboard mode,
+                                const std::vector<std::string>& qtArgs);
+
+/// Whether this is a Wayland session, where a window may never become minimised.
+bool waylandSession();
