@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "app/Accessories.h"
 #include "app/DragCarrier.h"
@@ -62,6 +63,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
                         const QString& accessible = {}) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
+    // Only Tab brings the focus to a key: a key clicked with the mouse must not catch the
+    // Return that follows.
+    button->setFocusPolicy(Qt::TabFocus);
     if (!accessible.isEmpty()) {
         button->setAccessibleName(accessible);
     }
@@ -81,6 +85,7 @@ Calculator::Calculator(platform::Platform& platform, app::Accessories& accessori
     setWindowTitle(app::titleText + QStringLiteral(" Drag n drop Calculator"));
     setWindowIcon(QIcon(QStringLiteral(":/calc/calculator.xpm")));
     build();
+    buildTyping();
     showDisplay();
     app::CenterForm(this, platform_.screen);
     platform_.windowOrder.setTopmost(this, menustay->isChecked());
@@ -103,9 +108,13 @@ void Calculator::build() {
     connect(menustay, &QAction::toggled, this,
             [this](bool on) { platform_.windowOrder.setTopmost(this, on); });
 
+    // The client area holds the focus while no key has it, and takes it back from a clicked
+    // key (the keys themselves take no focus from the mouse).
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
+    client_->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(client_);
+    client_->setFocus(Qt::OtherFocusReason);
     ReSize1 = new platform::ReSize(client_, {kClientWidth, kClientHeight}, platform_.screen);
     ReSize1->setObjectName(QStringLiteral("ReSize1"));
     const QSize design = ReSize1->designPixels();
@@ -273,6 +282,49 @@ void Calculator::build() {
     Label1->setTextFormat(Qt::PlainText);
     Label1->hide();
     ReSize1->place(Label1, {1080, 4920, 1515, 315});
+}
+
+void Calculator::buildTyping() {
+    const std::pair<QKeySequence, QPushButton*> typedKeys[] = {
+        {Qt::Key_0, number[0]},       {Qt::Key_1, number[1]},
+        {Qt::Key_2, number[2]},       {Qt::Key_3, number[3]},
+        {Qt::Key_4, number[4]},       {Qt::Key_5, number[5]},
+        {Qt::Key_6, number[6]},       {Qt::Key_7, number[7]},
+        {Qt::Key_8, number[8]},       {Qt::Key_9, number[9]},
+        {Qt::Key_Period, Decimal},    {Qt::Key_Slash, Operator[0]},
+        {Qt::Key_Plus, Operator[1]},  {Qt::Key_Asterisk, Operator[2]},
+        {Qt::Key_Minus, Operator[3]}, {Qt::Key_Equal, Operator[4]},
+        {Qt::Key_Escape, Cancel},     {Qt::Key_Delete, CancelEntry},
+        {QKeySequence::Copy, cop},    {QKeySequence::Paste, past}};
+    // Window shortcuts come before the focused control, so a list with the focus does not
+    // take digits for a search; keys on the keypad find the same shortcuts.
+    for (const auto& [keys, key] : typedKeys) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, key] { typed(key); });
+    }
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &Calculator::returnPressed);
+    }
+}
+
+QPushButton* Calculator::focusedKey() const {
+    return qobject_cast<QPushButton*>(focusWidget());
+}
+
+void Calculator::typed(QPushButton* key) {
+    if (focusedKey() != nullptr) {
+        client_->setFocus(Qt::OtherFocusReason);
+    }
+    key->click();
+}
+
+void Calculator::returnPressed() {
+    if (QPushButton* key = focusedKey()) {
+        key->click();
+    } else {
+        typed(Operator[4]);
+    }
 }
 
 void Calculator::showDisplay() {

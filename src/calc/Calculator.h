@@ -68,10 +68,18 @@ private:
     bool traceOn() const override { return traceOn_; }
 
     void build();
+    void buildTyping();
     void showDisplay();
     void selectLastTapeLine();
     void startDrag(DragOrigin origin);
     bool wouldTake(QObject* target, const QMimeData* mime) const;
+
+    /// A typed key runs the key the mouse would press; the focus leaves the keys, so the
+    /// next Return is "=" again.
+    void typed(QPushButton* key);
+    /// Return presses the key that holds the keyboard focus, and is "=" everywhere else.
+    void returnPressed();
+    QPushButton* focusedKey() const;
 
     void numberClicked(int index);
     void operatorClicked(int index);

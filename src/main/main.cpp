@@ -15,6 +15,7 @@
 #include "clip/MainWindow.h"
 #include "help/HelpFile.h"
 #include "picker/PickerDialogHost.h"
+#include "platform/Look.h"
 #include "platform/QtPlatform.h"
 #include "platform/TextPrintJob.h"
 
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
     qtArgv.push_back(nullptr);
 
     QApplication application(qtArgc, qtArgv.data());
+    // One light look in every window and dialog, whatever the desktop's theme.
+    platform::useProgramPalette();
     QApplication::setApplicationName(QStringLiteral("pastoro"));
     QApplication::setApplicationVersion(QStringLiteral("2.10"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.pastoro.Pastoro"));

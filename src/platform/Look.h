@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <cstdint>
 
 class QWidget;
@@ -17,6 +18,15 @@ inline constexpr std::uint32_t kLightGrey = 0xC0C0C0;
 inline constexpr std::uint32_t kRed = 0x0000FF;
 inline constexpr std::uint32_t kBlack = 0x000000;
 inline constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+/// The program's own palette in every role and colour group: light grey windows and buttons,
+/// white boxes, black text, a navy selection. Nothing is left to the desktop's theme.
+QPalette programPalette();
+
+/// Gives the whole application the program's palette, so that every window, its menu bar and
+/// menus, its tooltips and the boxes it opens look alike on a light and on a dark desktop.
+/// Call once, right after the QApplication is made.
+void useProgramPalette();
 
 /// Sets the whole palette of a widget (window, base, button and all text roles) so that a
 /// dark desktop theme can never leave light text on a light background.

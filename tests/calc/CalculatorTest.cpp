@@ -54,7 +54,8 @@ QString keyObject(const QString& caption) {
     static const QHash<QString, QString> names = {
         {".", "Decimal"},    {"/", "Operator0"},  {"+", "Operator1"},  {"X", "Operator2"},
         {"-", "Operator3"},  {"=", "Operator4"},  {"C", "Cancel"},     {"CE", "CancelEntry"},
-        {"sq", "Command10"}, {"sqr", "Command7"}, {"abs", "Command8"}, {"int", "Command9"}};
+        {"sq", "Command10"}, {"sqr", "Command7"}, {"abs", "Command8"}, {"int", "Command9"},
+        {"&Copy", "cop"},    {"&Paste", "past"}};
     return names.value(caption, QStringLiteral("number") + caption);
 }
 
@@ -81,6 +82,8 @@ protected:
         window = new RecordingCalculator(platform, accessories);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
     template <typename T = QWidget>
@@ -96,6 +99,21 @@ protected:
             click(keyObject(caption));
         }
     }
+    /// Types a key into whatever has the keyboard focus.
+    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : window.data(), key, modifiers);
+    }
+    /// From now on, the names of the keys that run go to `pressed`.
+    void recordPresses() {
+        for (QPushButton* key : window->findChildren<QPushButton*>()) {
+            QObject::connect(key, &QPushButton::clicked, window,
+                             [this, key] { pressed.push_back(key->objectName()); });
+        }
+    }
+    QPushButton* focusedKey() const {
+        return qobject_cast<QPushButton*>(QApplication::focusWidget());
+    }
     QString readout() const { return child<QLabel>("Readout")->text(); }
     QListWidget* list1() const { return child<QListWidget>("List1"); }
     QListWidget* tape() const { return child<QListWidget>("List2"); }
@@ -108,6 +126,7 @@ protected:
     fake::FakePlatform fakes;
     FakeAccessories accessories;
     QPointer<RecordingCalculator> window;
+    QStringList pressed;
 };
 
 TEST_F(CalculatorTest, OpensCentredNotOnTopWithTheTapeHidden) {
@@ -174,6 +193,89 @@ TEST_F(CalculatorTest, KeysReachTheEngineAndTheTapeShowsItsLastLine) {
     keys("7");  // no point to place the digit before
     EXPECT_EQ(fakes.beeper.beeps, 1);
     EXPECT_EQ(readout(), " 3");
+}
+
+TEST_F(CalculatorTest, TypedKeysRunTheKeysTheMouseWouldPress) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* caption;
+    } typing[] = {{Qt::Key_Period, {}, "."},
+                  {Qt::Key_Period, Qt::KeypadModifier, "."},
+                  {Qt::Key_Plus, {}, "+"},
+                  {Qt::Key_Plus, Qt::KeypadModifier, "+"},
+                  {Qt::Key_Minus, {}, "-"},
+                  {Qt::Key_Minus, Qt::KeypadModifier, "-"},
+                  {Qt::Key_Asterisk, {}, "X"},
+                  {Qt::Key_Asterisk, Qt::KeypadModifier, "X"},
+                  {Qt::Key_Slash, {}, "/"},
+                  {Qt::Key_Slash, Qt::KeypadModifier, "/"},
+                  {Qt::Key_Equal, {}, "="},
+                  {Qt::Key_Return, {}, "="},
+                  {Qt::Key_Enter, Qt::KeypadModifier, "="},
+                  {Qt::Key_Escape, {}, "C"},
+                  {Qt::Key_Delete, {}, "CE"},
+                  {Qt::Key_C, Qt::ControlModifier, "&Copy"},
+                  {Qt::Key_V, Qt::ControlModifier, "&Paste"},
+                  {Qt::Key_C, Qt::AltModifier, "&Copy"},  // the captions' access keys
+                  {Qt::Key_P, Qt::AltModifier, "&Paste"}};
+    // A value list with the focus would take typed digits for a search of its lines.
+    keys("5");
+    keepDisplay();
+    list1()->setFocus();
+    recordPresses();
+    const auto typeAndExpect = [this](Qt::Key key, Qt::KeyboardModifiers modifiers,
+                                      const QString& caption) {
+        pressed.clear();
+        type(key, modifiers);
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return !pressed.isEmpty(); }, 1000));  // access keys animate
+        EXPECT_THAT(pressed, ElementsAre(keyObject(caption)))
+            << QKeySequence(key | modifiers).toString().toStdString();
+    };
+    for (int digit = 0; digit <= 9; ++digit) {
+        for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::KeypadModifier}) {
+            typeAndExpect(Qt::Key(Qt::Key_0 + digit), modifiers, QString::number(digit));
+        }
+    }
+    for (const auto& t : typing) {
+        typeAndExpect(t.key, t.modifiers, QString::fromLatin1(t.caption));
+    }
+
+    QTest::keyClicks(QApplication::focusWidget(), "12*3=");
+    EXPECT_EQ(readout(), "36");
+}
+
+TEST_F(CalculatorTest, ReturnAndSpacePressTheFocusedKeyAndReturnIsEqualsElsewhere) {
+    recordPresses();
+    EXPECT_EQ(focusedKey(), nullptr);  // at open no key has the focus
+    type(Qt::Key_Return);
+    EXPECT_THAT(pressed, ElementsAre("Operator4"));
+
+    type(Qt::Key_Tab);
+    QPushButton* key = focusedKey();
+    ASSERT_NE(key, nullptr);
+    pressed.clear();
+    type(Qt::Key_Return);
+    type(Qt::Key_Enter, Qt::KeypadModifier);
+    type(Qt::Key_Space);
+    EXPECT_THAT(pressed, ElementsAre(key->objectName(), key->objectName(), key->objectName()));
+    EXPECT_EQ(focusedKey(), key);
+
+    // Typing or clicking a key takes the focus off the keys, so Return is "=" again.
+    pressed.clear();
+    type(Qt::Key_Plus);
+    type(Qt::Key_Return);
+    EXPECT_THAT(pressed, ElementsAre("Operator1", "Operator4"));
+    EXPECT_EQ(focusedKey(), nullptr);
+
+    type(Qt::Key_Tab);
+    ASSERT_NE(focusedKey(), nullptr);
+    pressed.clear();
+    keys("7");
+    type(Qt::Key_Return);
+    EXPECT_THAT(pressed, ElementsAre("number7", "Operator4"));
+    EXPECT_EQ(focusedKey(), nullptr);
 }
 
 TEST_F(CalculatorTest, DivisionByZeroShowsItsMessage) {
