@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "AccessoryWindows.h"
+#include "RemoteControl.h"
 #include "app/CommandLine.h"
 #include "app/ProgramDir.h"
+#include "app/RemoteClient.h"
 #include "app/SharedState.h"
 #include "app/SharedValues.h"
 #include "clip/MainWindow.h"
@@ -71,7 +73,9 @@ int main(int argc, char** argv) {
             return 0;
         case app::CommandLine::Action::Error:
             std::fprintf(stderr, "pastoro: %s\nTry 'pastoro --help'.\n", cli.error.c_str());
-            return 2;
+            return cli.errorExitCode;
+        case app::CommandLine::Action::Remote:
+            return app::runRemoteCommand(cli.home, cli.request, argv[0]);
         case app::CommandLine::Action::Run:
             break;
     }
@@ -117,6 +121,8 @@ int main(int argc, char** argv) {
     if (!window.load()) {
         return 1;
     }
+    RemoteControl remote(window, *real.clipboard);
+    remote.listen(state.programDir);
     window.showAtStart();
     return QApplication::exec();
 }
