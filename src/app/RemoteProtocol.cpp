@@ -139,7 +139,7 @@ QByteArray ReplyWriter::next() {
                 return kEndMark.toByteArray();
             }
             qsizetype units = std::min(chunkUnits_, text_.size() - at_);
-            if (at_ + units < text_.size() && text_[at_ + units - 1].isHighSurrogate()) {
+            if (at_ + units < text_.size() && text_.at(at_ + units - 1).isHighSurrogate()) {
                 --units;  // the pair goes whole into the next chunk
             }
             const QByteArray bytes = QStringView(text_).sliced(at_, units).toUtf8();

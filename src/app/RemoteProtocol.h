@@ -82,7 +82,8 @@ public:
 
 private:
     enum class State { Head, Chunks, Ended };
-    QString text_;
+    /// Shared with the buffer it came from; const, so that no access makes a copy of it.
+    const QString text_;
     qsizetype chunkUnits_;
     qsizetype at_ = 0;
     State state_ = State::Head;

@@ -30,11 +30,13 @@ std::optional<uid_t> peerUser(qintptr descriptor) {
     return credentials.uid;
 }
 
-/// One client: its request, then its reply.
+/// One client: its request, then its reply. A client of another user gets only a refusal,
+/// after its request: closing on a request not yet read would cut the refusal off.
 class RemoteSession : public QObject {
 public:
-    RemoteSession(QLocalSocket* socket, RemoteCommands& commands, int timeoutMs, QObject* parent)
-        : QObject(parent), socket_(socket), commands_(commands) {
+    RemoteSession(QLocalSocket* socket, RemoteCommands& commands, bool allowed, int timeoutMs,
+                  QObject* parent)
+        : QObject(parent), socket_(socket), commands_(commands), allowed_(allowed) {
         socket_->setParent(this);
         socket_->setReadBufferSize(remote::kMaxRequestBytes);
         connect(socket_, &QLocalSocket::readyRead, this, &RemoteSession::readRequest);
@@ -60,6 +62,13 @@ private:
         received_ += socket_->read(remote::kMaxRequestBytes - received_.size());
         using Status = remote::ParsedRequest::Status;
         const remote::ParsedRequest parsed = remote::parseRequest(received_);
+        if (parsed.status == Status::Incomplete) {
+            return;
+        }
+        if (!allowed_) {
+            sendError(remote::ErrorKind::Refused);
+            return;
+        }
         switch (parsed.status) {
             case Status::Incomplete:
                 return;
@@ -154,6 +163,7 @@ private:
 
     QLocalSocket* socket_;
     RemoteCommands& commands_;
+    bool allowed_;
     QTimer timeout_;
     QByteArray received_;
     bool answered_ = false;
@@ -184,13 +194,8 @@ bool RemoteServer::listen(const QString& path) {
 
 void RemoteServer::accept() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        if (peerUser(socket->socketDescriptor()) != options_.user) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            socket->write(remote::errorReply(remote::ErrorKind::Refused));
-            socket->disconnectFromServer();
-            continue;
-        }
-        new RemoteSession(socket, commands_, options_.requestTimeoutMs, this);
+        const bool allowed = peerUser(socket->socketDescriptor()) == options_.user;
+        new RemoteSession(socket, commands_, allowed, options_.requestTimeoutMs, this);
     }
 }
 
