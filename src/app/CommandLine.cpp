@@ -22,6 +22,39 @@ bool optionValue(const std::vector<std::string>& args, std::size_t& i, const std
     return false;
 }
 
+struct CommandOption {
+    const char* name;
+    remote::Command command;
+};
+constexpr CommandOption kCommandOptions[] = {
+    {"--list", remote::Command::List}, {"--read", remote::Command::Read},
+    {"--copy", remote::Command::Copy}, {"--show", remote::Command::Show},
+    {"--quit", remote::Command::Quit},
+};
+
+/// The command an argument names ("--read 3", "--read=3", "--list"), or null.
+const CommandOption* commandOptionOf(const std::string& arg) {
+    for (const CommandOption& option : kCommandOptions) {
+        const std::string name = option.name;
+        if (arg == name || (remote::takesBuffer(option.command) && arg.rfind(name + "=", 0) == 0)) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+const std::string kBufferRange = "(0 to " + std::to_string(remote::kBufferCount - 1) + ")";
+
+/// The buffer number N as written, or -1 when it is none (not decimal digits, or too large).
+int bufferNumber(const std::string& text) {
+    if (text.empty() || text.size() > 2 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return -1;
+    }
+    const int n = std::stoi(text);
+    return n < remote::kBufferCount ? n : -1;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -33,9 +66,30 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     };
     bool missing = false;
     std::string value;
+    std::optional<remote::Command> command;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
+        const CommandOption* commandOption = commandOptionOf(arg);
+        if (commandOption != nullptr) {
+            if (command) {
+                return fail("give one command at a time");
+            }
+            command = commandOption->command;
+            result.request.command = *command;
+            if (!remote::takesBuffer(*command)) {
+                continue;
+            }
+            optionValue(args, i, commandOption->name, value, missing);
+            if (missing) {
+                return fail(std::string(commandOption->name) + " needs a buffer number " +
+                            kBufferRange);
+            }
+            result.request.buffer = bufferNumber(value);
+            if (result.request.buffer < 0) {
+                result.errorExitCode = 3;
+                return fail("'" + value + "' is not a buffer number " + kBufferRange);
+            }
+        } else if (arg == "--help" || arg == "-h") {
             result.action = CommandLine::Action::Help;
         } else if (arg == "--version") {
             if (result.action == CommandLine::Action::Run) {
@@ -66,11 +120,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option '" + arg + "'");
         }
     }
+    if (command && result.action == CommandLine::Action::Run) {
+        result.action = CommandLine::Action::Remote;
+    }
     return result;
 }
 
 std::string usageText() {
     return "Usage: pastoro [--home DIR] [--clipboard auto|wayland|x11]\n"
+           "       pastoro [--home DIR] --list | --read N | --copy N | --show | --quit\n"
            "Collects every text copied to the clipboard while its window is minimised.\n"
            "\n"
            "  --home DIR   keep settings, help file and saved buffers in DIR\n"
@@ -85,7 +143,17 @@ std::string usageText() {
            "  --show       restore and raise the running copy's window\n"
            "  --quit       end the running copy, saving its settings\n"
            "  --version    print the version and exit\n"
-           "  --help       print this text and exit\n";
+           "  --help       print this text and exit\n"
+           "\n"
+           "Commands for the copy already running for the program directory:\n"
+           "  --list       print each buffer 0 to 17: number, tab, length in characters, tab,\n"
+           "               its first line (at most 60 characters)\n"
+           "  --read N     print buffer N exactly as it is held\n"
+           "  --copy N     put buffer N on the clipboard\n"
+           "  --show       restore and raise the main window\n"
+           "  --quit       save the settings and end, as File Exit does\n"
+           "Exit codes: 0 done; 1 no copy is running for the directory (or it could not do\n"
+           "it); 2 bad usage; 3 N is not a buffer number.\n";
 }
 
 }  // namespace app

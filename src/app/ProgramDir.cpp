@@ -14,16 +14,26 @@ QString resolveProgramDir(const QString& home) {
 
 QString resolveProgramDir(const QString& home, const QString& executableDir,
                           const QString& dataDir) {
+    const QString dir = locateProgramDir(home, executableDir, dataDir);
+    return !dir.isEmpty() && QDir().mkpath(dir) ? dir : QString();
+}
+
+QString locateProgramDir(const QString& home) {
+    return locateProgramDir(home, QCoreApplication::applicationDirPath(),
+                            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString locateProgramDir(const QString& home, const QString& executableDir,
+                         const QString& dataDir) {
     if (!home.isEmpty()) {
-        const QString dir = QDir(home).absolutePath();
-        return QDir().mkpath(dir) ? dir : QString();
+        return QDir(home).absolutePath();
     }
     const bool installed =
         QFileInfo(QDir(executableDir).filePath(QStringLiteral("../share/pastoro"))).isDir();
     if (!installed && QFileInfo(executableDir).isWritable()) {
         return executableDir;
     }
-    return !dataDir.isEmpty() && QDir().mkpath(dataDir) ? dataDir : QString();
+    return dataDir;
 }
 
 }  // namespace app

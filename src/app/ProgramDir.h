@@ -14,4 +14,8 @@ QString resolveProgramDir(const QString& home);
 QString resolveProgramDir(const QString& home, const QString& executableDir,
                           const QString& dataDir);
 
+/// Where resolveProgramDir would point, creating nothing: the folder a running copy uses.
+QString locateProgramDir(const QString& home);
+QString locateProgramDir(const QString& home, const QString& executableDir, const QString& dataDir);
+
 }  // namespace app

@@ -8,8 +8,10 @@
 
 #include "AccessoryWindows.h"
 #include "ClipboardChoice.h"
+#include "RemoteControl.h"
 #include "app/CommandLine.h"
 #include "app/ProgramDir.h"
+#include "app/RemoteClient.h"
 #include "app/SharedState.h"
 #include "app/SharedValues.h"
 #include "clip/MainWindow.h"
@@ -57,7 +59,9 @@ int main(int argc, char** argv) {
             return 0;
         case app::CommandLine::Action::Error:
             std::fprintf(stderr, "pastoro: %s\nTry 'pastoro --help'.\n", cli.error.c_str());
-            return 2;
+            return cli.errorExitCode;
+        case app::CommandLine::Action::Remote:
+            return app::runRemoteCommand(cli.home, cli.request, argv[0]);
         case app::CommandLine::Action::Run:
             break;
     }
@@ -109,6 +113,8 @@ int main(int argc, char** argv) {
     if (!window.load()) {
         return 1;
     }
+    RemoteControl remote(window, real.clipboard);
+    remote.listen(state.programDir);
     window.showAtStart();
     if (!real.clipboardChoice.notice.isEmpty()) {
         window.showNotice(real.clipboardChoice.notice, real.clipboardChoice.detail);

@@ -1,6 +1,5 @@
 #include <unistd.h>
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFontMetrics>
 #include <QProcess>
@@ -9,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/ProgramDirKey.h"
 #include "platform/QtPlatform.h"
 
 namespace platform {
@@ -19,10 +19,6 @@ void QtBeeper::beep() {
 
 bool QtProcess::anotherCopyRunning(const QString& programDir) {
     // One lock per user and program directory; QLockFile takes over a lock whose owner died.
-    const QByteArray dirKey = QCryptographicHash::hash(QDir(programDir).canonicalPath().toUtf8(),
-                                                       QCryptographicHash::Sha1)
-                                  .toHex()
-                                  .left(16);
     QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (base.isEmpty()) {
         base = QDir::tempPath();
@@ -30,7 +26,7 @@ bool QtProcess::anotherCopyRunning(const QString& programDir) {
     const QString path = QStringLiteral("%1/pastoro-%2-%3.lock")
                              .arg(base)
                              .arg(getuid())
-                             .arg(QString::fromLatin1(dirKey));
+                             .arg(programDirKey(programDir));
     lock_ = std::make_unique<QLockFile>(path);
     lock_->setStaleLockTime(0);
     if (lock_->tryLock(0)) {

@@ -27,6 +27,54 @@ TEST(CommandLine, ReadsTheProgramsOptions) {
     EXPECT_THAT(qt.qtArgs, testing::ElementsAre("-platform", "offscreen"));
 }
 
+TEST(CommandLine, ReadsTheCommandsForTheRunningCopy) {
+    using app::remote::Command;
+    struct Case {
+        std::vector<std::string> args;
+        Command command;
+        int buffer;
+    };
+    const Case cases[] = {
+        {{"--list"}, Command::List, 0},
+        {{"--read", "0"}, Command::Read, 0},
+        {{"--read=17"}, Command::Read, 17},
+        {{"--home", "/h", "--copy", "02"}, Command::Copy, 2},
+        {{"--show", "--home=/h"}, Command::Show, 0},
+        {{"--quit"}, Command::Quit, 0},
+    };
+    for (const Case& c : cases) {
+        const auto cli = parse(c.args);
+        EXPECT_EQ(cli.action, Action::Remote) << c.args.front();
+        EXPECT_EQ(cli.request, (app::remote::Request{c.command, c.buffer})) << c.args.front();
+    }
+    EXPECT_EQ(parse({"--home", "/h", "--list"}).home, "/h");
+    EXPECT_EQ(parse({"--list", "--help"}).action, Action::Help);
+    const std::string usage = app::usageText();
+    for (const char* command : {"--list", "--read N", "--copy N", "--show", "--quit"}) {
+        EXPECT_THAT(usage, testing::HasSubstr(command));
+    }
+}
+
+TEST(CommandLine, TellsBadUsageFromANumberThatIsNoBuffer) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"--read"}, 2},           {{"--copy="}, 2},
+        {{"--list", "--show"}, 2}, {{"--read", "1", "--read", "2"}, 2},
+        {{"--list", "3"}, 2},      {{"--read", "18"}, 3},
+        {{"--copy", "-1"}, 3},     {{"--read=abc"}, 3},
+        {{"--read", "1.5"}, 3},    {{"--read", "99999999999999999999"}, 3},
+    };
+    for (const Case& c : cases) {
+        const auto cli = parse(c.args);
+        EXPECT_EQ(cli.action, Action::Error) << c.args.front() << " " << c.args.size();
+        EXPECT_EQ(cli.errorExitCode, c.exitCode) << c.args.front() << " " << c.args.size();
+        EXPECT_FALSE(cli.error.empty());
+    }
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--frobnicate"},
                                                                   {"--home"},
@@ -38,6 +86,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
                                                                   {"--clipboard="}}) {
         const auto cli = parse(args);
         EXPECT_EQ(cli.action, Action::Error) << args.front();
+        EXPECT_EQ(cli.errorExitCode, 2) << args.front();
         EXPECT_FALSE(cli.error.empty());
     }
 }

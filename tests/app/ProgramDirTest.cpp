@@ -49,3 +49,17 @@ TEST(ProgramDir, HomeThenAWritableExecutableFolderThenTheDataFolder) {
         QFile::setPermissions(executable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 }
+
+TEST(ProgramDir, LocatingCreatesNothing) {
+    // The command line looks for a running copy's folder; it must not make one.
+    QTemporaryDir scratch;
+    const QDir root(scratch.path());
+    const QString home = root.filePath(QStringLiteral("not/there"));
+    EXPECT_EQ(app::locateProgramDir(home, root.path(), root.filePath(QStringLiteral("data"))),
+              home);
+    EXPECT_EQ(app::locateProgramDir(QString(), root.filePath(QStringLiteral("gone")),
+                                    root.filePath(QStringLiteral("data"))),
+              root.filePath(QStringLiteral("data")));
+    EXPECT_FALSE(QDir(home).exists());
+    EXPECT_FALSE(QDir(root.filePath(QStringLiteral("data"))).exists());
+}

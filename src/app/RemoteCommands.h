@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+/// What the command line may ask of the running copy. The server checks the buffer numbers
+/// (0 to 17) before it asks.
+class RemoteCommands {
+public:
+    virtual ~RemoteCommands() = default;
+
+    /// Buffer n as it is held.
+    virtual QString read(int n) const = 0;
+    /// Buffer n's length in characters (code points), as its row shows it.
+    virtual qsizetype length(int n) const = 0;
+    /// Puts buffer n on the clipboard as the row's Copy does; false when the clipboard refused.
+    virtual bool copy(int n) = 0;
+    /// Restores and raises the main window.
+    virtual void show() = 0;
+    /// Ends the program as File Exit does.
+    virtual void quit() = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "RemoteControl.h"
+
+#include <cstdio>
+
+#include "app/RemoteProtocol.h"
+#include "app/RemoteSocketPath.h"
+#include "clip/MainWindow.h"
+#include "platform/Clipboard.h"
+
+static_assert(app::remote::kBufferCount == clip::ClipHistory::historyLimit);
+
+QString MainWindowCommands::read(int n) const {
+    return window_.history().buffer(n);
+}
+
+qsizetype MainWindowCommands::length(int n) const {
+    return window_.history().characterCount(n);
+}
+
+bool MainWindowCommands::copy(int n) {
+    return clipboard_.setText(window_.history().buffer(n));
+}
+
+void MainWindowCommands::show() {
+    // Leaving the minimised state brings the window's usual refresh.
+    window_.showNormal();
+    window_.raise();
+    window_.activateWindow();
+}
+
+void MainWindowCommands::quit() {
+    window_.menuexit->trigger();
+}
+
+void RemoteControl::listen(const QString& programDir) {
+    const QString path = app::remoteSocketPath(programDir, true);
+    if (path.isEmpty()) {
+        std::fputs(
+            "pastoro: no private folder for the command line's socket; commands such as "
+            "--read will not reach this copy\n",
+            stderr);
+    } else if (!server_.listen(path)) {
+        std::fprintf(stderr, "pastoro: commands such as --read will not reach this copy: %s: %s\n",
+                     path.toLocal8Bit().constData(),
+                     server_.errorString().toLocal8Bit().constData());
+    }
+}
