@@ -44,6 +44,7 @@ HelpWindow::HelpWindow(platform::Platform& platform, const QString& programDir, 
       platform_(platform),
       session_(programDir) {
     setObjectName(QStringLiteral("hlp"));
+    platform_.windowOrder.useDialogFrame(this);
     setAttribute(Qt::WA_DeleteOnClose);
     build();
 
