@@ -65,6 +65,7 @@ CalPickWindow::CalPickWindow(platform::Platform& platform, app::CalendarExchange
       platform_(platform),
       exchange_(exchange) {
     setObjectName(QStringLiteral("CalPick"));
+    platform_.windowOrder.useDialogFrame(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 

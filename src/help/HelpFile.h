@@ -38,8 +38,9 @@ private:
     bool atStart_ = true;
 };
 
-/// A line's text: UTF-8 when it is valid UTF-8, else each byte as one Latin-1 character, so
-/// that old 8-bit help files still show every character.
+/// A line's text: UTF-8 when it is valid UTF-8, else Windows-1252, the code page old help
+/// files were written in; every byte still shows as one character. Each line is decoded on
+/// its own, so old lines and the UTF-8 lines of topics added since can share one file.
 QString decodeLine(const QByteArray& line);
 
 /// True for a title line: its first character is ".".
@@ -97,7 +98,8 @@ public:
     /// True when the file can be opened for appending (it is created when missing).
     bool canAppend() const;
 
-    /// Appends "." + title and the body's lines, each ended by CR LF. A title that is empty
+    /// Appends "." + title and the body's lines in UTF-8, each ended by CR LF (the lines
+    /// already in the file keep their bytes and their code page). A title that is empty
     /// without its trailing blanks is refused. Line breaks inside the title become blanks so
     /// the title stays one line; the body keeps its own (an empty body is one empty line).
     AppendResult appendTopic(const QString& title, const QString& body) const;

@@ -17,6 +17,7 @@
 #include "app/WindowHelpers.h"
 #include "help/EditorCommand.h"
 #include "help/IconBox.h"
+#include "platform/ChoiceList.h"
 #include "platform/Look.h"
 #include "platform/Platform.h"
 
@@ -44,6 +45,7 @@ HelpWindow::HelpWindow(platform::Platform& platform, const QString& programDir, 
       platform_(platform),
       session_(programDir) {
     setObjectName(QStringLiteral("hlp"));
+    platform_.windowOrder.useDialogFrame(this);
     setAttribute(Qt::WA_DeleteOnClose);
     build();
 
@@ -95,7 +97,7 @@ void HelpWindow::build() {
     topic->setAccessibleName(QStringLiteral("Topic title"));
     place(topic, 0, 360, 3855, 495);
 
-    message = new QListWidget(this);
+    message = new platform::ChoiceList(this);
     message->setObjectName(QStringLiteral("message"));
     platform::setColors(message, bgr(platform::kLightGrey), bgr(platform::kBlack));
     message->setAccessibleName(QStringLiteral("Topic text"));
@@ -130,7 +132,7 @@ void HelpWindow::build() {
     platform::setColors(Label4, bgr(platform::kLightGrey), bgr(platform::kRed));
     place(Label4, 1080, 840, 2415, 255);
 
-    List1 = new QListWidget(searchimage);
+    List1 = new platform::ChoiceList(searchimage);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setAccessibleName(QStringLiteral("List of topics"));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -366,13 +368,34 @@ bool HelpWindow::event(QEvent* event) {
     return QDialog::event(event);
 }
 
+QPushButton* HelpWindow::cancelOnTop() const {
+    const ViewerState& state = session_.state();
+    if (state.editVisible) {
+        return Command3;
+    }
+    if (state.searchVisible) {
+        return Command2;
+    }
+    return nullptr;
+}
+
 void HelpWindow::keyPressEvent(QKeyEvent* event) {
-    // Esc on the edit screen leaves only the edit screen, so a topic being typed is not lost
-    // with the whole viewer; it is still in the boxes when the edit screen opens again.
-    if (event->key() == Qt::Key_Escape && session_.state().editVisible) {
-        session_.hidePanels();
-        render();
+    const int key = event->key();
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    // Return presses the button that has the focus (none is a default button, so Return in
+    // a box or the topic list never prints or appends).
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain && focused != nullptr) {
+        focused->click();
         return;
+    }
+    // Esc closes what is on top: a panel as its Cancel does (a topic being typed stays in the
+    // boxes for the edit screen's next visit); only the bare viewer closes.
+    if (key == Qt::Key_Escape && plain) {
+        if (QPushButton* cancel = cancelOnTop()) {
+            cancel->click();
+            return;
+        }
     }
     QDialog::keyPressEvent(event);
 }

@@ -24,8 +24,8 @@ class IconBox;
 /// The help viewer window `hlp`: the viewer layer, the "Search Topics" panel and the edit
 /// panel over it. All file work is done by HelpSession; the window shows its state.
 ///
-/// Create it with new: it deletes itself when it closes ("&Exit help", Esc outside the edit
-/// screen, the window manager's close), so every opening starts afresh. Without waiting: show().
+/// Create it with new: it deletes itself when it closes ("&Exit help", Esc on the bare viewer,
+/// the window manager's close), so every opening starts afresh. Without waiting: show().
 /// Modal over a parent: construct with that parent and call exec(), which returns once the viewer
 /// closes (the window is deleted then). When the help file had to be created (or cannot be read),
 /// the constructor shows the message, opened() is false, the window never appears (show()
@@ -88,6 +88,8 @@ private:
                         int top, int width, int height);
     void render();
     void setAccessKey(QPushButton* key, bool live);
+    /// The Cancel button of the panel on top; none on the bare viewer.
+    QPushButton* cancelOnTop() const;
     void say(const QString& text);
 
     void externalEditToggle();

@@ -57,6 +57,7 @@ PickerDialog::PickerDialog(platform::Platform& platform, platform::PickerExchang
       platform_(platform),
       exchange_(&exchange) {
     setObjectName(QStringLiteral("modlg"));
+    platform_.windowOrder.useDialogFrame(this);
     setWindowTitle(app::titleText);
     setFont(platform::sansFont(8.25));
     const QRgb grey = platform::fromBgr(platform::kLightGrey);

@@ -10,6 +10,7 @@
 
 #include "platform/ProgramDirKey.h"
 #include "platform/QtPlatform.h"
+#include "platform/WindowFrame.h"
 
 namespace platform {
 
@@ -51,16 +52,25 @@ void QtWindowOrder::setTopmost(QWidget* window, bool topmost) {
     if (window == nullptr) {
         return;
     }
-    Qt::WindowFlags flags = window->windowFlags();
+    // The native window's flags may differ from the widget's (a dialog frame without a window
+    // menu): change only the band of the flags it has.
+    QWindow* handle = window->windowHandle();
+    const Qt::WindowFlags before = handle != nullptr ? handle->flags() : window->windowFlags();
+    Qt::WindowFlags flags = before;
     flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
-    if (flags == window->windowFlags()) {
+    if (flags == before) {
         return;
     }
     // Change the native window's flags directly: QWidget::setWindowFlags would hide it.
     window->overrideWindowFlags(flags);
-    if (QWindow* handle = window->windowHandle()) {
+    if (handle != nullptr) {
         handle->setFlags(flags);
+        restoreDialogFrame(window);
     }
+}
+
+void QtWindowOrder::useDialogFrame(QWidget* window) {
+    installDialogFrame(window);
 }
 
 double QtScreenMetrics::logicalDpi() const {

@@ -68,6 +68,7 @@ private:
 class QtWindowOrder final : public WindowOrder {
 public:
     void setTopmost(QWidget* window, bool topmost) override;
+    void useDialogFrame(QWidget* window) override;
 };
 
 class QtScreenMetrics final : public ScreenMetrics {

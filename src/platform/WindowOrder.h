@@ -4,7 +4,7 @@ class QWidget;
 
 namespace platform {
 
-/// The window manager's stacking bands.
+/// The window manager's stacking bands and window frames.
 class WindowOrder {
 public:
     virtual ~WindowOrder() = default;
@@ -12,6 +12,11 @@ public:
     /// moving, sizing, hiding or activating it. Failures are ignored.
     /// The fake records the last band asked for per window.
     virtual void setTopmost(QWidget* window, bool topmost) = 0;
+    /// Gives a fixed-size dialog window a frame of a title bar and a close button only: no
+    /// window menu, minimise or maximise button, whatever the window manager. Call it once,
+    /// before the window is first shown; the frame stays through setTopmost.
+    /// The fake records the windows.
+    virtual void useDialogFrame(QWidget* window) = 0;
 };
 
 }  // namespace platform

@@ -112,6 +112,29 @@ TEST(HelpFileScan, ReadsDamagedAndForeignTextsWithoutLosingBytes) {
     }
 }
 
+TEST(HelpFileScan, AnOldWindowsFileReadsAsWrittenBesideTopicsAddedSince) {
+    const HelpDir help(fixture("windows-1252.hel"));
+    const QString title = QStringLiteral("Caf\u00E9 \u201Ctips\u201D");
+    EXPECT_THAT(help.file().titles(), ElementsAre(title, "Plain"));
+    const auto old = help.file().topic(title);
+    ASSERT_TRUE(old);
+    EXPECT_THAT(
+        old->lines,
+        ElementsAre(QStringLiteral("Copy \u2013 then paste \u2014 it\u2019s that easy\u2026"),
+                    QStringLiteral("A licence costs \u20AC5 \u2122"),
+                    QStringLiteral("Undefined: \u0081\u008D\u008F\u0090\u009D end")));
+
+    // A topic typed now is stored in UTF-8 and the old lines keep their bytes: both read back.
+    const QString typed = QStringLiteral("\u201CNew\u201D \u20AC");
+    ASSERT_EQ(help.file().appendTopic(typed, typed), HelpFile::AppendResult::Appended);
+    EXPECT_EQ(help.bytes(), fixture("windows-1252.hel") + typed.toUtf8().prepend('.') + "\r\n" +
+                                typed.toUtf8() + "\r\n");
+    const auto added = help.file().topic(typed);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->lines, QStringList{typed});
+    EXPECT_EQ(help.file().topic(title)->lines, old->lines);
+}
+
 TEST(HelpFileScan, ShortReadsGiveTheSameLinesAndStillSkipTheByteOrderMark) {
     struct Case {
         const char* name;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "QtPrint.h"
 #include "help/IconBox.h"
@@ -307,6 +308,7 @@ TEST(HelpWindow, ExitHelpClosesAndDeletesTheViewerShownEitherWay) {
     {
         Viewer v(fixture("next.hel"));
         v.window->show();
+        click(v.window->Command2);  // the bare viewer: Esc closes it
         QTest::keyClick(v.window, Qt::Key_Escape);
         processDeletes();
         EXPECT_TRUE(v.window.isNull());
@@ -346,6 +348,98 @@ TEST(HelpWindow, ReturnPicksTheHighlightedTitleAndNeverPrintsOrAppends) {
     for (const QPushButton* button : w.findChildren<QPushButton*>()) {
         EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
     }
+}
+
+TEST(HelpWindow, EscapeClosesWhatIsOnTop) {
+    enum class Top { Search, EditOverSearch, EditOverViewer, Viewer };
+    struct Case {
+        Top top;
+        bool closes;
+    };
+    for (const Case c : {Case{Top::Search, false}, Case{Top::EditOverSearch, false},
+                         Case{Top::EditOverViewer, false}, Case{Top::Viewer, true}}) {
+        Viewer v(fixture("next.hel"));
+        HelpWindow& w = *v.window;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        if (c.top == Top::EditOverViewer || c.top == Top::Viewer) {
+            click(w.Command2);
+        }
+        if (c.top == Top::EditOverSearch) {
+            QTest::mouseDClick(w.Picture1, Qt::LeftButton);
+        }
+        if (c.top == Top::EditOverViewer) {
+            QTest::mouseDClick(w.Picture2, Qt::LeftButton);
+            w.Text1->setText(QStringLiteral("kept"));
+        }
+        QWidget* keys = w.focusWidget() != nullptr ? w.focusWidget() : &w;
+        QTest::keyClick(keys, Qt::Key_Escape);
+        processDeletes();
+        ASSERT_EQ(v.window.isNull(), c.closes) << int(c.top);
+        if (!c.closes) {
+            // Each panel's Cancel: the search panel leaves the viewer, the edit panel both.
+            EXPECT_TRUE(w.searchimage->isHidden()) << int(c.top);
+            EXPECT_TRUE(w.inputimage->isHidden()) << int(c.top);
+            EXPECT_EQ(w.Text1->text(), c.top == Top::EditOverViewer ? "kept" : " ");
+        }
+    }
+}
+
+TEST(HelpWindow, ReturnPressesTheFocusedButton) {
+    struct Case {
+        const char* button;
+        bool onSearchPanel;
+        std::function<bool(const Viewer&)> pressed;
+    };
+    const Case cases[] = {
+        {"Command8", false, [](const Viewer& v) { return v.fake.printer.lineJobs.size() == 1; }},
+        {"Command9", false, [](const Viewer& v) { return v.window->topic->text() == "a"; }},
+        {"Command1", false, [](const Viewer& v) { return !v.window->searchimage->isHidden(); }},
+        {"okdk", false, [](const Viewer& v) { return v.window.isNull(); }},
+        {"Command7", true, [](const Viewer& v) { return v.window->topic->text() == "a"; }},
+        {"Select", true, [](const Viewer& v) { return v.window->topic->text() == "b"; }},
+        {"Command2", true, [](const Viewer& v) { return v.window->searchimage->isHidden(); }},
+    };
+    for (const Case& c : cases) {
+        Viewer v(fixture("next.hel"));
+        HelpWindow& w = *v.window;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        if (!c.onSearchPanel) {
+            click(w.Command2);
+        } else {
+            w.List1->setCurrentRow(1);
+        }
+        auto* button = w.findChild<QPushButton*>(QString::fromLatin1(c.button));
+        button->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), button) << c.button;
+        QTest::keyClick(button, Qt::Key_Return);
+        processDeletes();
+        EXPECT_TRUE(c.pressed(v)) << c.button;
+    }
+}
+
+TEST(HelpWindow, NoRowLooksChosenUntilOneIsAndDownChoosesTheFirst) {
+    Viewer v(fixture("next.hel"));
+    HelpWindow& w = *v.window;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_EQ(w.focusWidget(), w.List1);
+    EXPECT_EQ(w.List1->currentRow(), -1);
+    QTest::keyClick(w.List1, Qt::Key_Down);
+    EXPECT_EQ(w.List1->currentRow(), 0);
+    EXPECT_THAT(w.List1->selectedItems(), testing::SizeIs(1));
+    QTest::keyClick(w.List1, Qt::Key_Return);
+    EXPECT_EQ(w.topic->text(), "a");
+
+    // The topic's text, reached with Tab, is a list of its own.
+    v.window->message->addItems({QStringLiteral("second line")});
+    w.message->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(w.focusWidget(), w.message);
+    EXPECT_EQ(w.message->currentRow(), -1);
+    QTest::keyClick(w.message, Qt::Key_Down);
+    EXPECT_EQ(w.message->currentRow(), 0);
+    EXPECT_TRUE(w.message->item(0)->isSelected());
 }
 
 TEST(HelpWindow, OnlyTheUncoveredLayerAnswersAccessKeysAndTheKeyboard) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -129,6 +130,26 @@ TEST(QtWindowOrder, TopBandDoesNotHideTheWindow) {
     order.setTopmost(&window, false);
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST(QtWindowOrder, ADialogFrameHasTitleAndCloseOnlyAlsoOnTopAndShownAgain) {
+    QDialog dialog(nullptr, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
+    platform::QtWindowOrder order;
+    order.useDialogFrame(&dialog);
+    dialog.show();
+    const auto titleAndCloseOnly = [&dialog] {
+        const Qt::WindowFlags flags = dialog.windowHandle()->flags();
+        return flags.testFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint) &&
+               !(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint));
+    };
+    EXPECT_TRUE(titleAndCloseOnly());
+    order.setTopmost(&dialog, true);
+    EXPECT_TRUE(titleAndCloseOnly());
+    EXPECT_TRUE(dialog.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    dialog.hide();
+    dialog.show();
+    EXPECT_TRUE(titleAndCloseOnly());
+    EXPECT_TRUE(dialog.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QQueue>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -156,9 +157,11 @@ public:
         band[window] = topmost;
         ++calls;
     }
+    void useDialogFrame(QWidget* window) override { framed.insert(window); }
     bool isTopmost(QWidget* window) const { return band.value(window, false); }
     QHash<QWidget*, bool> band;
     int calls = 0;
+    QSet<QWidget*> framed;
 };
 
 class ScreenMetrics final : public platform::ScreenMetrics {
