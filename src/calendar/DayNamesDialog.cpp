@@ -11,7 +11,7 @@
 #include "calendar/ShortDate.h"
 #include "draw/Bevel.h"
 #include "platform/Look.h"
-#include "platform/NoCurrentRow.h"
+#include "platform/ChoiceList.h"
 #include "platform/Platform.h"
 #include "platform/ReSize.h"
 
@@ -102,7 +102,7 @@ SpecDaysDialog::SpecDaysDialog(platform::Platform& platform, app::CalendarExchan
     platform::setColors(Label3, platform::fromBgr(platform::kLightGrey), kDarkBlue);
     resize_->place(Label3, {1080, 660, 1815, 195});
 
-    List1 = new QListWidget(this);
+    List1 = new platform::ChoiceList(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setAccessibleName(QStringLiteral("Special days"));
     platform::setBoxColors(List1);
@@ -143,7 +143,6 @@ SpecDaysDialog::SpecDaysDialog(platform::Platform& platform, app::CalendarExchan
     if (list.selected >= 0 && list.selected < List1->count()) {
         List1->setCurrentRow(list.selected);
     }
-    platform::startWithoutCurrentRow(List1);
 }
 
 void SpecDaysDialog::CmdOkay_Click() {
