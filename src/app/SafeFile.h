@@ -4,12 +4,14 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
 /// Writes all bytes to fd (retrying short writes); false on the first failing write.
-bool writeAll(int fd, const std::string& bytes);
+bool writeAll(int fd, std::string_view bytes);
 
 /// Reads a regular file (a link at it is followed) whole into bytes, and its permission bits
 /// into mode. False for anything else (a FIFO, device, socket or directory is looked at but
@@ -22,6 +24,18 @@ bool readRegularFile(const std::filesystem::path& file, std::size_t limit, std::
 /// are flushed to disk and renamed over it. On failure the old file stays and the temporary file
 /// is gone. Temporary files that a killed save left beside file are removed first.
 bool replaceFile(const std::filesystem::path& file, const std::string& bytes, mode_t mode);
+
+/// Like replaceFile, but the content is written by write(fd), in as many pieces as it likes; when
+/// it returns false the save is given up and the old file stays.
+bool replaceFileWith(const std::filesystem::path& file, mode_t mode,
+                     const std::function<bool(int fd)>& write);
+
+/// Removes the temporary files that replaceFile left beside file when it was killed.
+void removeTemporaries(const std::filesystem::path& file);
+
+/// Renames from to to unless something is there already (atomically, so nothing is ever
+/// written over). False when to is taken or the rename fails.
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 /// The name pattern of replaceFile's temporary files: the file's name, this, six characters.
 inline constexpr const char* kTemporaryInfix = ".saving-";

@@ -30,6 +30,7 @@ namespace clip {
 class BufferBox;
 class BufferCommands;
 class BufferDrag;
+class HistoryKeeper;
 class SaveOpenPrint;
 
 /// The main window "pastoro": three rows that view the clip buffers, the menus and options,
@@ -110,6 +111,8 @@ private:
     void takeStartContent(const platform::ClipRead& read);
     /// The clipboard's owner quit: the clipboard keeps buffer 0 as if it had kept its data.
     void offerAfterOwnerQuit();
+    /// Keep history was toggled.
+    void keepHistory(bool on);
 
     platform::Platform& platform_;
     app::SharedState& state_;
@@ -119,6 +122,8 @@ private:
     ClipHistory history_;
     ClipWatcher watcher_;
     bool startContentTaken_ = false;
+    std::unique_ptr<HistoryKeeper> keeper_;
+    bool historyRestored_ = false;
     std::unique_ptr<BufferCommands> commands_;
     std::unique_ptr<BufferDrag> drag_;
     std::unique_ptr<SaveOpenPrint> files_;
@@ -144,8 +149,8 @@ public:
     QAction *menuopen = nullptr, *menuexit = nullptr;
     QAction *menucut = nullptr, *menucopy = nullptr, *menupaste = nullptr, *menudelete = nullptr,
             *menuall = nullptr;
-    QAction *menuring = nullptr, *menuann = nullptr, *menumin = nullptr, *menucald = nullptr,
-            *menucalc = nullptr, *menustay = nullptr;
+    QAction *menuring = nullptr, *menuann = nullptr, *menumin = nullptr, *menukeep = nullptr,
+            *menucald = nullptr, *menucalc = nullptr, *menustay = nullptr;
     QAction* menuindex = nullptr;
 };
 
