@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -66,13 +67,11 @@ bool isTemporaryName(std::string_view name, std::string_view base) {
 
 }  // namespace
 
-/// Only one copy runs per program folder, so none of them is in use; a copy of another folder
-/// linked to the same file that saves at the very same moment could at worst see its own save
-/// fail, and say so.
-void removeTemporaries(const std::filesystem::path& file) {
+std::vector<std::filesystem::path> temporariesOf(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> names;
     DIR* folder = ::opendir(file.parent_path().c_str());
     if (folder == nullptr) {
-        return;
+        return names;
     }
     const std::string base = file.filename().string();
     while (const dirent* entry = ::readdir(folder)) {
@@ -80,10 +79,20 @@ void removeTemporaries(const std::filesystem::path& file) {
         if (isTemporaryName(entry->d_name, base) &&
             ::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
             (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))) {
-            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+            names.push_back(file.parent_path() / entry->d_name);
         }
     }
     ::closedir(folder);
+    return names;
+}
+
+/// Only one copy runs per program folder, so none of them is in use; a copy of another folder
+/// linked to the same file that saves at the very same moment could at worst see its own save
+/// fail, and say so.
+void removeTemporaries(const std::filesystem::path& file) {
+    for (const std::filesystem::path& name : temporariesOf(file)) {
+        removeFileOrLink(name);
+    }
 }
 
 namespace {
@@ -167,6 +176,20 @@ bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesy
     }
     // A file system without RENAME_NOREPLACE: a hard link fails the same way on a taken name.
     return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
+}
+
+int removeKeepingOpen(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        ::unlink(path.c_str()) == 0) {
+        return fd;
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    removeFileOrLink(path);  // a link, or a file that cannot be opened
+    return -1;
 }
 
 void removeFileOrLink(const std::filesystem::path& path) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -30,6 +31,10 @@ bool replaceFile(const std::filesystem::path& file, const std::string& bytes, mo
 bool replaceFileWith(const std::filesystem::path& file, mode_t mode,
                      const std::function<bool(int fd)>& write);
 
+/// The temporary files (and links of their names) that replaceFile left beside file when it was
+/// killed, or is writing now.
+std::vector<std::filesystem::path> temporariesOf(const std::filesystem::path& file);
+
 /// Removes the temporary files that replaceFile left beside file when it was killed.
 void removeTemporaries(const std::filesystem::path& file);
 
@@ -42,5 +47,10 @@ inline constexpr const char* kTemporaryInfix = ".saving-";
 
 /// Removes path if it is a regular file or a link (the link itself, never what it points at).
 void removeFileOrLink(const std::filesystem::path& path);
+
+/// Removes path as removeFileOrLink does, but returns a regular file's descriptor (else -1): the
+/// name is gone at once, and the time that freeing a large file's space takes is spent when the
+/// descriptor is closed.
+int removeKeepingOpen(const std::filesystem::path& path);
 
 }  // namespace app

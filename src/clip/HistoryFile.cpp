@@ -214,12 +214,25 @@ bool HistoryFile::setAside() const {
     });
 }
 
-void HistoryFile::removeAll() const {
-    app::removeFileOrLink(path());
-    app::removeTemporaries(path());
-    for (const auto& name : asideNames()) {
-        app::removeFileOrLink(name);
+DeletedFiles::~DeletedFiles() {
+    for (const int fd : descriptors_) {
+        ::close(fd);
     }
+}
+
+DeletedFiles HistoryFile::removeAll() const {
+    std::vector<std::filesystem::path> names = app::temporariesOf(path());
+    names.push_back(path());
+    for (const auto& name : asideNames()) {
+        names.push_back(name);
+    }
+    std::vector<int> descriptors;
+    for (const auto& name : names) {
+        if (const int fd = app::removeKeepingOpen(name); fd >= 0) {
+            descriptors.push_back(fd);
+        }
+    }
+    return DeletedFiles(std::move(descriptors));
 }
 
 }  // namespace clip

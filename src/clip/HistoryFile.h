@@ -50,6 +50,22 @@ std::string encode(const HistoryContents& contents);
 
 }  // namespace history_format
 
+/// Files already deleted but still open: their space is freed when this goes, which takes a while
+/// for a large file, so it may go on another thread.
+class DeletedFiles {
+public:
+    DeletedFiles() = default;
+    explicit DeletedFiles(std::vector<int> descriptors) : descriptors_(std::move(descriptors)) {}
+    DeletedFiles(DeletedFiles&& other) noexcept : descriptors_(std::move(other.descriptors_)) {
+        other.descriptors_.clear();
+    }
+    DeletedFiles& operator=(DeletedFiles&&) = delete;
+    ~DeletedFiles();
+
+private:
+    std::vector<int> descriptors_;
+};
+
 /// Pastoro.his in the program directory: read at start, replaced safely (mode 0600), set aside
 /// when damaged, deleted with every copy when the user stops keeping the history.
 class HistoryFile {
@@ -86,8 +102,9 @@ public:
     /// existing one is never written over. False when the file stays where it is.
     bool setAside() const;
 
-    /// Deletes the file, the temporary files of saves, and the damaged files set aside.
-    void removeAll() const;
+    /// Deletes the file, the temporary files of saves, and the damaged files set aside: their
+    /// names go at once, their space when the result goes.
+    DeletedFiles removeAll() const;
 
     /// The names a damaged file is set aside under, in the order they are tried.
     std::vector<std::filesystem::path> asideNames() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 
 #include "clip/BackgroundTask.h"
 #include "clip/ClipHistory.h"
@@ -62,7 +63,13 @@ void HistoryKeeper::stopKeeping() {
     pending_ = false;
     gapTimer_.stop();
     cancelWrite();  // and the file goes again when it has ended
-    file_.removeAll();
+    removeFiles();
+}
+
+void HistoryKeeper::removeFiles() {
+    // The names go now; freeing a large history's space takes tens of milliseconds, spent on a
+    // thread of its own (an exit meanwhile frees it just as well).
+    std::thread([deleted = file_.removeAll()] {}).detach();
 }
 
 void HistoryKeeper::historyChanged() {
@@ -110,7 +117,7 @@ void HistoryKeeper::startWrite() {
 void HistoryKeeper::writeFinished(bool ok) {
     running_.reset();
     if (mode_ == Mode::Off) {
-        file_.removeAll();  // a write that ended after keeping stopped leaves nothing behind
+        removeFiles();  // a write that ended after keeping stopped leaves nothing behind
         return;
     }
     if (mode_ == Mode::Finished) {

@@ -64,6 +64,7 @@ private:
     void writeWhenDue();
     void startWrite();
     void cancelWrite();
+    void removeFiles();
     void writeFinished(bool ok);
 
     HistoryFile file_;
