@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -63,13 +65,13 @@ bool isTemporaryName(std::string_view name, std::string_view base) {
     });
 }
 
-/// Removes the temporary files of killed saves of file. Only one copy runs per program folder,
-/// so none is in use; a copy of another folder linked to the same file that saves at the very
-/// same moment could at worst see its own save fail, and say so.
-void removeStaleTemporaries(const std::filesystem::path& file) {
+}  // namespace
+
+std::vector<std::filesystem::path> temporariesOf(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> names;
     DIR* folder = ::opendir(file.parent_path().c_str());
     if (folder == nullptr) {
-        return;
+        return names;
     }
     const std::string base = file.filename().string();
     while (const dirent* entry = ::readdir(folder)) {
@@ -77,11 +79,23 @@ void removeStaleTemporaries(const std::filesystem::path& file) {
         if (isTemporaryName(entry->d_name, base) &&
             ::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
             (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))) {
-            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+            names.push_back(file.parent_path() / entry->d_name);
         }
     }
     ::closedir(folder);
+    return names;
 }
+
+/// Only one copy runs per program folder, so none of them is in use; a copy of another folder
+/// linked to the same file that saves at the very same moment could at worst see its own save
+/// fail, and say so.
+void removeTemporaries(const std::filesystem::path& file) {
+    for (const std::filesystem::path& name : temporariesOf(file)) {
+        removeFileOrLink(name);
+    }
+}
+
+namespace {
 
 /// Makes a rename in folder survive a crash.
 void syncFolder(const std::filesystem::path& folder) {
@@ -93,7 +107,7 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -131,14 +145,19 @@ bool readRegularFile(const std::filesystem::path& file, std::size_t limit, std::
 }
 
 bool replaceFile(const std::filesystem::path& file, const std::string& bytes, mode_t mode) {
-    removeStaleTemporaries(file);
+    return replaceFileWith(file, mode, [&bytes](int fd) { return writeAll(fd, bytes); });
+}
+
+bool replaceFileWith(const std::filesystem::path& file, mode_t mode,
+                     const std::function<bool(int fd)>& write) {
+    removeTemporaries(file);
     std::string fresh = file.string() + kTemporaryInfix + "XXXXXX";
     // mkostemp creates the name with O_EXCL: it fails on anything already there, a link too.
     const int fd = ::mkostemp(fresh.data(), O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
-    bool ok = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    bool ok = write(fd) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(fresh.c_str(), file.c_str()) == 0) {
         syncFolder(file.parent_path());
@@ -146,6 +165,31 @@ bool replaceFile(const std::filesystem::path& file, const std::string& bytes, mo
     }
     ::unlink(fresh.c_str());
     return false;
+}
+
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;  // EEXIST: taken; anything else: the folder refuses
+    }
+    // A file system without RENAME_NOREPLACE: a hard link fails the same way on a taken name.
+    return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
+}
+
+int removeKeepingOpen(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        ::unlink(path.c_str()) == 0) {
+        return fd;
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    removeFileOrLink(path);  // a link, or a file that cannot be opened
+    return -1;
 }
 
 void removeFileOrLink(const std::filesystem::path& path) {

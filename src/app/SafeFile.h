@@ -4,12 +4,15 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace app {
 
 /// Writes all bytes to fd (retrying short writes); false on the first failing write.
-bool writeAll(int fd, const std::string& bytes);
+bool writeAll(int fd, std::string_view bytes);
 
 /// Reads a regular file (a link at it is followed) whole into bytes, and its permission bits
 /// into mode. False for anything else (a FIFO, device, socket or directory is looked at but
@@ -23,10 +26,31 @@ bool readRegularFile(const std::filesystem::path& file, std::size_t limit, std::
 /// is gone. Temporary files that a killed save left beside file are removed first.
 bool replaceFile(const std::filesystem::path& file, const std::string& bytes, mode_t mode);
 
+/// Like replaceFile, but the content is written by write(fd), in as many pieces as it likes; when
+/// it returns false the save is given up and the old file stays.
+bool replaceFileWith(const std::filesystem::path& file, mode_t mode,
+                     const std::function<bool(int fd)>& write);
+
+/// The temporary files (and links of their names) that replaceFile left beside file when it was
+/// killed, or is writing now.
+std::vector<std::filesystem::path> temporariesOf(const std::filesystem::path& file);
+
+/// Removes the temporary files that replaceFile left beside file when it was killed.
+void removeTemporaries(const std::filesystem::path& file);
+
+/// Renames from to to unless something is there already (atomically, so nothing is ever
+/// written over). False when to is taken or the rename fails.
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// The name pattern of replaceFile's temporary files: the file's name, this, six characters.
 inline constexpr const char* kTemporaryInfix = ".saving-";
 
 /// Removes path if it is a regular file or a link (the link itself, never what it points at).
 void removeFileOrLink(const std::filesystem::path& path);
+
+/// Removes path as removeFileOrLink does, but returns a regular file's descriptor (else -1): the
+/// name is gone at once, and the time that freeing a large file's space takes is spent when the
+/// descriptor is closed.
+int removeKeepingOpen(const std::filesystem::path& path);
 
 }  // namespace app

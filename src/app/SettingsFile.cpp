@@ -221,4 +221,14 @@ bool SettingsFile::SaveSettings(const SettingsList& settings) const {
     return replaceFile(target, mergedText(old, settings), mode);
 }
 
+bool SettingsFile::SaveElement(int element, const std::string& value) const {
+    SettingsList onDisk;
+    const LoadResult loaded = LoadSettings(onDisk);
+    if (loaded != LoadResult::Loaded && loaded != LoadResult::Created) {
+        return false;
+    }
+    onDisk.at(std::size_t(element)) = value;
+    return SaveSettings(onDisk);
+}
+
 }  // namespace app

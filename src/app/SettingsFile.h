@@ -16,6 +16,7 @@ inline constexpr int kRingBellElement = 16;
 inline constexpr int kAnnotateElement = 17;
 inline constexpr int kStayOnTopElement = 18;
 inline constexpr int kMinimizeElement = 19;
+inline constexpr int kKeepHistoryElement = 20;
 
 /// A settings file larger than this is not read (it is no settings file of this program).
 inline constexpr std::size_t kSettingsFileLimit = 16 * 1024 * 1024;
@@ -66,6 +67,10 @@ public:
     /// is a link, the file it leads to is replaced and the link stays. A file that is there but
     /// cannot be read as LoadSettings reads it, or a dangling link, is left alone (false).
     bool SaveSettings(const SettingsList& settings) const;
+
+    /// Writes one element into the file as SaveSettings would, every other element staying as
+    /// the file has it (not as the program has it in memory).
+    bool SaveElement(int element, const std::string& value) const;
 
 private:
     std::filesystem::path dir_;

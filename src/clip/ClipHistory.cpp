@@ -2,7 +2,21 @@
 
 #include "clip/TextCount.h"
 
+#include <algorithm>
+
 namespace clip {
+
+bool HistoryContents::isEmpty() const {
+    return clipCount == 0 && std::all_of(buffers.begin(), buffers.end(),
+                                         [](const QString& b) { return b.isEmpty(); });
+}
+
+void ClipHistory::restore(const HistoryContents& contents) {
+    for (int n = 0; n < historyLimit; ++n) {
+        setBuffer(n, contents.buffers[std::size_t(n)]);
+    }
+    clipCount_ = std::clamp(contents.clipCount, 0, historyLimit - 2);
+}
 
 void ClipHistory::setBuffer(int n, const QString& text) {
     clipBuffers_.at(std::size_t(n)) = text;

@@ -6,11 +6,22 @@
 
 namespace clip {
 
+inline constexpr int kBufferCount = 18;
+
+/// What a history holds: the buffers, newest first, and the capture count.
+struct HistoryContents {
+    std::array<QString, kBufferCount> buffers{};
+    int clipCount = 0;
+
+    bool operator==(const HistoryContents&) const = default;
+    bool isEmpty() const;
+};
+
 /// The numbered clip buffers: buffer 0 is the text taken from the clipboard last, buffers 1 to
 /// 17 the history, newest first.
 class ClipHistory {
 public:
-    static constexpr int historyLimit = 18;
+    static constexpr int historyLimit = kBufferCount;
 
     const QString& buffer(int n) const { return clipBuffers_.at(std::size_t(n)); }
     /// Replaces a buffer (edits written back from a box, the start-up text).
@@ -24,6 +35,11 @@ public:
 
     /// Captures since start or since the last restart of the count.
     int clipCount() const { return clipCount_; }
+
+    /// A copy of the buffers and the count (cheap: the texts are shared until one changes).
+    HistoryContents contents() const { return {clipBuffers_, clipCount_}; }
+    /// Takes a kept history back (its count below historyLimit - 1); every buffer changes.
+    void restore(const HistoryContents& contents);
 
     /// Takes a new clipboard text: shifts the history down as far as the count reaches, puts
     /// buffer 0 (after the annotation, when one is given) into buffer 1, and the new text into

@@ -18,6 +18,7 @@
 #include "clip/BufferBox.h"
 #include "clip/BufferCommands.h"
 #include "clip/BufferDrag.h"
+#include "clip/HistoryKeeper.h"
 #include "clip/Icons.h"
 #include "clip/SaveOpenPrint.h"
 #include "clip/TextCount.h"
@@ -51,6 +52,8 @@ constexpr int kPollOpenMs = 5000;
 constexpr int kIconBlinkMs = 600;
 constexpr int kFlashMs = 500;
 constexpr int kMessageMs = 5000;
+// Exit waits this long at most for the kept history to be written.
+constexpr std::chrono::seconds kHistoryExitWait{10};
 
 const QRgb kGrey = platform::fromBgr(platform::kLightGrey);
 const QRgb kRedText = platform::fromBgr(platform::kRed);
@@ -78,6 +81,9 @@ MainWindow::MainWindow(platform::Platform& platform, app::SharedState& state,
     buildTimers();
     connectCommands();
     setWindowIcon(closedFolderIcon());
+    keeper_ = std::make_unique<HistoryKeeper>(QDir(state_.programDir).absolutePath().toStdString(),
+                                              history_,
+                                              [this](const QString& text) { ShowMessage(text); });
 
     // Keyboard order: the three boxes, then the scroll bar.
     setTabOrder(t[0], t[1]);
@@ -265,6 +271,9 @@ void MainWindow::buildMenus() {
                         app::kAnnotateElement, "1", "0");
     menumin = addOption(menuoptions, "menumin", QStringLiteral("M&inimize on startup"),
                         app::kMinimizeElement, "1", "");
+    menukeep = addOption(menuoptions, "menukeep", QStringLiteral("&Keep history"),
+                         app::kKeepHistoryElement, "1", "0");
+    connect(menukeep, &QAction::triggered, this, &MainWindow::keepHistory);
     menucald = item(menuoptions, "menucald", QStringLiteral("Calen&dar"));
     connect(menucald, &QAction::triggered, this, [this] { accessories_.showCalendar(); });
     menucalc = item(menuoptions, "menucalc", QStringLiteral("&Calculator"));
@@ -358,6 +367,7 @@ bool MainWindow::load() {
     menuring->setChecked(app::isSet(settings, app::kRingBellElement));
     menuann->setChecked(app::isSet(settings, app::kAnnotateElement));
     menustay->setChecked(app::isSet(settings, app::kStayOnTopElement));
+    menukeep->setChecked(app::isSet(settings, app::kKeepHistoryElement));
 
     const QSize screen = platform_.screen.screenPixels();
     resize(int(screen.width() * kShareOfScreen), int(screen.height() * kShareOfScreen));
@@ -367,6 +377,13 @@ bool MainWindow::load() {
 
     Timer1.setInterval(kPollStartMs);
     Timer1.start();
+
+    // A kept history comes back before the clipboard's content is read, so that content is
+    // seen as a clip that came after it, and the first poll compares with the kept buffer 0.
+    if (menukeep->isChecked() && keeper_->restore()) {
+        historyRestored_ = true;
+        watcher_.prime(history_.buffer(0));
+    }
 
     // The clipboard's present content arrives as its first read; the window does not wait.
     platform_.clipboard.start();
@@ -502,6 +519,16 @@ void MainWindow::markPartRow(int row, bool part, qint64 length) {
 
 void MainWindow::takeStartContent(const platform::ClipRead& read) {
     startContentTaken_ = true;
+    if (historyRestored_) {
+        // A text other than the kept buffer 0 was copied since the last run: it moves the kept
+        // history down and is counted, as a capture. The kept buffer 0 itself is no new clip,
+        // and neither is a clipboard that emptied with a logout or holds a secret.
+        if (read.kind == platform::ClipRead::Kind::Text && read.text != history_.buffer(0)) {
+            watcher_.prime(read.text);
+            CaptureClip();
+        }
+        return;
+    }
     if (read.kind != platform::ClipRead::Kind::Text) {
         return;  // buffer 0 stays empty, as for an empty clipboard or a secret
     }
@@ -586,6 +613,20 @@ void MainWindow::CaptureClip() {
         // history at once, so no box shows one buffer's text beside another's number.
         ShowBuffers(viewStart_);
     }
+    keeper_->historyChanged();
+}
+
+void MainWindow::keepHistory(bool on) {
+    // Stored at once, not only at Exit: the choice must outlive the crash the history does.
+    if (state_.settingsWritable) {
+        app::SettingsFile(QDir(state_.programDir).absolutePath().toStdString())
+            .SaveElement(app::kKeepHistoryElement, on ? "1" : "0");
+    }
+    if (on) {
+        keeper_->startKeeping();
+    } else {
+        keeper_->stopKeeping();
+    }
 }
 
 void MainWindow::iconTick() {
@@ -649,6 +690,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                     .arg(QString::fromStdString(file.path().string())));
         }
     }
+    // Edits still waiting in the boxes belong to the kept history too.
+    writeBackEdits();
+    keeper_->finish(kHistoryExitWait);
     event->accept();
     platform_.process.end(0);
 }

@@ -30,6 +30,7 @@ namespace clip {
 class BufferBox;
 class BufferCommands;
 class BufferDrag;
+class HistoryKeeper;
 class SaveOpenPrint;
 
 /// The main window "pastoro": three rows that view the clip buffers, the menus and options,
@@ -113,6 +114,8 @@ private:
     void takeStartContent(const platform::ClipRead& read);
     /// The clipboard's owner quit: the clipboard keeps buffer 0 as if it had kept its data.
     void offerAfterOwnerQuit();
+    /// Keep history was toggled.
+    void keepHistory(bool on);
 
     platform::Platform& platform_;
     app::SharedState& state_;
@@ -122,6 +125,8 @@ private:
     ClipHistory history_;
     ClipWatcher watcher_;
     bool startContentTaken_ = false;
+    std::unique_ptr<HistoryKeeper> keeper_;
+    bool historyRestored_ = false;
     std::unique_ptr<BufferCommands> commands_;
     std::unique_ptr<BufferDrag> drag_;
     std::unique_ptr<SaveOpenPrint> files_;
@@ -147,8 +152,8 @@ public:
     QAction *menuopen = nullptr, *menuexit = nullptr;
     QAction *menucut = nullptr, *menucopy = nullptr, *menupaste = nullptr, *menudelete = nullptr,
             *menuall = nullptr;
-    QAction *menuring = nullptr, *menuann = nullptr, *menumin = nullptr, *menucald = nullptr,
-            *menucalc = nullptr, *menustay = nullptr;
+    QAction *menuring = nullptr, *menuann = nullptr, *menumin = nullptr, *menukeep = nullptr,
+            *menucald = nullptr, *menucalc = nullptr, *menustay = nullptr;
     QAction* menuindex = nullptr;
 };
 

@@ -325,10 +325,11 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndDelShortcut) {
             captions << item->text();
         }
     }
-    EXPECT_EQ(captions, (QStringList{"&File", "O&pen", "&Exit", "&Edit", "&Cut", "C&opy", "&Paste",
-                                     "&Delete", "&Select all", "&Options", "&Ring bell on new clip",
-                                     "&annotate Date and Time", "M&inimize on startup", "Calen&dar",
-                                     "&Calculator", "S&tay on top", "&Help", "&Index"}));
+    EXPECT_EQ(captions,
+              (QStringList{"&File", "O&pen", "&Exit", "&Edit", "&Cut", "C&opy", "&Paste", "&Delete",
+                           "&Select all", "&Options", "&Ring bell on new clip",
+                           "&annotate Date and Time", "M&inimize on startup", "&Keep history",
+                           "Calen&dar", "&Calculator", "S&tay on top", "&Help", "&Index"}));
     EXPECT_EQ(window->menudelete->shortcut(), QKeySequence(Qt::Key_Delete));
 }
 

@@ -21,6 +21,8 @@
 
 #include "calc/Calculator.h"
 #include "clip/BufferBox.h"
+#include "clip/HistoryFile.h"
+#include "clip/HistoryKeeper.h"
 #include "clip/MainWindowFixture.h"
 #include "help/HelpSession.h"
 #include "help/HelpWindow.h"
@@ -241,6 +243,55 @@ TEST(FailingDiskBehindALink, ExitSaysItCouldNotSaveAndKeepsTheLinkAndItsFile) {
     EXPECT_EQ(read(disk.file(QStringLiteral("mine.fil"))), settings);
     EXPECT_EQ(disk.names(), QStringList{QStringLiteral("mine.fil")});
 }
+
+// Keep history on a full or read-only disk: the kept history comes back, the message line says
+// once that it can't be kept however often the writes fail, and the file stays as it was.
+class HistoryOnFailingDisk : public testing::TestWithParam<Failure> {};
+
+TEST_P(HistoryOnFailingDisk, SaysOnceThatTheHistoryCantBeKeptAndKeepsTheOldFile) {
+    SmallDisk disk;
+    if (::geteuid() != 0 || !disk.mounted()) {
+        GTEST_SKIP() << "needs root to mount a small tmpfs: " << disk.why().toStdString();
+    }
+    QByteArray settings = ".main\r\n";
+    for (int i = 0; i < 31; ++i) {
+        settings += (i == 20 ? "1" : "") + QByteArray("\r\n");
+    }
+    write(disk.file(QStringLiteral("Pastoro.fil")), settings);
+    clip::HistoryContents kept;
+    kept.buffers[0] = QStringLiteral("kept from the last run");
+    ASSERT_TRUE(clip::HistoryFile(disk.path().toStdString()).save(kept));
+    const QByteArray before = read(disk.file(QStringLiteral("Pastoro.his")));
+    if (GetParam() == Failure::Full) {
+        disk.fill();
+    } else {
+        ASSERT_TRUE(disk.remountReadOnly());
+    }
+    const QStringList namesBefore = disk.names();
+
+    fake::FakePlatform fakes;
+    app::SharedState state;
+    state.programDir = disk.path();
+    NoAccessories accessories;
+    auto window = std::make_unique<clip::MainWindow>(fakes.platform, state, accessories);
+    ASSERT_TRUE(window->load());
+    window->showMinimized();
+    EXPECT_EQ(window->history().buffer(0), QStringLiteral("kept from the last run"));
+    for (int i = 1; i <= 3; ++i) {
+        fakes.clipboard.copyFromOutside(QStringLiteral("clip %1").arg(i));
+        QTest::qWait(1100);  // each capture tries again once the last write has failed
+    }
+    EXPECT_EQ(window->er->text(), QString::fromLatin1(clip::HistoryKeeper::kCannotKeepText));
+    EXPECT_EQ(fakes.beeper.beeps, 1);
+    window->close();
+    EXPECT_EQ(read(disk.file(QStringLiteral("Pastoro.his"))), before);
+    EXPECT_EQ(disk.names(), namesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, HistoryOnFailingDisk,
+                         testing::Values(Failure::Full, Failure::ReadOnly), [](const auto& info) {
+                             return info.param == Failure::Full ? "Full" : "ReadOnly";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Disks, FailingDisk, testing::Values(Failure::Full, Failure::ReadOnly),
                          [](const auto& info) {

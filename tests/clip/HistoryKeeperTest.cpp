@@ -1,0 +1,150 @@
+// When the kept history is written: after a change at once, then at most once a gap while
+// changes stream, always at exit; stopping deletes it even under a write that is running;
+// a file that can't be written, a newer one and a damaged one are each told once.
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <fstream>
+#include <iterator>
+
+#include "clip/ClipHistory.h"
+#include "clip/HistoryKeeper.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using clip::HistoryFile;
+using clip::HistoryKeeper;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HistoryKeeperTest : public testing::Test {
+protected:
+    fs::path dir() const { return folder.path().toStdString(); }
+    HistoryKeeper& keeper(std::chrono::milliseconds gap = HistoryKeeper::kWriteGap) {
+        keeper_ = std::make_unique<HistoryKeeper>(
+            dir(), history, [this](const QString& text) { messages << text; }, gap);
+        return *keeper_;
+    }
+    void capture(const QString& text) {
+        history.CaptureClip(text, QString());
+        keeper_->historyChanged();
+    }
+    /// What the file holds now (nothing when it is not there or is damaged).
+    clip::HistoryContents onDisk() const { return HistoryFile(dir()).load().contents; }
+    QStringList names() const {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir folder;
+    clip::ClipHistory history;
+    QStringList messages;
+    std::unique_ptr<HistoryKeeper> keeper_;
+};
+
+TEST_F(HistoryKeeperTest, AStreamOfChangesIsWrittenAtOnceThenOnceMoreAfterTheGap) {
+    keeper().restore();
+    for (int i = 1; i <= 10; ++i) {
+        capture(QStringLiteral("clip %1").arg(i));
+    }
+    EXPECT_EQ(keeper_->writesStarted(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(onDisk(), history.contents(), 5000);
+    EXPECT_EQ(keeper_->writesStarted(), 2);
+    EXPECT_THAT(messages, IsEmpty());
+}
+
+TEST_F(HistoryKeeperTest, ExitWritesTheLatestHistoryBeforeItReturns) {
+    keeper().restore();
+    capture(QStringLiteral("first"));
+    capture(QStringLiteral("second, within the gap"));
+    history.setBuffer(1, QStringLiteral("an edit written back at exit"));
+    EXPECT_TRUE(keeper_->finish(std::chrono::seconds(10)));
+    EXPECT_EQ(onDisk(), history.contents());
+    EXPECT_THAT(names(), ElementsAre("Pastoro.his"));
+
+    // Nothing is written after exit.
+    capture(QStringLiteral("after exit"));
+    QTest::qWait(50);
+    EXPECT_NE(onDisk(), history.contents());
+}
+
+TEST_F(HistoryKeeperTest, StoppingDeletesTheFileAndAWriteStillRunningLeavesNothing) {
+    keeper().restore();
+    for (int n = 0; n < clip::kBufferCount; ++n) {
+        history.setBuffer(n, QString(4 << 20, QLatin1Char('a' + n)));
+    }
+    capture(QStringLiteral("first"));
+    QTRY_VERIFY_WITH_TIMEOUT(HistoryFile(dir()).load().found == HistoryFile::Found::Intact, 10000);
+    capture(QStringLiteral("second"));  // waits for the gap, then runs long
+    QTRY_COMPARE_WITH_TIMEOUT(keeper_->writesStarted(), 2, 5000);
+    keeper_->stopKeeping();
+    EXPECT_THAT(names(), IsEmpty());
+    QTest::qWait(1500);
+    EXPECT_THAT(names(), IsEmpty());
+    capture(QStringLiteral("third"));
+    EXPECT_TRUE(keeper_->finish(std::chrono::seconds(10)));
+    EXPECT_THAT(names(), IsEmpty());
+    EXPECT_THAT(messages, IsEmpty());
+}
+
+TEST_F(HistoryKeeperTest, AFolderThatTakesNoFileIsToldOnce) {
+    keeper_ = std::make_unique<HistoryKeeper>(
+        dir() / "missing", history, [this](const QString& text) { messages << text; },
+        std::chrono::milliseconds(10));
+    keeper_->restore();
+    for (int i = 0; i < 3; ++i) {
+        capture(QStringLiteral("clip %1").arg(i));
+        QTRY_COMPARE(keeper_->writesStarted(), i + 1);
+        QTest::qWait(30);
+    }
+    EXPECT_THAT(messages, ElementsAre(HistoryKeeper::kCannotKeepText));
+    EXPECT_FALSE(keeper_->finish(std::chrono::seconds(10)));
+}
+
+TEST_F(HistoryKeeperTest, ANewerVersionsFileIsLeftAsItIs) {
+    const std::string newer = std::string("Pastoro history\n") + std::string("\x02\0\0\0", 4) + "?";
+    const auto put = [this, &newer] {
+        std::ofstream(dir() / "Pastoro.his", std::ios::binary | std::ios::trunc) << newer;
+    };
+    const auto kept = [this, &newer] {
+        std::ifstream in(dir() / "Pastoro.his", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {}) == newer;
+    };
+    put();
+    EXPECT_FALSE(keeper().restore());
+    capture(QStringLiteral("clip"));
+    EXPECT_TRUE(keeper_->finish(std::chrono::seconds(10)));
+    EXPECT_TRUE(kept());
+
+    // Asked for during a run, too.
+    keeper().startKeeping();
+    capture(QStringLiteral("clip"));
+    QTest::qWait(50);
+    EXPECT_TRUE(kept());
+    EXPECT_THAT(messages, ElementsAre(HistoryKeeper::kNewerText, HistoryKeeper::kNewerText));
+}
+
+TEST_F(HistoryKeeperTest, ADamagedFileIsSetAsideAndWhatWasReadIsWrittenBack) {
+    clip::HistoryContents kept;
+    kept.buffers[0] = QStringLiteral("newest");
+    kept.buffers[1] = QStringLiteral("older");
+    kept.buffers[2] = QStringLiteral("lost to the damage");
+    kept.clipCount = 2;
+    std::string bytes = clip::history_format::encode(kept);
+    bytes.resize(bytes.size() - 16 * 12 - 5);
+    std::ofstream(dir() / "Pastoro.his", std::ios::binary) << bytes;
+
+    EXPECT_TRUE(keeper().restore());
+    EXPECT_EQ(history.buffer(0), QStringLiteral("newest"));
+    EXPECT_EQ(history.buffer(1), QStringLiteral("older"));
+    EXPECT_EQ(history.buffer(2), QString());
+    EXPECT_EQ(history.clipCount(), 2);
+    EXPECT_THAT(messages, ElementsAre(HistoryKeeper::kDamagedText));
+    QTRY_COMPARE_WITH_TIMEOUT(onDisk(), history.contents(), 5000);
+    EXPECT_THAT(names(), testing::UnorderedElementsAre("Pastoro.his", "Pastoro.his.bad"));
+}
+
+}  // namespace
