@@ -101,3 +101,12 @@ wait_gone() {
     sleep 0.05
   done
 }
+
+# menu_key WINDOW ALT-KEY ITEM-KEY: chooses a menu item by the keyboard in that window.
+menu_key() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  sleep 0.3
+  xdotool key --clearmodifiers "alt+$2"
+  sleep 0.3
+  xdotool key "$3"
+}

@@ -9,11 +9,7 @@ win=$(window_of "$PASTORO_PID") || fail "no main window"
 wait_title "$win" "Pastoro 2.10" || fail "title"
 
 menu() {  # menu ALT-KEY ITEM-KEY: chosen in the main window
-  xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
-  sleep 0.3
-  xdotool key --clearmodifiers "alt+$1"
-  sleep 0.3
-  xdotool key "$2"
+  menu_key "$win" "$1" "$2"
   sleep 0.8
 }
 count_titled() { xdotool search --all --onlyvisible --pid "$PASTORO_PID" --name "^$1\$" 2>/dev/null | wc -l; }

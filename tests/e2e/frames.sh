@@ -16,11 +16,7 @@ win=$WIN
 measure_window "$win"
 
 menu() {  # menu ALT-KEY ITEM-KEY: chosen in the main window
-  xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
-  sleep 0.3
-  xdotool key --clearmodifiers "alt+$1"
-  sleep 0.3
-  xdotool key "$2"
+  menu_key "$win" "$1" "$2"
 }
 # opened TITLE: the id of the program's visible window of that title other than the main one.
 opened() {

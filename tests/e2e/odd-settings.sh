@@ -50,15 +50,9 @@ for maker in make_fifo make_zero_link; do
 
   win=$(window_of "$PASTORO_PID") || fail "$maker: no main window after the message"
   wait_title "$win" "Pastoro 2.10" || fail "$maker: title"
-  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  menu_key "$win" o r
   sleep 0.3
-  xdotool key --clearmodifiers alt+o
-  sleep 0.3
-  xdotool key r
-  sleep 0.3
-  xdotool key --clearmodifiers alt+f
-  sleep 0.3
-  xdotool key e
+  menu_key "$win" f e
   wait_gone "$PASTORO_PID" 10 || fail "$maker: File Exit did not end the program"
   [ "$(stat -c %F "$settings")" = "$what" ] || fail "$maker: Pastoro.fil is now $(stat -c %F "$settings")"
   [ "$(readlink "$settings" || true)" = "$target" ] || fail "$maker: the link changed"

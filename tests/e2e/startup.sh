@@ -57,15 +57,9 @@ wait_title "$win" "Pastoro 2.10" || fail "title after restart"
 pass "a killed copy does not block the next start"
 
 # Options, Ring bell (toggled by the keyboard), then File Exit.
-xdotool windowactivate --sync "$win" 2>/dev/null || true
+menu_key "$win" o r
 sleep 0.3
-xdotool key --clearmodifiers alt+o
-sleep 0.3
-xdotool key r
-sleep 0.3
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key e
+menu_key "$win" f e
 wait_gone "$third" 10 || fail "File Exit did not end the program"
 line17=$(sed -n 18p "$E2E_HOME/Pastoro.fil" | tr -d '\r')
 [ "$line17" = "1" ] || fail "element 16 should be 1 after toggling Ring bell, is '$line17'"
