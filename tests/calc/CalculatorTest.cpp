@@ -15,14 +15,13 @@
 #include "app/DragCarrier.h"
 #include "calc/Calculator.h"
 #include "platform/QtPlatform.h"
+#include "support/FakeAccessories.h"
 #include "support/FakePlatform.h"
+#include "support/QtPrint.h"
 #include "support/TempDir.h"
 
 // Readable failure output for Qt texts.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 QT_END_NAMESPACE
 
 namespace {
@@ -31,14 +30,6 @@ using calc::Calculator;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-
-class FakeAccessories final : public app::Accessories {
-public:
-    void showCalendar() override {}
-    void showCalculator() override {}
-    void showHelp(QWidget* modalParent) override { helpParents.push_back(modalParent); }
-    QList<QWidget*> helpParents;
-};
 
 /// Records drags instead of running them, so a right press can be checked without a drag loop.
 class RecordingCalculator final : public Calculator {
@@ -124,7 +115,7 @@ protected:
     }
 
     fake::FakePlatform fakes;
-    FakeAccessories accessories;
+    fake::Accessories accessories;
     QPointer<RecordingCalculator> window;
     QStringList pressed;
 };

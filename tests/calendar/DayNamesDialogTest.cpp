@@ -15,11 +15,7 @@
 #include "app/WindowHelpers.h"
 #include "calendar/DayNamesDialog.h"
 #include "support/FakePlatform.h"
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/QtPrint.h"
 
 namespace calendar {
 namespace {

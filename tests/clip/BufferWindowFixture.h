@@ -16,21 +16,12 @@
 #include "clip/MainWindow.h"
 #include "platform/FitLabel.h"
 #include "platform/LabelButton.h"
+#include "support/FakeAccessories.h"
 #include "support/FakePlatform.h"
+#include "support/QtPrint.h"
 #include "support/TempDir.h"
 
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace cliptest {
-
-class NoAccessories final : public app::Accessories {
-public:
-    void showCalendar() override {}
-    void showCalculator() override {}
-    void showHelp(QWidget*) override {}
-};
 
 /// Where the keyboard focus is before a command.
 enum class Focus { Row0, Row1, Row2, ScrollBar };
@@ -105,7 +96,7 @@ protected:
     fake::FakePlatform fake;
     fake::TempDir dir;
     app::SharedState state;
-    NoAccessories accessories;
+    fake::Accessories accessories;
     std::unique_ptr<clip::MainWindow> window;
 };
 

@@ -12,10 +12,7 @@
 #include <iterator>
 
 #include "clip/HistoryFile.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.left(60).toStdString() << (text.size() > 60 ? "...\"" : "\"");
-}
+#include "support/QtPrint.h"
 
 namespace {
 

@@ -8,21 +8,11 @@
 #include "app/SharedState.h"
 #include "clip/MainWindow.h"
 #include "platform/FitLabel.h"
+#include "support/FakeAccessories.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
 
 namespace fake {
-
-/// Counts what the main window asks of the accessories.
-class Accessories final : public app::Accessories {
-public:
-    void showCalendar() override { ++calendar; }
-    void showCalculator() override { ++calculator; }
-    void showHelp(QWidget* modalParent) override { helpParents.push_back(modalParent); }
-    int calendar = 0;
-    int calculator = 0;
-    QList<QWidget*> helpParents;
-};
 
 /// A main window on the fake platform in a fresh program directory.
 struct MainWindowFixture {

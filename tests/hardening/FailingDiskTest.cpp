@@ -29,10 +29,8 @@
 #include "help/IconBox.h"
 #include "platform/LabelButton.h"
 #include "platform/QtPlatform.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/FakeAccessories.h"
+#include "support/QtPrint.h"
 
 namespace {
 
@@ -93,13 +91,6 @@ void write(const QString& path, const QByteArray& bytes) {
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-class NoAccessories final : public app::Accessories {
-public:
-    void showCalendar() override {}
-    void showCalculator() override {}
-    void showHelp(QWidget*) override {}
-};
-
 enum class Failure { Full, ReadOnly };
 
 class FailingDisk : public testing::TestWithParam<Failure> {
@@ -144,7 +135,7 @@ protected:
 TEST_P(FailingDisk, EveryWriteFailsAsTheProgramSaysAndNothingIsLost) {
     app::SharedState state;
     state.programDir = disk.path();
-    NoAccessories accessories;
+    fake::Accessories accessories;
     auto window = std::make_unique<clip::MainWindow>(fakes.platform, state, accessories);
     ASSERT_TRUE(window->load());
     window->show();
@@ -272,7 +263,7 @@ TEST_P(HistoryOnFailingDisk, SaysOnceThatTheHistoryCantBeKeptAndKeepsTheOldFile)
     fake::FakePlatform fakes;
     app::SharedState state;
     state.programDir = disk.path();
-    NoAccessories accessories;
+    fake::Accessories accessories;
     auto window = std::make_unique<clip::MainWindow>(fakes.platform, state, accessories);
     ASSERT_TRUE(window->load());
     window->showMinimized();

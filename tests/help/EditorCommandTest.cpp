@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "QtPrint.h"
+#include "support/QtPrint.h"
 
 namespace help {
 void PrintTo(const Command& command, std::ostream* out) {

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
-#include "QtPrint.h"
+#include "support/QtPrint.h"
 #include "support/TempDir.h"
 #include "support/TrickleDevice.h"
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <QFile>
 
-#include "QtPrint.h"
+#include "support/QtPrint.h"
 #include "support/TempDir.h"
 
 #include "HelpFixtures.h"

@@ -15,9 +15,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "QtPrint.h"
 #include "help/IconBox.h"
 #include "support/FakePlatform.h"
+#include "support/QtPrint.h"
 #include "support/TempDir.h"
 
 using help::HelpWindow;

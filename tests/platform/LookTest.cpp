@@ -18,6 +18,7 @@
 #include "picker/PickerDialog.h"
 #include "platform/Look.h"
 #include "platform/QtPlatform.h"
+#include "support/FakeAccessories.h"
 
 // Readable failure output for colours.
 QT_BEGIN_NAMESPACE
@@ -130,13 +131,6 @@ private:
     QPalette saved_;
 };
 
-class FakeAccessories final : public app::Accessories {
-public:
-    void showCalendar() override {}
-    void showCalculator() override {}
-    void showHelp(QWidget*) override {}
-};
-
 TEST_F(DarkDesktop, EveryWindowWithItsMenusAndBoxesKeepsTheProgramsColours) {
     fake::MainWindowFixture main;
     ASSERT_TRUE(main.start());
@@ -147,7 +141,7 @@ TEST_F(DarkDesktop, EveryWindowWithItsMenusAndBoxesKeepsTheProgramsColours) {
 
     fake::FakePlatform fakes;
     app::CalendarExchange calendarExchange;
-    FakeAccessories accessories;
+    fake::Accessories accessories;
     fake::TempDir helpDir;
     helpDir.write(QStringLiteral("Pastoro.hel"), ".Topic\r\ntext\r\n");
     platform::PickerExchange pickerExchange;
