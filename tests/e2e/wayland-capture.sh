@@ -12,6 +12,10 @@ here=$(dirname "$0")
 source "$here/../../scripts/e2e/lib.sh"
 command -v wl-copy >/dev/null || { echo "wl-clipboard is not installed; skipped"; exit 77; }
 wl-copy() { command wl-copy "$@" >/dev/null 2>&1; }
+# The longest ping round trip allowed while a 10 MB text arrives. The sanitizer build runs the
+# same work several times slower; the bound is the product's in the normal build.
+bound_ms=100
+ldd "$PASTORO" | grep -q libasan && bound_ms=400
 
 # The main window's title as sway shows it.
 sway_title() {
@@ -75,7 +79,7 @@ wl-copy <"$big"
 wait_sway_title "Clips:  17" 15 || fail "the 10 MB text was not captured"
 wait "$ping_pid" || fail "the window stopped answering: $(cat "$E2E_HOME/ping.out")"
 longest=$(sed -n 's/.*longest_ms=\([0-9.]*\).*/\1/p' "$E2E_HOME/ping.out")
-awk -v l="$longest" 'BEGIN { exit !(l < 100) }' || fail "a ping took $longest ms"
+awk -v l="$longest" -v b="$bound_ms" 'BEGIN { exit !(l < b) }' || fail "a ping took $longest ms"
 [ "$(buffer 0 | md5sum)" = "$(md5sum <"$big" | cut -d' ' -f1)  -" ] || fail "the 10 MB text is not whole"
 pass "a 10 MB text is captured whole; the window answered within $longest ms"
 
