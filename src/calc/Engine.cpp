@@ -95,6 +95,40 @@ void Engine::DecimalKey() {
     entryState_ = EntryState::Nums;
 }
 
+std::optional<Engine::Settled> Engine::settlePending() const {
+    if (pendingOperator_ == "+") {
+        const double a = lenientValue(accumulatorText());
+        const double b = lenientValue(display_);
+        const double sum = a + b;
+        if (!finite(a) || !finite(b) || !finite(sum)) {
+            return std::nullopt;
+        }
+        return Settled{sum};
+    }
+    if (pendingOperator_ != "-" && pendingOperator_ != "X" && pendingOperator_ != "/") {
+        return Settled{display_};  // "=" waits: the number just keyed starts a new chain
+    }
+    std::optional<double> a;
+    if (const auto* number = std::get_if<double>(&accumulator_)) {
+        a = *number;
+    } else if (const auto* text = std::get_if<std::string>(&accumulator_)) {
+        a = strictValue(*text);
+    }
+    const std::optional<double> b = strictValue(display_);
+    if (!a || !b || !finite(*a) || !finite(*b)) {
+        return std::nullopt;
+    }
+    if (pendingOperator_ == "/" && *b == 0.0) {
+        return Settled{accumulator_, true};
+    }
+    const double value =
+        pendingOperator_ == "-" ? *a - *b : (pendingOperator_ == "X" ? *a * *b : *a / *b);
+    if (!finite(value)) {
+        return std::nullopt;
+    }
+    return Settled{value};
+}
+
 void Engine::OperatorKey(std::string_view keyText) {
     if (!isOperator(keyText)) {
         return;
@@ -103,56 +137,14 @@ void Engine::OperatorKey(std::string_view keyText) {
     const int count = operandCount_ + (entryState_ == EntryState::Nums ? 1 : 0);
 
     if (count >= 2) {
-        // Work out the waiting operation before touching any state, so that a refused key
-        // leaves everything as it was.
-        Accumulator result;
-        bool divideByZero = false;
-        if (pendingOperator_ == "+") {
-            const double a = lenientValue(accumulatorText());
-            const double b = lenientValue(display_);
-            const double sum = a + b;
-            if (!finite(a) || !finite(b) || !finite(sum)) {
-                sink_.beepRequest();
-                return;
-            }
-            result = sum;
-        } else if (pendingOperator_ == "-" || pendingOperator_ == "X" || pendingOperator_ == "/") {
-            std::optional<double> a;
-            if (const auto* number = std::get_if<double>(&accumulator_)) {
-                a = *number;
-            } else if (const auto* text = std::get_if<std::string>(&accumulator_)) {
-                a = strictValue(*text);
-            }
-            const std::optional<double> b = strictValue(display_);
-            if (!a || !b || !finite(*a) || !finite(*b)) {
-                sink_.beepRequest();
-                return;
-            }
-            double value = 0.0;
-            if (pendingOperator_ == "-") {
-                value = *a - *b;
-            } else if (pendingOperator_ == "X") {
-                value = *a * *b;
-            } else if (*b == 0.0) {
-                divideByZero = true;
-            } else {
-                value = *a / *b;
-            }
-            if (divideByZero) {
-                result = accumulator_;
-            } else if (!finite(value)) {
-                sink_.beepRequest();
-                return;
-            } else {
-                result = value;
-            }
-        } else {
-            // "=" waits: the number just keyed starts a new chain.
-            result = display_;
+        std::optional<Settled> settled = settlePending();
+        if (!settled) {
+            sink_.beepRequest();
+            return;
         }
-
+        const bool divideByZero = settled->divideByZero;
         secondOperand_ = display_;
-        accumulator_ = std::move(result);
+        accumulator_ = std::move(settled->result);
         if (divideByZero) {
             sink_.messageRequest("Can't divide by zero");
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -67,6 +68,14 @@ public:
     const std::string& secondOperand() const { return secondOperand_; }
 
 private:
+    /// The waiting operation worked out on the accumulator and the display.
+    struct Settled {
+        Accumulator result;
+        bool divideByZero = false;  ///< the result is the accumulator unchanged
+    };
+    /// Works the waiting operation out without touching any state, so that a refused key
+    /// leaves everything as it was. Empty when it cannot work (the key is refused).
+    std::optional<Settled> settlePending() const;
     /// The accumulator as display text.
     std::string accumulatorText() const;
     void tape(const std::string& line);

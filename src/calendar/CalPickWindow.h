@@ -46,21 +46,21 @@ public:
     int yearBase() const { return yearBase_; }
     int yearLast() const { return yearLast_; }
 
-    QMenuBar* menubar;
-    QWidget* client;  ///< the client area below the menu bar; holds the controls
-    QLabel* LblHeader;
-    QLabel* LblDaysOfWeek;
-    MonthGrid* PicCal;
-    QComboBox* ComboYear;
-    QPushButton* CmdSpecial;
+    QMenuBar* menubar = nullptr;
+    QWidget* client = nullptr;  ///< the client area below the menu bar; holds the controls
+    QLabel* LblHeader = nullptr;
+    QLabel* LblDaysOfWeek = nullptr;
+    MonthGrid* PicCal = nullptr;
+    QComboBox* ComboYear = nullptr;
+    QPushButton* CmdSpecial = nullptr;
     std::array<QPushButton*, 12> CmdMonth{};
-    QPushButton* CmdLunar;
-    QPushButton* CmdCalculations;
-    QPushButton* CmdToday;
-    QPushButton* CmdCancel;
-    QPushButton* CmdOkay;
-    QMenu* menuopts;
-    QAction* menustay;
+    QPushButton* CmdLunar = nullptr;
+    QPushButton* CmdCalculations = nullptr;
+    QPushButton* CmdToday = nullptr;
+    QPushButton* CmdCancel = nullptr;
+    QPushButton* CmdOkay = nullptr;
+    QMenu* menuopts = nullptr;
+    QAction* menustay = nullptr;
 
 public slots:
     void CmdMonth_Click(int index);

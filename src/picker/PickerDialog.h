@@ -62,18 +62,18 @@ public:
     void cancelClicked();
     void mkDirClicked();
 
-    QFrame* Frame1;
-    QLineEdit* pat;
-    QComboBox* Drive1;
+    QFrame* Frame1 = nullptr;
+    QLineEdit* pat = nullptr;
+    QComboBox* Drive1 = nullptr;
     std::array<QLabel*, 1> Label1;
-    QTreeWidget* Dir1;
-    QLabel* Label2;
-    QListWidget* File1;
-    QLabel* Label3;
-    QPushButton* cncl;
-    QPushButton* mdir;
-    QPushButton* Cmd_Disp;
-    QComboBox* Combo1;
+    QTreeWidget* Dir1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QListWidget* File1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* cncl = nullptr;
+    QPushButton* mdir = nullptr;
+    QPushButton* Cmd_Disp = nullptr;
+    QComboBox* Combo1 = nullptr;
 
     /// Window-manager close and Escape: the same as "&Cancel".
     void reject() override;
@@ -91,7 +91,7 @@ private:
     void finish();
 
     platform::Platform& platform_;
-    platform::PickerExchange* exchange_;
+    platform::PickerExchange* exchange_ = nullptr;
     QString dirPath_;
     QString filePattern_;
     bool dirMode_ = false;
