@@ -99,7 +99,8 @@ bool readMainSection(const std::filesystem::path& file, SettingsList& settings) 
         return false;
     }
     std::istringstream in(std::move(bytes));
-    ReadSection(in, "main", settings);
+    // A file without a main section still counts as read: its elements keep their defaults.
+    (void)ReadSection(in, "main", settings);
     return true;
 }
 

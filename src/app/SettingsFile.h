@@ -34,7 +34,7 @@ inline bool isSet(const SettingsList& settings, int element) {
 /// is full, the stream ends, or a line starting with "." begins the next section; an element
 /// that meets the end or the next section becomes empty and the ones after it keep their
 /// values. Returns false when there is no such section.
-bool ReadSection(std::istream& in, const std::string& name, SettingsList& list);
+[[nodiscard]] bool ReadSection(std::istream& in, const std::string& name, SettingsList& list);
 
 /// The settings file Pastoro.fil of a program directory.
 class SettingsFile {
@@ -57,7 +57,7 @@ public:
     LoadResult LoadSettings(SettingsList& settings) const;
 
     /// Appends a section (header and elements) to the file, creating it when missing.
-    bool AppendSection(const std::string& name, const SettingsList& list) const;
+    [[nodiscard]] bool AppendSection(const std::string& name, const SettingsList& list) const;
 
     /// Writes settings as the elements of the "main" section. Every other line of the file
     /// stays as it was: lines before the section, other sections, and lines of the section
@@ -66,11 +66,11 @@ public:
     /// and renamed over it, so a failed write leaves the old file intact; when the settings file
     /// is a link, the file it leads to is replaced and the link stays. A file that is there but
     /// cannot be read as LoadSettings reads it, or a dangling link, is left alone (false).
-    bool SaveSettings(const SettingsList& settings) const;
+    [[nodiscard]] bool SaveSettings(const SettingsList& settings) const;
 
     /// Writes one element into the file as SaveSettings would, every other element staying as
     /// the file has it (not as the program has it in memory).
-    bool SaveElement(int element, const std::string& value) const;
+    [[nodiscard]] bool SaveElement(int element, const std::string& value) const;
 
 private:
     std::filesystem::path dir_;

@@ -618,8 +618,9 @@ void MainWindow::CaptureClip() {
 
 void MainWindow::keepHistory(bool on) {
     // Stored at once, not only at Exit: the choice must outlive the crash the history does.
+    // A failure here is told at Exit, when the whole settings file is saved.
     if (state_.settingsWritable) {
-        app::SettingsFile(QDir(state_.programDir).absolutePath().toStdString())
+        (void)app::SettingsFile(QDir(state_.programDir).absolutePath().toStdString())
             .SaveElement(app::kKeepHistoryElement, on ? "1" : "0");
     }
     if (on) {
