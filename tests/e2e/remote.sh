@@ -137,6 +137,13 @@ awk -v l="$longest" -v b="$PING_BOUND_MS" 'BEGIN {exit !(l < b)}' ||
   fail "a ping took $longest ms during the 50 MB read, the bound is $PING_BOUND_MS ms"
 pass "a 50 MB --read arrives whole while the window keeps answering"
 
+# Pastoro's own copy of that text is served whole to another program (in pieces, by INCR).
+cli --copy 0
+expect_rc 0 "--copy of 50 MB"
+timeout 60 xclip -selection clipboard -o >"$E2E_HOME/pasted" 2>/dev/null || true
+cmp -s "$big" "$E2E_HOME/pasted" || fail "xclip -o read $(wc -c <"$E2E_HOME/pasted") bytes of Pastoro's 50 MB copy"
+pass "Pastoro's own copy of 50 MB reads back whole in another program"
+
 # Another user. The socket's folder is opened to others only now (the copy checked it was
 # private when it started), and the other user's client finds the socket through a link in a
 # private folder of its own: only the socket's own mode stands in the way.
