@@ -56,6 +56,21 @@ QString folder() {
     return QString::fromStdString(fuzzsupport::scratchFolder().string());
 }
 
+/// A line that is not UTF-8 reads one character a byte, each byte outside 0x80..0x9F as
+/// itself (Windows-1252 differs from Latin-1 only there).
+bool readAsWindows1252(const QByteArray& line, const QString& text) {
+    if (text.size() != line.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if ((byte < 0x80 || byte > 0x9F) && text[i].unicode() != byte) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -72,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const QByteArray& line : expected) {
         const QString text = help::decodeLine(line);
-        require(text.toUtf8() == line || text.toLatin1() == line);
+        require(text.toUtf8() == line || readAsWindows1252(line, text));
     }
 
     whole.seek(0);
