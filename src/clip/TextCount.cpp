@@ -14,4 +14,12 @@ qsizetype characterCount(QStringView text) {
     return size - pairs;
 }
 
+qsizetype characterCount(QByteArrayView utf8) {
+    qsizetype continuations = 0;
+    for (const char c : utf8) {
+        continuations += (static_cast<unsigned char>(c) & 0xC0) == 0x80 ? 1 : 0;
+    }
+    return utf8.size() - continuations;
+}
+
 }  // namespace clip
