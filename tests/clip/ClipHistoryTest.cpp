@@ -85,6 +85,10 @@ TEST(ClipHistory, CountsCharactersAsCodePoints) {
         {"e\xCC\x81", 2},
         {"one\r\ntwo", 8},
         {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 2},
+        // Long enough to be counted in words, with characters across the words' edges.
+        {"ab\xC3\xA9"
+         "cdef\xF0\x9F\x98\x80gh\xE2\x9C\x93ijklmno\xC3\xA9",
+         19},
     };
     ClipHistory history;
     for (const auto& [utf8, count] : cases) {
