@@ -11,7 +11,7 @@ namespace {
 clip::HistoryContents fullHistory(qsizetype characters) {
     clip::HistoryContents contents;
     for (int n = 0; n < clip::kBufferCount; ++n) {
-        contents.buffers[std::size_t(n)] = QString(characters, QLatin1Char('a' + n));
+        contents.buffers[std::size_t(n)] = QByteArray(characters, char('a' + n));
     }
     contents.clipCount = 5;
     return contents;

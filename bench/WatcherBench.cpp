@@ -7,11 +7,11 @@
 namespace {
 
 void IdlePoll(benchmark::State& state) {
-    const QString text(qsizetype(state.range(0)), QLatin1Char('x'));
+    const QByteArray text(qsizetype(state.range(0)), 'x');
     clip::ClipHistory history;
     clip::ClipWatcher watcher;
-    history.setBuffer(0, text);
-    watcher.prime(history.buffer(0));
+    history.setBytes(0, text);
+    watcher.prime(history.bytes(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(watcher.poll(history));
     }
@@ -20,13 +20,13 @@ BENCHMARK(IdlePoll)->Arg(10)->Arg(40 << 20);
 
 void PollAfterChange(benchmark::State& state) {
     // The cost that grows with the size: one comparison after a read arrived.
-    const QString text(qsizetype(state.range(0)), QLatin1Char('x'));
-    QString other = text;
-    other.back() = QLatin1Char('y');  // same size, differs only at the end
+    const QByteArray text(qsizetype(state.range(0)), 'x');
+    QByteArray other = text;
+    other.back() = 'y';  // same size, differs only at the end
     for (auto _ : state) {
         clip::ClipHistory history;
         clip::ClipWatcher watcher;
-        history.setBuffer(0, other);
+        history.setBytes(0, other);
         watcher.take({1, platform::ClipRead::Kind::Text, text});
         benchmark::DoNotOptimize(watcher.poll(history));
     }
@@ -35,7 +35,7 @@ BENCHMARK(PollAfterChange)->Arg(10)->Arg(40 << 20)->Unit(benchmark::kMillisecond
 
 void CaptureClip(benchmark::State& state) {
     clip::ClipHistory history;
-    const QString text(qsizetype(state.range(0)), QLatin1Char('x'));
+    const QByteArray text(qsizetype(state.range(0)), 'x');
     const QString stamp = QStringLiteral("12-21-1994 14:05:09\n");
     for (auto _ : state) {
         history.CaptureClip(text, stamp);

@@ -6,6 +6,8 @@ PASTORO=$1
 source "$(dirname "$0")/../scripts/e2e/lib.sh"
 
 rss_kb() { awk '/VmRSS/{print $2}' "/proc/$1/status"; }
+# The peak resident size since the process started.
+hwm_kb() { awk '/VmHWM/{print $2}' "/proc/$1/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 big=$(mktemp)
@@ -63,12 +65,35 @@ wait_gone "$PASTORO_PID" 5 || true
 start_pastoro
 win=$(window_of "$PASTORO_PID"); wait_title "$win" "Pastoro 2.10"; sleep 2
 start_rss=$(rss_kb "$PASTORO_PID")
+start_hwm=$(hwm_kb "$PASTORO_PID")
 minimise "$win"; sleep 1
 head -c 52428800 /dev/zero | tr '\0' 'm' > "$big"
 xclip -selection clipboard -i < "$big"
 wait_title "$win" "Clips:  1" 30
 sleep 2
 after=$(rss_kb "$PASTORO_PID")
-echo "RSS: start $(( start_rss / 1024 )) MB, after one 50 MB text $(( after / 1024 )) MB (limit $(( start_rss / 1024 + 150 )) MB)"
+echo "RSS: start $(( start_rss / 1024 )) MB, after one 50 MB text $(( after / 1024 )) MB (+$(( (after - start_rss) / 1024 )) MB)"
+peak=$(hwm_kb "$PASTORO_PID")
+echo "peak: at start $(( start_hwm / 1024 )) MB, while taking the 50 MB text $(( peak / 1024 )) MB (+$(( (peak - start_rss) / 1024 )) MB over the start's resident size)"
 restore "$win"; sleep 1
 echo "RSS after restoring with the 50 MB text in view: $(( $(rss_kb "$PASTORO_PID") / 1024 )) MB"
+
+# Memory after 18 distinct 10 MB texts, from a fresh start.
+pkill -9 -f "$PASTORO --home $E2E_HOME" 2>/dev/null || true
+wait_gone "$PASTORO_PID" 5 || true
+copy "small"
+start_pastoro
+win=$(window_of "$PASTORO_PID"); wait_title "$win" "Pastoro 2.10"; sleep 2
+start_rss=$(rss_kb "$PASTORO_PID")
+minimise "$win"; sleep 1
+count=0
+for letter in a b c d e f g h i j k l m n o p q r; do
+  head -c 10485760 /dev/zero | tr '\0' "$letter" > "$big"
+  xclip -selection clipboard -i < "$big"
+  count=$(( count % 17 + 1 ))
+  wait_title "$win" "Clips:  $count" 30 >/dev/null
+  [ "$count" -eq 17 ] && { sleep 0.5; minimise "$win"; sleep 0.5; }
+done
+sleep 2
+after=$(rss_kb "$PASTORO_PID")
+echo "RSS: start $(( start_rss / 1024 )) MB, after 18 distinct 10 MB texts $(( after / 1024 )) MB (+$(( (after - start_rss) / 1024 )) MB), peak $(( $(hwm_kb "$PASTORO_PID") / 1024 )) MB"

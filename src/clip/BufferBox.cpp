@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "platform/Utf8Text.h"
+
 namespace clip {
 
 BufferBox::BufferBox(int row, QWidget* parent) : QPlainTextEdit(parent), row_(row) {
@@ -56,28 +58,31 @@ bool BufferBox::eventFilter(QObject* watched, QEvent* event) {
     return QPlainTextEdit::eventFilter(watched, event);
 }
 
-qsizetype BufferBox::shownLength(const QString& text) {
-    // Both limits count characters (code points); a cut never splits a surrogate pair.
+qsizetype BufferBox::shownLength(QByteArrayView utf8) {
+    // Both limits count characters (code points); a cut never splits a character's bytes.
+    const auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
     qsizetype characters = 0;
     qsizetype lineCharacters = 0;
-    const qsizetype size = text.size();
+    const qsizetype size = utf8.size();
     qsizetype i = 0;
     while (i < size && characters < kShowLimit) {
-        if (text[i] == QLatin1Char('\n')) {
+        if (utf8[i] == '\n') {
             lineCharacters = 0;
         } else if (++lineCharacters > kLineLimit) {
             return i;
         }
-        const bool pair = text[i].isHighSurrogate() && i + 1 < size && text[i + 1].isLowSurrogate();
-        i += pair ? 2 : 1;
+        ++i;
+        while (i < size && continues(utf8[i])) {
+            ++i;
+        }
         ++characters;
     }
     return i;
 }
 
-void BufferBox::showText(const QString& text) {
-    const qsizetype shown = shownLength(text);
-    whole_ = shown == text.size();
+void BufferBox::showText(QByteArrayView utf8) {
+    const qsizetype shown = shownLength(utf8);
+    whole_ = shown == utf8.size();
     setReadOnly(!whole_);
     // A box that shows only part of its buffer looks different, so nobody takes it for all.
     QPalette look = palette();
@@ -85,7 +90,7 @@ void BufferBox::showText(const QString& text) {
     setPalette(look);
     showSelection(selectionShown_);  // a hidden selection takes the new background
     setToolTip(whole_ ? QString() : QString::fromUtf8(kPartNote));
-    setPlainText(whole_ ? text : text.left(shown));
+    setPlainText(platform::textOfUtf8(utf8.first(shown)));
 }
 
 QString BufferBox::text() const {

@@ -21,20 +21,22 @@ public:
     static constexpr const char* kPartNote =
         "Only the beginning of this buffer is shown, read-only; the whole buffer is kept.";
 
-    /// How much of a text a box shows: all of it, or the beginning up to either limit.
-    static qsizetype shownLength(const QString& text);
+    /// How much of a UTF-8 text a box shows, in bytes: all of it, or the beginning up to
+    /// either limit.
+    static qsizetype shownLength(QByteArrayView utf8);
 
     BufferBox(int row, QWidget* parent);
 
     int row() const { return row_; }
 
-    /// Shows a buffer's text, or only its beginning (read-only) when it is too large.
-    void showText(const QString& text);
+    /// Shows a buffer's text (UTF-8), or only its beginning (read-only) when it is too large.
+    /// Only the part shown is decoded.
+    void showText(QByteArrayView utf8);
     /// Shows buffer n at a revision, unless the box shows exactly that already (setting a
     /// large text again costs time).
-    void showBuffer(int n, quint64 revision, const QString& text) {
+    void showBuffer(int n, quint64 revision, QByteArrayView utf8) {
         if (shownBuffer_ != n || shownRevision_ != revision) {
-            showText(text);
+            showText(utf8);
             shownBuffer_ = n;
             shownRevision_ = revision;
         }

@@ -1,6 +1,7 @@
 #include "clip/ClipHistory.h"
 
 #include "clip/TextCount.h"
+#include "platform/Utf8Text.h"
 
 #include <algorithm>
 
@@ -8,30 +9,39 @@ namespace clip {
 
 bool HistoryContents::isEmpty() const {
     return clipCount == 0 && std::all_of(buffers.begin(), buffers.end(),
-                                         [](const QString& b) { return b.isEmpty(); });
+                                         [](const QByteArray& b) { return b.isEmpty(); });
 }
 
 void ClipHistory::restore(const HistoryContents& contents) {
     for (int n = 0; n < historyLimit; ++n) {
-        setBuffer(n, contents.buffers[std::size_t(n)]);
+        setBytes(n, contents.buffers[std::size_t(n)]);
     }
     clipCount_ = std::clamp(contents.clipCount, 0, historyLimit - 2);
 }
 
-void ClipHistory::setBuffer(int n, const QString& text) {
-    clipBuffers_.at(std::size_t(n)) = text;
+QString ClipHistory::text(int n) const {
+    return platform::textOfUtf8(bytes(n));
+}
+
+void ClipHistory::setBytes(int n, const QByteArray& utf8) {
+    clipBuffers_.at(std::size_t(n)) = utf8;
     ++revisions_.at(std::size_t(n));
 }
 
-bool ClipHistory::CaptureClip(const QString& newText, const QString& annotation) {
+bool ClipHistory::CaptureClip(const QByteArray& newText, const QString& annotation) {
     for (int i = clipCount_; i >= 0; --i) {
-        clipBuffers_[std::size_t(i) + 1] = clipBuffers_[std::size_t(i)];
-        ++revisions_[std::size_t(i) + 1];
+        const auto from = std::size_t(i);
+        clipBuffers_[from + 1] = clipBuffers_[from];
+        ++revisions_[from + 1];
+        // A count moves with its text, so a shift never makes the history count again.
+        const bool counted = counts_[from].revision == revisions_[from];
+        counts_[from + 1] = {counted ? revisions_[from + 1] : ~quint64(0), counts_[from].count};
     }
     if (!annotation.isEmpty()) {
-        clipBuffers_[1] = annotation + clipBuffers_[1];
+        clipBuffers_[1] = annotation.toUtf8() + clipBuffers_[1];
+        counts_[1].count += clip::characterCount(annotation);
     }
-    setBuffer(0, newText);
+    setBytes(0, newText);
     ++clipCount_;
     if (clipCount_ + 1 == historyLimit) {
         clipCount_ = 0;
@@ -51,7 +61,7 @@ QString ClipHistory::numberText(qint64 n) {
 qsizetype ClipHistory::characterCount(int n) const {
     CountCache& cache = counts_.at(std::size_t(n));
     if (cache.revision != revision(n)) {
-        cache.count = clip::characterCount(buffer(n));
+        cache.count = clip::characterCount(QByteArrayView(bytes(n)));
         cache.revision = revision(n);
     }
     return cache.count;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <array>
@@ -8,9 +9,9 @@ namespace clip {
 
 inline constexpr int kBufferCount = 18;
 
-/// What a history holds: the buffers, newest first, and the capture count.
+/// What a history holds: the buffers (UTF-8), newest first, and the capture count.
 struct HistoryContents {
-    std::array<QString, kBufferCount> buffers{};
+    std::array<QByteArray, kBufferCount> buffers{};
     int clipCount = 0;
 
     bool operator==(const HistoryContents&) const = default;
@@ -18,14 +19,21 @@ struct HistoryContents {
 };
 
 /// The numbered clip buffers: buffer 0 is the text taken from the clipboard last, buffers 1 to
-/// 17 the history, newest first.
+/// 17 the history, newest first. Each buffer is held once, as UTF-8 (valid, as heldUtf8 makes
+/// it), and shared with whoever else holds the same text; views decode what they show.
 class ClipHistory {
 public:
     static constexpr int historyLimit = kBufferCount;
 
-    const QString& buffer(int n) const { return clipBuffers_.at(std::size_t(n)); }
-    /// Replaces a buffer (edits written back from a box, the start-up text).
-    void setBuffer(int n, const QString& text);
+    /// Buffer n as held: valid UTF-8.
+    const QByteArray& bytes(int n) const { return clipBuffers_.at(std::size_t(n)); }
+    /// Buffer n decoded: a full copy, for callers that need a QString of all of it.
+    QString text(int n) const;
+
+    /// Replaces a buffer (edits written back from a box, the start-up text) with valid UTF-8.
+    void setBytes(int n, const QByteArray& utf8);
+    /// Replaces a buffer with a text, encoded once.
+    void setBuffer(int n, const QString& text) { setBytes(n, text.toUtf8()); }
 
     /// A buffer's length in characters (code points), counted once per revision.
     qsizetype characterCount(int n) const;
@@ -44,7 +52,7 @@ public:
     /// Takes a new clipboard text: shifts the history down as far as the count reaches, puts
     /// buffer 0 (after the annotation, when one is given) into buffer 1, and the new text into
     /// buffer 0. Returns true when the count just reached the limit and restarted at 0.
-    bool CaptureClip(const QString& newText, const QString& annotation);
+    bool CaptureClip(const QByteArray& newText, const QString& annotation);
 
     /// The first line a clip gets when date and time annotation is on:
     /// "12-21-1994 14:05:09" and a line end.
@@ -58,7 +66,7 @@ public:
     static QString lengthText(qint64 n);
 
 private:
-    std::array<QString, historyLimit> clipBuffers_{};
+    std::array<QByteArray, historyLimit> clipBuffers_{};
     std::array<quint64, historyLimit> revisions_{};
     int clipCount_ = 0;
     struct CountCache {

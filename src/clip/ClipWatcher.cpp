@@ -4,8 +4,8 @@
 
 namespace clip {
 
-void ClipWatcher::prime(const QString& text) {
-    lastClipText_ = text;
+void ClipWatcher::prime(const QByteArray& utf8) {
+    lastClipText_ = utf8;
     compared_ = false;
 }
 
@@ -13,7 +13,7 @@ void ClipWatcher::take(const platform::ClipRead& read) {
     if (!read.knowsText()) {
         return;
     }
-    lastClipText_ = read.kind == platform::ClipRead::Kind::Text ? read.text : QString();
+    lastClipText_ = read.kind == platform::ClipRead::Kind::Text ? read.utf8 : QByteArray();
     compared_ = false;
 }
 
@@ -23,7 +23,13 @@ bool ClipWatcher::poll(const ClipHistory& history) {
         // and a difference then was captured, so there is nothing new.
         return false;
     }
-    const bool differs = lastClipText_ != history.buffer(0);
+    const QByteArray& buffer0 = history.bytes(0);
+    const bool differs = lastClipText_ != buffer0;
+    if (!differs) {
+        // The same text read back (Pastoro's own offer, say): hold buffer 0's bytes instead,
+        // so the two copies become one.
+        lastClipText_ = buffer0;
+    }
     compared_ = true;
     comparedRevision_ = history.revision(0) + (differs ? 1 : 0);
     return differs;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include "platform/ClipRead.h"
 
@@ -11,11 +11,11 @@ class ClipHistory;
 /// Decides at each poll whether the clipboard holds a new text. The clipboard is read in the
 /// background after each change; the watcher keeps the newest text that arrived and compares
 /// it with buffer 0 only when one of the two changed, so a poll over an unchanged clipboard
-/// costs the same whatever the text's size.
+/// costs the same whatever the text's size. Texts are compared as UTF-8 bytes.
 class ClipWatcher {
 public:
     /// Records the content read at start, so it is not taken for a new clip.
-    void prime(const QString& text);
+    void prime(const QByteArray& utf8);
 
     /// Takes a finished read. A text (possibly empty) becomes the clipboard's newest text; a
     /// secret, a read that got no answer, or an owner that quit leave the last one standing.
@@ -24,10 +24,10 @@ public:
     /// True when the clipboard's text differs from buffer 0 (then lastClipText() holds it).
     bool poll(const ClipHistory& history);
 
-    const QString& lastClipText() const { return lastClipText_; }
+    const QByteArray& lastClipText() const { return lastClipText_; }
 
 private:
-    QString lastClipText_;
+    QByteArray lastClipText_;
     bool compared_ = false;
     quint64 comparedRevision_ = 0;
 };

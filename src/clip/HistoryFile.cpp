@@ -6,7 +6,7 @@
 #include <zlib.h>
 
 #include <QByteArray>
-#include <QStringDecoder>
+#include <QUtf8StringView>
 #include <algorithm>
 #include <cerrno>
 
@@ -47,13 +47,15 @@ Number get(std::string_view bytes, std::size_t at) {
     return value;
 }
 
-/// Strict UTF-8: a byte order mark at the start is part of the text, and anything invalid
-/// counts as damage.
-bool decodeUtf8(std::string_view bytes, QString& text) {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
-                                                       QStringConverter::Flag::Stateless);
-    text = decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    return !decoder.hasError();
+/// Strict UTF-8, kept as bytes: a byte order mark at the start is part of the text, and
+/// anything invalid counts as damage.
+bool takeUtf8(std::string_view bytes, QByteArray& text) {
+    const QUtf8StringView utf8(bytes.data(), qsizetype(bytes.size()));
+    if (!utf8.isValidUtf8()) {
+        return false;
+    }
+    text = QByteArray(bytes.data(), qsizetype(bytes.size()));
+    return true;
 }
 
 std::string_view viewOf(const QByteArray& bytes) {
@@ -83,7 +85,7 @@ Read parse(std::string_view bytes) {
     read.contents.clipCount = int(count);
 
     std::size_t at = kHeaderSize;
-    for (QString& buffer : read.contents.buffers) {
+    for (QByteArray& buffer : read.contents.buffers) {
         const std::size_t left = bytes.size() - at;
         if (left < 8) {
             return read;
@@ -94,7 +96,7 @@ Read parse(std::string_view bytes) {
         }
         const std::string_view record = bytes.substr(at, 8 + std::size_t(length));
         if (get<std::uint32_t>(bytes, at + record.size()) != crcOf(0, record) ||
-            !decodeUtf8(record.substr(8), buffer)) {
+            !takeUtf8(record.substr(8), buffer)) {
             buffer.clear();
             return read;
         }
@@ -116,12 +118,11 @@ bool write(const HistoryContents& contents, const Sink& sink, const std::atomic<
     if (!sink(header)) {
         return false;
     }
-    for (const QString& buffer : contents.buffers) {
+    for (const QByteArray& buffer : contents.buffers) {
         if (stopped()) {
             return false;
         }
-        const QByteArray utf8 = buffer.toUtf8();
-        const std::string_view text = viewOf(utf8);
+        const std::string_view text = viewOf(buffer);
         std::string length;
         put(length, std::uint64_t(text.size()));
         std::string crc;

@@ -382,7 +382,7 @@ bool MainWindow::load() {
     // seen as a clip that came after it, and the first poll compares with the kept buffer 0.
     if (menukeep->isChecked() && keeper_->restore()) {
         historyRestored_ = true;
-        watcher_.prime(history_.buffer(0));
+        watcher_.prime(history_.bytes(0));
     }
 
     // The clipboard's present content arrives as its first read; the window does not wait.
@@ -467,9 +467,9 @@ void MainWindow::writeBackEdits() {
         // A box that shows only the beginning of a huge buffer is never written back.
         if (boxK->edited() && boxK->showsWholeText()) {
             const int n = shownBuffer(k);
-            const QString text = boxK->text();
-            if (text != history_.buffer(n)) {
-                history_.setBuffer(n, text);
+            const QByteArray text = boxK->text().toUtf8();
+            if (text != history_.bytes(n)) {
+                history_.setBytes(n, text);
             }
         }
         boxK->markInStep();
@@ -483,9 +483,8 @@ void MainWindow::ShowBuffers(int first) {
     for (int k = 0; k < kRows; ++k) {
         const auto i = std::size_t(k);
         const int n = first + k;
-        const QString& text = history_.buffer(n);
         BufferBox* boxK = t[i];
-        boxK->showBuffer(n, history_.revision(n), text);
+        boxK->showBuffer(n, history_.revision(n), history_.bytes(n));
         c[i]->setText(QString::number(n));
         const qsizetype length = history_.characterCount(n);
         info[i]->setText(ClipHistory::lengthText(length));
@@ -523,8 +522,8 @@ void MainWindow::takeStartContent(const platform::ClipRead& read) {
         // A text other than the kept buffer 0 was copied since the last run: it moves the kept
         // history down and is counted, as a capture. The kept buffer 0 itself is no new clip,
         // and neither is a clipboard that emptied with a logout or holds a secret.
-        if (read.kind == platform::ClipRead::Kind::Text && read.text != history_.buffer(0)) {
-            watcher_.prime(read.text);
+        if (read.kind == platform::ClipRead::Kind::Text && read.utf8 != history_.bytes(0)) {
+            watcher_.prime(read.utf8);
             CaptureClip();
         }
         return;
@@ -532,10 +531,10 @@ void MainWindow::takeStartContent(const platform::ClipRead& read) {
     if (read.kind != platform::ClipRead::Kind::Text) {
         return;  // buffer 0 stays empty, as for an empty clipboard or a secret
     }
-    watcher_.prime(read.text);
+    watcher_.prime(read.utf8);
     // A capture or an edit that came first keeps its place.
     if (history_.revision(0) == 0 && history_.clipCount() == 0) {
-        history_.setBuffer(0, read.text);
+        history_.setBytes(0, read.utf8);
         if (isVisible() && !isMinimized() && viewStart_ == 0) {
             ShowBuffers(viewStart_);
         }
@@ -546,9 +545,9 @@ void MainWindow::offerAfterOwnerQuit() {
     // On this desktop the clipboard empties when the program that copied quits. The text was
     // taken already, so it is no new clip, and Pastoro offers it again so it can still be
     // pasted; that offer reads back as the same text, which is not new either.
-    const QString& text = history_.buffer(0);
+    const QByteArray& text = history_.bytes(0);
     if (!text.isEmpty() && text == watcher_.lastClipText()) {
-        platform_.clipboard.setText(text);
+        platform_.clipboard.setText(history_.text(0));
     }
 }
 

@@ -5,10 +5,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextCursor>
+#include <utility>
 
 #include "app/SharedState.h"
 #include "clip/BufferBox.h"
 #include "platform/Platform.h"
+#include "platform/Utf8Text.h"
 
 namespace clip {
 
@@ -92,7 +94,7 @@ void SaveOpenPrint::OpenIntoFocused() {
         return;
     }
     // Read one byte past the limit: the size of special files can't be trusted.
-    const QByteArray bytes = file.read(kOpenLimitBytes + 1);
+    QByteArray bytes = file.read(kOpenLimitBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         return;
     }
@@ -100,7 +102,7 @@ void SaveOpenPrint::OpenIntoFocused() {
         commands_.message(kFileTooLargeText);
         return;
     }
-    const QString text = QString::fromUtf8(bytes);
+    const QByteArray text = platform::heldUtf8(std::move(bytes));
     // A text the box could show only in part would never reach its buffer: the file would be
     // lost at the next refresh.
     if (BufferBox::shownLength(text) < text.size()) {

@@ -10,7 +10,7 @@
 static_assert(app::remote::kBufferCount == clip::ClipHistory::historyLimit);
 
 QString MainWindowCommands::read(int n) const {
-    return window_.history().buffer(n);
+    return window_.history().text(n);
 }
 
 qsizetype MainWindowCommands::length(int n) const {
@@ -18,7 +18,7 @@ qsizetype MainWindowCommands::length(int n) const {
 }
 
 bool MainWindowCommands::copy(int n) {
-    return clipboard_.setText(window_.history().buffer(n));
+    return clipboard_.setText(window_.history().text(n));
 }
 
 void MainWindowCommands::show() {

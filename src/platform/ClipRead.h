@@ -1,14 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMetaType>
-#include <QString>
 
 namespace platform {
 
 /// What one read of the clipboard found, tagged with the change notification it belongs to.
 struct ClipRead {
     enum class Kind {
-        Text,        ///< `text` holds the clipboard's text
+        Text,        ///< `utf8` holds the clipboard's text
         NoText,      ///< the clipboard holds no text (empty, or only other types such as images)
         Secret,      ///< marked secret by a password manager; the text was not fetched
         Unanswered,  ///< the owner did not answer in time: nothing is known, treat as unchanged
@@ -17,7 +17,8 @@ struct ClipRead {
 
     quint64 change = 0;
     Kind kind = Kind::Unanswered;
-    QString text;
+    /// The text as buffers hold it (see heldUtf8): shared, never a decoded copy.
+    QByteArray utf8;
 
     /// Whether this read tells what the clipboard holds now (a text, possibly empty).
     bool knowsText() const { return kind == Kind::Text || kind == Kind::NoText; }

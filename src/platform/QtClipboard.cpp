@@ -28,7 +28,7 @@ void QtClipboard::start() {
 
 bool QtClipboard::setText(const QString& text) {
     clipboard_->setText(text, QClipboard::Clipboard);
-    known_ = text;
+    known_ = text.toUtf8();
     return true;
 }
 
@@ -48,13 +48,14 @@ void QtClipboard::readFor(quint64 change) {
         if (markedSecret(*data)) {
             read.kind = ClipRead::Kind::Secret;
         } else if (data->hasText()) {
-            read.text = data->text();
-            read.kind = read.text.isEmpty() ? ClipRead::Kind::NoText : ClipRead::Kind::Text;
+            // Qt decodes the clipboard itself; the text is encoded once to be held.
+            read.utf8 = data->text().toUtf8();
+            read.kind = read.utf8.isEmpty() ? ClipRead::Kind::NoText : ClipRead::Kind::Text;
         }
     }
     const ClipReadScheduler::Finish finish = scheduler_.finish(change);
     if (finish.deliver) {
-        known_ = read.kind == ClipRead::Kind::Text ? read.text : QString();
+        known_ = read.kind == ClipRead::Kind::Text ? read.utf8 : QByteArray();
         emit readFinished(read);
     }
     follow(finish.next);

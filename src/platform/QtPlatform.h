@@ -33,7 +33,7 @@ public:
     QtClipboard();
     void start() override;
     bool setText(const QString& text) override;
-    QString text() const override { return known_; }
+    QString text() const override { return QString::fromUtf8(known_); }
     quint64 changeCount() const override { return scheduler_.changeCount(); }
 
 private:
@@ -42,7 +42,8 @@ private:
 
     QClipboard* clipboard_;
     ClipReadScheduler scheduler_;
-    QString known_;
+    /// As UTF-8, shared with the read that brought it.
+    QByteArray known_;
 };
 
 class QtBeeper final : public Beeper {

@@ -92,8 +92,8 @@ private:
 };
 
 TEST_F(RemoteServerTest, AnswersEachCommand) {
-    commands.buffers[0] = QStringLiteral("last\r\n\tclip \U0001F600");
-    commands.buffers[17] = QStringLiteral("oldest");
+    commands.buffers[0] = "last\r\n\tclip \U0001F600";
+    commands.buffers[17] = "oldest";
     start();
 
     const Exchange read = exchange("pastoro/1 read 0\n");
@@ -140,7 +140,7 @@ TEST_F(RemoteServerTest, RefusesWhatItCannotDo) {
 }
 
 TEST_F(RemoteServerTest, AnswersNoOtherUser) {
-    commands.buffers[0] = QStringLiteral("secret of the user who runs it");
+    commands.buffers[0] = "secret of the user who runs it";
     // The peer's real id (this process's) against the one the server answers.
     start({.user = ::geteuid() + 1});
     const Exchange refused = exchange("pastoro/1 read 0\n");

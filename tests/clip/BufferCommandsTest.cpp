@@ -174,7 +174,7 @@ TEST_P(EditTest, WorksOnTheFocusedSelection) {
               (QStringList{"row one", "row two"}));
     // The edit reaches the buffer at the next refresh.
     window->ShowBuffers(0);
-    EXPECT_EQ(window->history().buffer(0), e.box);
+    EXPECT_EQ(window->history().text(0), e.box);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buffers, EditTest, testing::ValuesIn(kEdits),
@@ -301,7 +301,7 @@ TEST_P(DropTest, AppendsOrPrints) {
     EXPECT_EQ(fake.printer.printed, d.target < 0 ? QStringList{d.carrier.text} : QStringList{});
     window->ShowBuffers(0);
     for (int n = 0; n < 3; ++n) {
-        EXPECT_EQ(window->history().buffer(n), d.boxes[n]);
+        EXPECT_EQ(window->history().text(n), d.boxes[n]);
     }
 }
 
@@ -355,7 +355,7 @@ TEST_F(CommandTest, HugeBufferShownInPartRefusesChanges) {
     EXPECT_EQ(message(), "Too large to change here.");
     EXPECT_EQ(fake.clipboard.peek(), "pasted");
     window->ShowBuffers(0);
-    EXPECT_EQ(window->history().buffer(0), huge);
+    EXPECT_EQ(window->history().text(0), huge);
 }
 
 TEST_F(CommandTest, AnEditKeepsTheOtherShownBuffersExact) {
@@ -363,9 +363,9 @@ TEST_F(CommandTest, AnEditKeepsTheOtherShownBuffersExact) {
     setBuffers({"zero", special, special});
     drop(box(0)->viewport(), app::DragCarrier::fromCalculator("7"));
     window->ShowBuffers(0);
-    EXPECT_EQ(window->history().buffer(0), "zero7");
-    EXPECT_EQ(window->history().buffer(1), special);
-    EXPECT_EQ(window->history().buffer(2), special);
+    EXPECT_EQ(window->history().text(0), "zero7");
+    EXPECT_EQ(window->history().text(1), special);
+    EXPECT_EQ(window->history().text(2), special);
 }
 
 // The menu bar holds the keyboard focus while its menu is open by keyboard; the command still

@@ -4,6 +4,7 @@
 
 #include "clip/ClipWatcher.h"
 #include "clip/TextCount.h"
+#include "platform/Utf8Text.h"
 
 namespace {
 
@@ -16,41 +17,41 @@ QString stamp() {
 TEST(ClipHistory, FirstCaptureMovesTheStartTextToBufferOne) {
     ClipHistory history;
     history.setBuffer(0, QStringLiteral("start"));
-    EXPECT_FALSE(history.CaptureClip(QStringLiteral("abc"), QString()));
-    EXPECT_EQ(history.buffer(0), QStringLiteral("abc"));
-    EXPECT_EQ(history.buffer(1), QStringLiteral("start"));
-    EXPECT_EQ(history.buffer(2), QString());
+    EXPECT_FALSE(history.CaptureClip(QByteArray("abc"), QString()));
+    EXPECT_EQ(history.text(0), QStringLiteral("abc"));
+    EXPECT_EQ(history.text(1), QStringLiteral("start"));
+    EXPECT_EQ(history.text(2), QString());
     EXPECT_EQ(history.clipCount(), 1);
 }
 
 TEST(ClipHistory, AnnotationStampsTheTextThatLeftBufferZero) {
     ClipHistory history;
     history.setBuffer(0, QStringLiteral("old"));
-    history.CaptureClip(QStringLiteral("new"), stamp());
-    history.CaptureClip(QStringLiteral("newer"), QString());
-    EXPECT_EQ(history.buffer(0), QStringLiteral("newer"));
-    EXPECT_EQ(history.buffer(1), QStringLiteral("new"));
-    EXPECT_EQ(history.buffer(2), QStringLiteral("12-21-1994 14:05:09\nold"));
+    history.CaptureClip(QByteArray("new"), stamp());
+    history.CaptureClip(QByteArray("newer"), QString());
+    EXPECT_EQ(history.text(0), QStringLiteral("newer"));
+    EXPECT_EQ(history.text(1), QStringLiteral("new"));
+    EXPECT_EQ(history.text(2), QStringLiteral("12-21-1994 14:05:09\nold"));
 }
 
 TEST(ClipHistory, SeventeenthCaptureRestartsAndTheNextOverwritesBufferOne) {
     ClipHistory history;
     history.setBuffer(0, QStringLiteral("c0"));
     for (int i = 1; i <= 16; ++i) {
-        EXPECT_FALSE(history.CaptureClip(QStringLiteral("c%1").arg(i), QString())) << i;
+        EXPECT_FALSE(history.CaptureClip(QStringLiteral("c%1").arg(i).toUtf8(), QString())) << i;
     }
-    EXPECT_TRUE(history.CaptureClip(QStringLiteral("c17"), QString()));
+    EXPECT_TRUE(history.CaptureClip(QByteArray("c17"), QString()));
     EXPECT_EQ(history.clipCount(), 0);
     for (int n = 0; n < ClipHistory::historyLimit; ++n) {
-        EXPECT_EQ(history.buffer(n), QStringLiteral("c%1").arg(17 - n)) << n;
+        EXPECT_EQ(history.text(n), QStringLiteral("c%1").arg(17 - n)) << n;
     }
 
-    history.CaptureClip(QStringLiteral("c18"), stamp());
+    history.CaptureClip(QByteArray("c18"), stamp());
     EXPECT_EQ(history.clipCount(), 1);
-    EXPECT_EQ(history.buffer(0), QStringLiteral("c18"));
-    EXPECT_EQ(history.buffer(1), stamp() + QStringLiteral("c17"));
-    EXPECT_EQ(history.buffer(2), QStringLiteral("c15"));  // c16 was replaced, older ones stay
-    EXPECT_EQ(history.buffer(17), QStringLiteral("c0"));
+    EXPECT_EQ(history.text(0), QStringLiteral("c18"));
+    EXPECT_EQ(history.text(1), stamp() + QStringLiteral("c17"));
+    EXPECT_EQ(history.text(2), QStringLiteral("c15"));  // c16 was replaced, older ones stay
+    EXPECT_EQ(history.text(17), QStringLiteral("c0"));
 }
 
 TEST(ClipHistory, TextsOfAnnotationAndNumbers) {
@@ -84,6 +85,10 @@ TEST(ClipHistory, CountsCharactersAsCodePoints) {
         {"e\xCC\x81", 2},
         {"one\r\ntwo", 8},
         {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 2},
+        // Long enough to be counted in words, with characters across the words' edges.
+        {"ab\xC3\xA9"
+         "cdef\xF0\x9F\x98\x80gh\xE2\x9C\x93ijklmno\xC3\xA9",
+         19},
     };
     ClipHistory history;
     for (const auto& [utf8, count] : cases) {
@@ -97,25 +102,65 @@ TEST(ClipHistory, CountsCharactersAsCodePoints) {
 
 using Kind = platform::ClipRead::Kind;
 
-platform::ClipRead textRead(const QString& text) {
-    return {1, text.isEmpty() ? Kind::NoText : Kind::Text, text};
+platform::ClipRead textRead(const QByteArray& utf8) {
+    return {1, utf8.isEmpty() ? Kind::NoText : Kind::Text, utf8};
+}
+
+struct ClipboardBytes {
+    const char* name;
+    QByteArray received;
+    QByteArray held;  ///< what buffer 0 holds after the capture
+};
+
+TEST(ClipWatcher, TextsPassThroughABufferUnchanged) {
+    const ClipboardBytes cases[] = {
+        {"emoji", "a\xF0\x9F\x98\x80z", "a\xF0\x9F\x98\x80z"},
+        {"CR LF and lone CR", "one\r\ntwo\rthree", "one\r\ntwo\rthree"},
+        {"NUL characters", QByteArray("a\0b\0", 4), QByteArray("a\0b\0", 4)},
+        // Converted once as the clipboard read always did: each bad sequence becomes U+FFFD.
+        {"invalid bytes", "a\xFF\xC3(\xED\xA0\x80z",
+         QString::fromUtf8("a\xFF\xC3(\xED\xA0\x80z").toUtf8()},
+        {"leading byte order mark", "\xEF\xBB\xBFmarked", "marked"},
+    };
+    for (const ClipboardBytes& c : cases) {
+        ClipHistory history;
+        clip::ClipWatcher watcher;
+        watcher.take(textRead(platform::heldUtf8(c.received)));
+        ASSERT_TRUE(watcher.poll(history)) << c.name;
+        history.CaptureClip(watcher.lastClipText(), QString());
+        EXPECT_EQ(history.bytes(0), c.held) << c.name;
+        EXPECT_EQ(history.text(0).toUtf8(), c.held) << c.name;  // decoding loses nothing
+        EXPECT_EQ(history.characterCount(0), clip::characterCount(history.text(0))) << c.name;
+        // The same bytes sent again, or the text as held offered back, are no new clip.
+        watcher.take(textRead(platform::heldUtf8(c.received)));
+        EXPECT_FALSE(watcher.poll(history)) << c.name;
+        watcher.take(textRead(platform::heldUtf8(history.text(0).toUtf8())));
+        EXPECT_FALSE(watcher.poll(history)) << c.name;
+    }
+}
+
+TEST(ClipWatcher, ValidTextIsHeldWithoutACopy) {
+    QByteArray received(1000, 'x');
+    const char* const data = received.constData();
+    EXPECT_EQ(platform::heldUtf8(std::move(received)).constData(), data);
+    EXPECT_EQ(platform::utf8FromLatin1("caf\xE9"), QByteArray("caf\xC3\xA9"));
 }
 
 TEST(ClipWatcher, CapturesEachNewTextOnce) {
     ClipHistory history;
     clip::ClipWatcher watcher;
     history.setBuffer(0, QStringLiteral("start"));
-    watcher.prime(QStringLiteral("start"));
+    watcher.prime("start");
     EXPECT_FALSE(watcher.poll(history));
 
-    watcher.take(textRead(QStringLiteral("abc")));
+    watcher.take(textRead("abc"));
     ASSERT_TRUE(watcher.poll(history));
     history.CaptureClip(watcher.lastClipText(), QString());
     for (int i = 0; i < 5; ++i) {
         EXPECT_FALSE(watcher.poll(history));
     }
 
-    watcher.take(textRead(QStringLiteral("abc")));  // the same text copied again
+    watcher.take(textRead("abc"));  // the same text copied again
     EXPECT_FALSE(watcher.poll(history));
 }
 
@@ -123,15 +168,15 @@ TEST(ClipWatcher, EditedBufferZeroCountsAsADifferenceAndEmptyClipboardToo) {
     ClipHistory history;
     clip::ClipWatcher watcher;
     history.setBuffer(0, QStringLiteral("x"));
-    watcher.prime(QStringLiteral("x"));
+    watcher.prime("x");
     history.setBuffer(0, QStringLiteral("edited"));
     EXPECT_TRUE(watcher.poll(history));
-    EXPECT_EQ(watcher.lastClipText(), QStringLiteral("x"));
+    EXPECT_EQ(watcher.lastClipText(), QByteArray("x"));
 
     history.setBuffer(0, QStringLiteral("x"));
-    watcher.take(textRead(QString()));  // another program emptied the clipboard
+    watcher.take(textRead({}));  // another program emptied the clipboard
     EXPECT_TRUE(watcher.poll(history));
-    EXPECT_EQ(watcher.lastClipText(), QString());
+    EXPECT_EQ(watcher.lastClipText(), QByteArray());
 }
 
 TEST(ClipWatcher, ReadsThatTellNothingLeaveTheLastTextStanding) {
@@ -139,10 +184,10 @@ TEST(ClipWatcher, ReadsThatTellNothingLeaveTheLastTextStanding) {
         ClipHistory history;
         clip::ClipWatcher watcher;
         history.setBuffer(0, QStringLiteral("kept"));
-        watcher.prime(QStringLiteral("kept"));
-        watcher.take({2, kind, QStringLiteral("hunter2")});
+        watcher.prime("kept");
+        watcher.take({2, kind, "hunter2"});
         EXPECT_FALSE(watcher.poll(history)) << int(kind);
-        EXPECT_EQ(watcher.lastClipText(), QStringLiteral("kept")) << int(kind);
+        EXPECT_EQ(watcher.lastClipText(), QByteArray("kept")) << int(kind);
     }
 }
 

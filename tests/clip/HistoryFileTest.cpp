@@ -27,8 +27,8 @@ namespace format = clip::history_format;
 HistoryContents smallHistory(int clipCount = 5) {
     HistoryContents contents;
     for (int n = 0; n < kBufferCount; ++n) {
-        contents.buffers[std::size_t(n)] = QStringLiteral("clip %1 ").arg(n) +
-                                           (n == 4 ? QString::fromUtf8("\xF0\x9F\x98\x80") : "");
+        contents.buffers[std::size_t(n)] =
+            QStringLiteral("clip %1 ").arg(n).toUtf8() + (n == 4 ? "\xF0\x9F\x98\x80" : "");
     }
     contents.clipCount = clipCount;
     return contents;
@@ -67,8 +67,8 @@ std::string emptyRecords(int n) {
 
 TEST(HistoryFormat, IsTheDocumentedLayout) {
     HistoryContents contents;
-    contents.buffers[0] = QStringLiteral("abc");
-    contents.buffers[1] = QString::fromUtf8("\xC3\xA9");
+    contents.buffers[0] = "abc";
+    contents.buffers[1] = "\xC3\xA9";
     contents.clipCount = 2;
     EXPECT_EQ(format::encode(contents),
               header(1, 2) + record("abc") + record("\xC3\xA9") + emptyRecords(16));
@@ -76,19 +76,19 @@ TEST(HistoryFormat, IsTheDocumentedLayout) {
 
 struct RoundTrip {
     const char* name;
-    QString text;
+    QByteArray text;
 };
 
 TEST(HistoryFormat, EveryTextRoundTripsByteForByte) {
     const RoundTrip cases[] = {
-        {"empty", QString()},
-        {"CR LF lines", QStringLiteral("one\r\ntwo\r\n")},
-        {"lone CR and LF", QStringLiteral("\r\n\n\r")},
-        {"lines starting with a full stop", QStringLiteral(".main\n.About Pastoro\n.\n")},
-        {"NUL characters", QString::fromUtf8("a\0b\0", 4)},
-        {"emoji and accents", QString::fromUtf8("\xF0\x9F\x98\x80 caf\xC3\xA9 \xE2\x9C\x93")},
-        {"leading byte order mark", QString::fromUtf8("\xEF\xBB\xBFmarked")},
-        {"1 MB", QString(1 << 20, QLatin1Char('x')) + QStringLiteral("end")},
+        {"empty", QByteArray()},
+        {"CR LF lines", "one\r\ntwo\r\n"},
+        {"lone CR and LF", "\r\n\n\r"},
+        {"lines starting with a full stop", ".main\n.About Pastoro\n.\n"},
+        {"NUL characters", QByteArray("a\0b\0", 4)},
+        {"emoji and accents", "\xF0\x9F\x98\x80 caf\xC3\xA9 \xE2\x9C\x93"},
+        {"leading byte order mark", "\xEF\xBB\xBFmarked"},
+        {"1 MB", QByteArray(1 << 20, 'x') + "end"},
     };
     for (const RoundTrip& c : cases) {
         for (const int at : {0, 7, 17}) {
@@ -97,7 +97,7 @@ TEST(HistoryFormat, EveryTextRoundTripsByteForByte) {
             const format::Read read = format::parse(format::encode(contents));
             EXPECT_EQ(read.status, Status::Intact) << c.name;
             EXPECT_EQ(read.buffersRead, kBufferCount) << c.name;
-            EXPECT_EQ(read.contents.buffers[std::size_t(at)].toUtf8(), c.text.toUtf8()) << c.name;
+            EXPECT_EQ(read.contents.buffers[std::size_t(at)], c.text) << c.name;
             EXPECT_EQ(read.contents, contents) << c.name;
         }
     }

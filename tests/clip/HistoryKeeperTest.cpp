@@ -29,7 +29,7 @@ protected:
         return *keeper_;
     }
     void capture(const QString& text) {
-        history.CaptureClip(text, QString());
+        history.CaptureClip(text.toUtf8(), QString());
         keeper_->historyChanged();
     }
     /// What the file holds now (nothing when it is not there or is damaged).
@@ -129,18 +129,18 @@ TEST_F(HistoryKeeperTest, ANewerVersionsFileIsLeftAsItIs) {
 
 TEST_F(HistoryKeeperTest, ADamagedFileIsSetAsideAndWhatWasReadIsWrittenBack) {
     clip::HistoryContents kept;
-    kept.buffers[0] = QStringLiteral("newest");
-    kept.buffers[1] = QStringLiteral("older");
-    kept.buffers[2] = QStringLiteral("lost to the damage");
+    kept.buffers[0] = "newest";
+    kept.buffers[1] = "older";
+    kept.buffers[2] = "lost to the damage";
     kept.clipCount = 2;
     std::string bytes = clip::history_format::encode(kept);
     bytes.resize(bytes.size() - 16 * 12 - 5);
     std::ofstream(dir() / "Pastoro.his", std::ios::binary) << bytes;
 
     EXPECT_TRUE(keeper().restore());
-    EXPECT_EQ(history.buffer(0), QStringLiteral("newest"));
-    EXPECT_EQ(history.buffer(1), QStringLiteral("older"));
-    EXPECT_EQ(history.buffer(2), QString());
+    EXPECT_EQ(history.text(0), QStringLiteral("newest"));
+    EXPECT_EQ(history.text(1), QStringLiteral("older"));
+    EXPECT_EQ(history.text(2), QString());
     EXPECT_EQ(history.clipCount(), 2);
     EXPECT_THAT(messages, ElementsAre(HistoryKeeper::kDamagedText));
     QTRY_COMPARE_WITH_TIMEOUT(onDisk(), history.contents(), 5000);

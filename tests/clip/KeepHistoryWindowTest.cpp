@@ -24,17 +24,17 @@ protected:
     /// Pastoro.his as a run that captured "A", "B", "C" after starting over "S" left it.
     void keptFromLastRun() const {
         HistoryContents kept;
-        kept.buffers[0] = QStringLiteral("C");
-        kept.buffers[1] = QStringLiteral("B");
-        kept.buffers[2] = QStringLiteral("A");
-        kept.buffers[3] = QStringLiteral("S");
+        kept.buffers[0] = "C";
+        kept.buffers[1] = "B";
+        kept.buffers[2] = "A";
+        kept.buffers[3] = "S";
         kept.clipCount = 3;
         ASSERT_TRUE(file().save(kept));
     }
     QStringList buffers(int first, int count) const {
         QStringList texts;
         for (int n = first; n < first + count; ++n) {
-            texts << window->history().buffer(n);
+            texts << window->history().text(n);
         }
         return texts;
     }
@@ -94,7 +94,7 @@ TEST_F(KeepHistoryWindowTest, WithTheOptionOffNoHistoryFileIsWrittenOrRead) {
     window.reset();
     state = app::SharedState{};
     ASSERT_TRUE(start());
-    EXPECT_EQ(window->history().buffer(0), QStringLiteral("two"));
+    EXPECT_EQ(window->history().text(0), QStringLiteral("two"));
     copyWhileMinimised(QStringLiteral("three"));
     window->close();
     EXPECT_EQ(home.read(QStringLiteral("Pastoro.his")), before);
@@ -208,7 +208,7 @@ TEST_F(KeepHistoryWindowTest, ANewerVersionsFileIsLeftUntouchedAndSaidOnce) {
     fakes.clipboard.copyFromOutside(QStringLiteral("start"));
     ASSERT_TRUE(start());
     EXPECT_EQ(window->er->text(), QString::fromLatin1(HistoryKeeper::kNewerText));
-    EXPECT_EQ(window->history().buffer(0), QStringLiteral("start"));
+    EXPECT_EQ(window->history().text(0), QStringLiteral("start"));
     copyWhileMinimised(QStringLiteral("one"));
     QTest::qWait(50);
     window->close();

@@ -52,13 +52,13 @@ TEST_F(MainWindowTest, UnusableFolderStartsWithDefaultsAndSaysSoOnce) {
 
 TEST(BufferBoxLimits, CountCharactersAndNeverSplitAPair) {
     using clip::BufferBox;
-    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
-    const QString line = emoji.repeated(BufferBox::kLineLimit);
+    const QByteArray emoji("\xF0\x9F\x98\x80");
+    const QByteArray line = emoji.repeated(BufferBox::kLineLimit);
     EXPECT_EQ(BufferBox::shownLength(line), line.size());
     EXPECT_EQ(BufferBox::shownLength(line + emoji), line.size());
-    EXPECT_EQ(BufferBox::shownLength(QString(BufferBox::kLineLimit + 5, QLatin1Char('x'))),
+    EXPECT_EQ(BufferBox::shownLength(QByteArray(BufferBox::kLineLimit + 5, 'x')),
               BufferBox::kLineLimit);
-    const QString lines = (emoji + QLatin1Char('\n')).repeated(BufferBox::kShowLimit / 2);
+    const QByteArray lines = (emoji + '\n').repeated(BufferBox::kShowLimit / 2);
     EXPECT_EQ(BufferBox::shownLength(lines), lines.size());
     EXPECT_EQ(BufferBox::shownLength(lines + emoji), lines.size());
 }

@@ -141,7 +141,7 @@ TEST_P(OpenFailureTest, LeavesTheBoxAsItWas) {
     EXPECT_EQ(boxTexts(), (QStringList{"zero", "one", "two"}));
     EXPECT_EQ(message(), c.message.isEmpty() ? lineBefore : c.message);
     window->ShowBuffers(0);
-    EXPECT_EQ(window->history().buffer(1), "one");
+    EXPECT_EQ(window->history().text(1), "one");
 }
 
 INSTANTIATE_TEST_SUITE_P(Buffers, OpenFailureTest, testing::ValuesIn(kOpenFailures),
@@ -167,7 +167,7 @@ TEST_F(FileCommandTest, OpenLoadsTheWholeFileIntoTheFocusedBox) {
     // After scrolling away and back the buffer holds the file's text.
     window->ShowBuffers(5);
     window->ShowBuffers(1);
-    EXPECT_EQ(window->history().buffer(2), loaded);
+    EXPECT_EQ(window->history().text(2), loaded);
     EXPECT_EQ(box(1)->toPlainText(), loaded);
 }
 

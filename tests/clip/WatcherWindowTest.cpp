@@ -28,8 +28,8 @@ TEST_F(WatcherWindowTest, CaptureWhileMinimisedCountsInTitleStampsAndBlinks) {
     copyWhileMinimised(QStringLiteral("abc"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
     EXPECT_EQ(fakes.beeper.beeps, beeps + 1);
-    EXPECT_EQ(window->history().buffer(0), QStringLiteral("abc"));
-    EXPECT_EQ(window->history().buffer(1), QStringLiteral("12-21-1994 14:05:09\nstart"));
+    EXPECT_EQ(window->history().text(0), QStringLiteral("abc"));
+    EXPECT_EQ(window->history().text(1), QStringLiteral("12-21-1994 14:05:09\nstart"));
     EXPECT_EQ(window->Timer1.interval(), 300);
 
     ASSERT_TRUE(window->Timer2.isActive());
@@ -55,7 +55,7 @@ TEST_F(WatcherWindowTest, NothingIsCapturedWhileOpenUntilMinimised) {
     window->showMinimized();
     window->pollTick();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
-    EXPECT_EQ(window->history().buffer(0), QStringLiteral("while open"));
+    EXPECT_EQ(window->history().text(0), QStringLiteral("while open"));
 }
 
 TEST_F(WatcherWindowTest, QuickSeriesIsCapturedWholeInOrder) {
@@ -66,7 +66,7 @@ TEST_F(WatcherWindowTest, QuickSeriesIsCapturedWholeInOrder) {
     }
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  15"));
     for (int n = 0; n < 15; ++n) {
-        EXPECT_EQ(window->history().buffer(n), QStringLiteral("copy %1").arg(15 - n));
+        EXPECT_EQ(window->history().text(n), QStringLiteral("copy %1").arg(15 - n));
     }
 }
 
@@ -81,8 +81,8 @@ TEST_F(WatcherWindowTest, SilentChangeIsCaughtByTheTimerAndEmptyClipboardCounts)
 
     fakes.clipboard.copyFromOutside(QString());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
-    EXPECT_EQ(window->history().buffer(0), QString());
-    EXPECT_EQ(window->history().buffer(1), QStringLiteral("start"));
+    EXPECT_EQ(window->history().text(0), QString());
+    EXPECT_EQ(window->history().text(1), QStringLiteral("start"));
 }
 
 TEST_F(WatcherWindowTest, AnOwnerThatQuitsIsNoNewClipAndItsTextStaysOnTheClipboard) {
@@ -93,7 +93,7 @@ TEST_F(WatcherWindowTest, AnOwnerThatQuitsIsNoNewClipAndItsTextStaysOnTheClipboa
 
     fakes.clipboard.ownerQuits();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
-    EXPECT_EQ(window->history().buffer(0), QStringLiteral("owned"));
+    EXPECT_EQ(window->history().text(0), QStringLiteral("owned"));
     EXPECT_EQ(fakes.clipboard.peek(), QStringLiteral("owned"));
     EXPECT_EQ(fakes.beeper.beeps, beeps);
 
@@ -102,7 +102,7 @@ TEST_F(WatcherWindowTest, AnOwnerThatQuitsIsNoNewClipAndItsTextStaysOnTheClipboa
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
     fakes.clipboard.copyFromOutside(QStringLiteral("next"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  2"));
-    EXPECT_EQ(window->history().buffer(1), QStringLiteral("owned"));
+    EXPECT_EQ(window->history().text(1), QStringLiteral("owned"));
 }
 
 TEST_F(WatcherWindowTest, OnWaylandAnInactiveWindowCapturesAndItsRowsFollow) {
@@ -133,8 +133,8 @@ TEST_F(WatcherWindowTest, SeventeenthCaptureRestoresTheWindowAndRestartsTheCount
 
     copyWhileMinimised(QStringLiteral("c18"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
-    EXPECT_EQ(window->history().buffer(1), QStringLiteral("c17"));
-    EXPECT_EQ(window->history().buffer(2), QStringLiteral("c15"));
+    EXPECT_EQ(window->history().text(1), QStringLiteral("c17"));
+    EXPECT_EQ(window->history().text(2), QStringLiteral("c15"));
 }
 
 TEST_F(WatcherWindowTest, EditedBoxGoesBackToTheNumberShownBesideIt) {
@@ -154,7 +154,7 @@ TEST_F(WatcherWindowTest, EditedBoxGoesBackToTheNumberShownBesideIt) {
     // history on by one; no clip is lost or doubled.
     const QStringList expected{"c7", "c6", "c5", "c4", "c3", "edited four", "c1", ""};
     for (int n = 0; n < expected.size(); ++n) {
-        EXPECT_EQ(window->history().buffer(n), expected[n]) << n;
+        EXPECT_EQ(window->history().text(n), expected[n]) << n;
     }
     EXPECT_EQ(window->viewStart(), 0);
     EXPECT_EQ(window->VScroll1->value(), 3);  // the refresh does not move the scroll bar
@@ -168,8 +168,8 @@ TEST_F(WatcherWindowTest, BoxesTheUserDidNotEditKeepTheirBuffersExactly) {
     window->t[2]->setPlainText(QStringLiteral("typed"));
     window->VScroll1->setValue(1);
     window->VScroll1->setValue(0);
-    EXPECT_EQ(window->history().buffer(0), QStringLiteral("one\r\ntwo\rthree"));
-    EXPECT_EQ(window->history().buffer(2), QStringLiteral("typed"));
+    EXPECT_EQ(window->history().text(0), QStringLiteral("one\r\ntwo\rthree"));
+    EXPECT_EQ(window->history().text(2), QStringLiteral("typed"));
 
     window->showMinimized();
     window->pollTick();
@@ -186,7 +186,7 @@ TEST_F(WatcherWindowTest, ScrollingToTheEndShowsTheLastThreeBuffersWithLengths) 
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(window->c[k]->text(), QString::number(15 + k));
         EXPECT_EQ(window->info[k]->text(),
-                  QStringLiteral(" %1 Chars.").arg(window->history().buffer(15 + k).size()));
+                  QStringLiteral(" %1 Chars.").arg(window->history().text(15 + k).size()));
     }
     EXPECT_EQ(window->info[0]->text(), QStringLiteral(" 1 Chars."));
     EXPECT_EQ(window->VScroll1->pageStep(), 3);
@@ -205,8 +205,8 @@ TEST_F(WatcherWindowTest, HugeBufferShowsItsBeginningReadOnlyAndIsNeverTruncated
 
     window->t[1]->setPlainText(QStringLiteral("edit"));
     window->VScroll1->setValue(1);
-    EXPECT_EQ(window->history().buffer(0), huge);
-    EXPECT_EQ(window->history().buffer(1), QStringLiteral("edit"));
+    EXPECT_EQ(window->history().text(0), huge);
+    EXPECT_EQ(window->history().text(1), QStringLiteral("edit"));
     EXPECT_EQ(window->Label2[0]->text(), QStringLiteral("Buf:"));  // row 0 now shows buffer 1
 }
 

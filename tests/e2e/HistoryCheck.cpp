@@ -43,7 +43,7 @@ int make(const char* dir, int buffers, long characters, const char* mark) {
     for (int n = 0; n < buffers && n < clip::kBufferCount; ++n) {
         QString text = QStringLiteral("%1 %2\n").arg(QString::fromUtf8(mark)).arg(n);
         text += QString(qsizetype(std::max(0L, characters - long(text.size()))), QLatin1Char('x'));
-        contents.buffers[std::size_t(n)] = text;
+        contents.buffers[std::size_t(n)] = text.toUtf8();
     }
     return HistoryFile(dir).save(contents) ? 0 : 1;
 }
@@ -69,7 +69,7 @@ int check(const char* dir) {
             break;
     }
     for (int n = 0; n < clip::kBufferCount; ++n) {
-        const QString& text = loaded.contents.buffers[std::size_t(n)];
+        const QString text = QString::fromUtf8(loaded.contents.buffers[std::size_t(n)]);
         std::printf("%d %lld %s\n", n, static_cast<long long>(text.size()),
                     firstLine(text).toUtf8().constData());
     }

@@ -91,15 +91,6 @@ const char* kindName(ClipRead::Kind kind) {
     return "?";
 }
 
-qint64 utf8Length(const QString& text) {
-    qint64 bytes = 0;
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        bytes += unit < 0x80 ? 1 : unit < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
-    }
-    return bytes;
-}
-
 QString firstChars(const QString& text) {
     QString shown = text.left(40);
     shown.replace('\\', QStringLiteral("\\\\"));
@@ -191,16 +182,16 @@ int main(int argc, char** argv) {
                 QString line = QStringLiteral("read change=%1 kind=%2 bytes=%3 time=%4")
                                    .arg(read.change)
                                    .arg(QLatin1String(kindName(read.kind)))
-                                   .arg(utf8Length(read.text))
+                                   .arg(read.utf8.size())
                                    .arg(time) +
                                stall;
                 if (hash) {
-                    line += QStringLiteral(" md5=") +
-                            QString::fromLatin1(QCryptographicHash::hash(read.text.toUtf8(),
-                                                                         QCryptographicHash::Md5)
-                                                    .toHex());
+                    line +=
+                        QStringLiteral(" md5=") +
+                        QString::fromLatin1(
+                            QCryptographicHash::hash(read.utf8, QCryptographicHash::Md5).toHex());
                 }
-                say(line + QStringLiteral(" text=") + firstChars(read.text));
+                say(line + QStringLiteral(" text=") + firstChars(QString::fromUtf8(read.utf8)));
                 if (!textToSet.isNull()) {
                     // The program's own copy, read back on the same event loop.
                     say(clipboard->setText(std::exchange(textToSet, QString())) ? "set"

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "clip/HistoryFile.h"
+#include "platform/Utf8Text.h"
 
 #include "FuzzSupport.h"
 
@@ -41,7 +42,8 @@ clip::HistoryContents historyOf(std::string_view bytes) {
     while (n < contents.buffers.size() && from <= bytes.size()) {
         const std::size_t end = std::min(bytes.find('\xFF', from), bytes.size());
         const std::string_view piece = bytes.substr(from, end - from);
-        contents.buffers[n++] = QString::fromUtf8(piece.data(), qsizetype(piece.size()));
+        contents.buffers[n++] =
+            platform::heldUtf8(QByteArray(piece.data(), qsizetype(piece.size())));
         from = end + 1;
     }
     return contents;
@@ -50,8 +52,8 @@ clip::HistoryContents historyOf(std::string_view bytes) {
 /// True when read holds the first buffers of contents and nothing else.
 bool isBeginningOf(const format::Read& read, const clip::HistoryContents& contents) {
     for (int n = 0; n < clip::kBufferCount; ++n) {
-        const QString& expected =
-            n < read.buffersRead ? contents.buffers[std::size_t(n)] : QString();
+        const QByteArray expected =
+            n < read.buffersRead ? contents.buffers[std::size_t(n)] : QByteArray();
         if (read.contents.buffers[std::size_t(n)] != expected) {
             return false;
         }

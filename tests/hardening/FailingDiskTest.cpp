@@ -250,7 +250,7 @@ TEST_P(HistoryOnFailingDisk, SaysOnceThatTheHistoryCantBeKeptAndKeepsTheOldFile)
     }
     write(disk.file(QStringLiteral("Pastoro.fil")), settings);
     clip::HistoryContents kept;
-    kept.buffers[0] = QStringLiteral("kept from the last run");
+    kept.buffers[0] = "kept from the last run";
     ASSERT_TRUE(clip::HistoryFile(disk.path().toStdString()).save(kept));
     const QByteArray before = read(disk.file(QStringLiteral("Pastoro.his")));
     if (GetParam() == Failure::Full) {
@@ -267,7 +267,7 @@ TEST_P(HistoryOnFailingDisk, SaysOnceThatTheHistoryCantBeKeptAndKeepsTheOldFile)
     auto window = std::make_unique<clip::MainWindow>(fakes.platform, state, accessories);
     ASSERT_TRUE(window->load());
     window->showMinimized();
-    EXPECT_EQ(window->history().buffer(0), QStringLiteral("kept from the last run"));
+    EXPECT_EQ(window->history().text(0), QStringLiteral("kept from the last run"));
     for (int i = 1; i <= 3; ++i) {
         fakes.clipboard.copyFromOutside(QStringLiteral("clip %1").arg(i));
         QTest::qWait(1100);  // each capture tries again once the last write has failed

@@ -30,7 +30,8 @@ public:
         pending_.reset();
         const ClipReadScheduler::Finish finish = scheduler_.finish(read.change);
         if (finish.deliver) {
-            delivered.push_back({read.change, kind, kind == Kind::Text ? read.text : QString()});
+            delivered.push_back(
+                {read.change, kind, kind == Kind::Text ? read.text.toUtf8() : QByteArray()});
         }
         follow(finish.next);
     }
@@ -66,7 +67,7 @@ TEST(ClipReadScheduler, EachQuietChangeIsReadOnceAndDelivered) {
     }
     ASSERT_EQ(backend.delivered.size(), 3u);
     EXPECT_EQ(backend.reads, 3);
-    EXPECT_EQ(backend.delivered[1].text, QStringLiteral("b"));
+    EXPECT_EQ(backend.delivered[1].utf8, QByteArray("b"));
     EXPECT_EQ(backend.delivered[2].change, 3u);
 }
 
@@ -84,7 +85,7 @@ TEST(ClipReadScheduler, ABurstCostsAtMostTwoReadsAndTheLastTextWins) {
     EXPECT_FALSE(backend.reading());
     EXPECT_EQ(backend.reads, 2);
     ASSERT_EQ(backend.delivered.size(), 1u);
-    EXPECT_EQ(backend.delivered[0].text, QStringLiteral("copy 9999"));
+    EXPECT_EQ(backend.delivered[0].utf8, QByteArray("copy 9999"));
     EXPECT_EQ(backend.delivered[0].change, 10000u);
 }
 
@@ -100,7 +101,7 @@ TEST(ClipReadScheduler, AnUnansweredReadIsDeliveredOnceAndNotRetriedUntilTheNext
     backend.copy(QStringLiteral("next"));
     EXPECT_TRUE(backend.reading());
     backend.finishRead();
-    EXPECT_EQ(backend.delivered.back().text, QStringLiteral("next"));
+    EXPECT_EQ(backend.delivered.back().utf8, QByteArray("next"));
 }
 
 TEST(ClipReadScheduler, AnOwnerThatQuitsNeedsNoReadAndOvertakesOneUnderWay) {

@@ -48,10 +48,10 @@ TEST(TextTypes, DecodesLatin1ForStringAndUtf8ForTheRest) {
         const QByteArray bytes = encodeText(text, type);
         if (type == "STRING") {
             EXPECT_EQ(bytes, QByteArray("\xe9t\xe9, 25 ?"));  // no euro in Latin-1
-            EXPECT_EQ(decodeText("\xe9t\xe9", type), QStringLiteral("été"));
+            EXPECT_EQ(decodeText("\xe9t\xe9", type), QStringLiteral("été").toUtf8());
         } else {
             EXPECT_EQ(bytes, text.toUtf8()) << type.constData();
-            EXPECT_EQ(decodeText(bytes, type), text) << type.constData();
+            EXPECT_EQ(decodeText(bytes, type), text.toUtf8()) << type.constData();
         }
     }
 }
@@ -298,7 +298,7 @@ protected:
         for (size_t i = 0; i < got.size(); ++i) {
             EXPECT_EQ(got[i].change, c.reads[i].change) << c.name << " read " << i;
             EXPECT_EQ(got[i].kind, c.reads[i].kind) << c.name << " read " << i;
-            EXPECT_EQ(got[i].text, c.reads[i].text) << c.name << " read " << i;
+            EXPECT_EQ(got[i].utf8, c.reads[i].utf8) << c.name << " read " << i;
         }
         EXPECT_EQ(owners.requests, c.requests) << c.name;
         EXPECT_EQ(reads.changeCount(), c.changes) << c.name;
@@ -342,12 +342,12 @@ TEST_F(ClipboardReadsTest, ReadsEachContentInItsBestTextType) {
     const ReadsCase cases[] = {
         {"UTF-8 is asked for, not Latin-1",
          {kStart, kSettle, copy(1, {{"STRING", {"latin"}}, {kUtf8Plain, {"\xc3\xa9t\xc3\xa9"}}})},
-         {{1, Kind::NoText, {}}, {2, Kind::Text, QStringLiteral("été")}},
+         {{1, Kind::NoText, {}}, {2, Kind::Text, QStringLiteral("été").toUtf8()}},
          {{1, kUtf8Plain}},
          2},
         {"STRING alone is Latin-1",
          {kStart, kSettle, copy(1, text("\xe9t\xe9", "STRING"))},
-         {{1, Kind::NoText, {}}, {2, Kind::Text, QStringLiteral("été")}},
+         {{1, Kind::NoText, {}}, {2, Kind::Text, QStringLiteral("été").toUtf8()}},
          {{1, "STRING"}},
          2},
         {"an image alone is no text and is not fetched",

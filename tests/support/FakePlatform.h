@@ -64,7 +64,7 @@ public:
         announce(readNow());
         return true;
     }
-    QString text() const override { return known_; }
+    QString text() const override { return QString::fromUtf8(known_); }
     quint64 changeCount() const override { return changes_; }
 
     /// Another program copied text (optionally marked secret).
@@ -98,7 +98,7 @@ private:
         if (secret_) {
             return {0, Kind::Secret, {}};
         }
-        return {0, text_.isEmpty() ? Kind::NoText : Kind::Text, text_};
+        return {0, text_.isEmpty() ? Kind::NoText : Kind::Text, text_.toUtf8()};
     }
     void announce(platform::ClipRead read) {
         ++changes_;
@@ -108,14 +108,14 @@ private:
     void deliver(platform::ClipRead read) {
         read.change = changes_;
         if (read.knowsText()) {
-            known_ = read.text;
+            known_ = read.utf8;
         } else if (read.kind != Kind::Unanswered) {
             known_.clear();
         }
         emit readFinished(read);
     }
     QString text_;
-    QString known_;
+    QByteArray known_;
     bool secret_ = false;
     quint64 changes_ = 0;
 };

@@ -78,18 +78,18 @@ void ClipboardReads::startRead(quint64 change) {
     };
     read_ = new OfferRead(plan, receive, bound_, this);
     connect(read_, &OfferRead::finished, this,
-            [this, change](ClipRead::Kind kind, const QString& text) {
-                readEnded(change, kind, text);
+            [this, change](ClipRead::Kind kind, const QByteArray& utf8) {
+                readEnded(change, kind, utf8);
             });
     read_->start();
 }
 
-void ClipboardReads::readEnded(quint64 change, ClipRead::Kind kind, const QString& text) {
+void ClipboardReads::readEnded(quint64 change, ClipRead::Kind kind, const QByteArray& utf8) {
     read_->deleteLater();
     read_ = nullptr;
     const ClipReadScheduler::Finish finish = scheduler_.finish(change);
     if (finish.deliver) {
-        emit readFinished({change, kind, text});
+        emit readFinished({change, kind, utf8});
     }
     follow(finish.next);
 }

@@ -55,7 +55,7 @@ private:
     void notify(ClipReadScheduler::Notice notice);
     void follow(const ClipReadScheduler::Step& step);
     void startRead(quint64 change);
-    void readEnded(quint64 change, ClipRead::Kind kind, const QString& text);
+    void readEnded(quint64 change, ClipRead::Kind kind, const QByteArray& utf8);
     void releaseUnused();
 
     Receive receive_;

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 #include "platform/wayland/TextTypes.h"
 
 namespace platform::wayland {
@@ -81,7 +83,7 @@ void OfferRead::hintArrived(QByteArray hint) {
 }
 
 void OfferRead::textArrived(QByteArray bytes) {
-    emit finished(ClipRead::Kind::Text, decodeText(bytes, plan_.textType));
+    emit finished(ClipRead::Kind::Text, decodeText(std::move(bytes), plan_.textType));
 }
 
 void OfferRead::finishLater(ClipRead::Kind kind) {

@@ -35,7 +35,7 @@ public:
 
 signals:
     /// The read ended. `text` is set for Kind::Text. Delete the read later, not in the slot.
-    void finished(platform::ClipRead::Kind kind, const QString& text);
+    void finished(platform::ClipRead::Kind kind, const QByteArray& utf8);
 
 private:
     void fetch(const QByteArray& type, void (OfferRead::*then)(QByteArray));

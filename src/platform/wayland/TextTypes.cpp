@@ -1,5 +1,9 @@
 #include "platform/wayland/TextTypes.h"
 
+#include <utility>
+
+#include "platform/Utf8Text.h"
+
 namespace platform::wayland {
 
 bool isLatin1Type(const QByteArray& type) {
@@ -21,8 +25,8 @@ QByteArray chooseTextType(const QByteArrayList& offered) {
     return {};
 }
 
-QString decodeText(const QByteArray& bytes, const QByteArray& type) {
-    return isLatin1Type(type) ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+QByteArray decodeText(QByteArray bytes, const QByteArray& type) {
+    return isLatin1Type(type) ? utf8FromLatin1(std::move(bytes)) : heldUtf8(std::move(bytes));
 }
 
 QByteArray encodeText(const QString& text, const QByteArray& type) {

@@ -18,8 +18,9 @@ QByteArray chooseTextType(const QByteArrayList& offered);
 /// Whether text of `type` is Latin-1 (STRING, as on X11) rather than UTF-8.
 bool isLatin1Type(const QByteArray& type);
 
-/// The text that `bytes` received as `type` stand for: Latin-1 for STRING, else UTF-8.
-QString decodeText(const QByteArray& bytes, const QByteArray& type);
+/// The text that `bytes` received as `type` stand for, as UTF-8 for a buffer (see heldUtf8):
+/// Latin-1 for STRING, else UTF-8.
+QByteArray decodeText(QByteArray bytes, const QByteArray& type);
 
 /// The bytes that serve `text` as `type`, the inverse of decodeText.
 QByteArray encodeText(const QString& text, const QByteArray& type);

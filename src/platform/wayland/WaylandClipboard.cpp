@@ -139,7 +139,7 @@ bool WaylandClipboard::receive(wl_proxy* offer, const QByteArray& type, int writ
 
 void WaylandClipboard::deliver(const ClipRead& read) {
     if (read.knowsText()) {
-        known_ = read.text;
+        known_ = read.utf8;
     } else if (read.kind != ClipRead::Kind::Unanswered) {
         known_.clear();
     }
@@ -174,7 +174,7 @@ bool WaylandClipboard::setText(const QString& text) {
     if (!serve(wayland::ServedContent::ofText(text))) {
         return false;
     }
-    known_ = text;
+    known_ = text.toUtf8();
     return true;
 }
 

@@ -32,7 +32,7 @@ public:
 
     void start() override;
     bool setText(const QString& text) override;
-    QString text() const override { return known_; }
+    QString text() const override { return QString::fromUtf8(known_); }
     quint64 changeCount() const override;
 
     /// Puts a content made of `parts` on the clipboard, most wanted type first, as other
@@ -71,7 +71,8 @@ private:
     bool deviceLive_ = false;
     QHash<wl_proxy*, wayland::ServedContent> sources_;
     wl_proxy* newestSource_ = nullptr;
-    QString known_;
+    /// As UTF-8, shared with the read that brought it.
+    QByteArray known_;
 };
 
 /// WaylandClipboard::open, as the seam.

@@ -1,5 +1,7 @@
 #include "platform/x11/X11ClipReader.h"
 
+#include "platform/Utf8Text.h"
+
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace platform::x11 {
 
@@ -264,8 +267,8 @@ void ClipReader::onSelectionNotify(const xcb_selection_notify_event_t& event) {
         end({read_.change, ClipRead::Kind::NoText, {}});
         return;
     }
-    const QByteArray bytes(static_cast<const char*>(xcb_get_property_value(reply)),
-                           xcb_get_property_value_length(reply));
+    QByteArray bytes(static_cast<const char*>(xcb_get_property_value(reply)),
+                     xcb_get_property_value_length(reply));
     const xcb_atom_t type = reply->type;
     const uint8_t format = reply->format;
     std::free(reply);
@@ -305,7 +308,7 @@ void ClipReader::onSelectionNotify(const xcb_selection_notify_event_t& event) {
             askForText(std::vector<xcb_atom_t>(1, read_.textType));
             return;
         case Read::Stage::Text:
-            takeText(bytes, type);
+            takeText(std::move(bytes), type);
             return;
         case Read::Stage::Pieces:
             return;
@@ -342,7 +345,7 @@ void ClipReader::onPropertyNotify(const xcb_property_notify_event_t& event) {
     const xcb_atom_t type = reply->type;
     if (length == 0) {
         std::free(reply);
-        takeText(read_.data, type);  // an empty piece ends the transfer
+        takeText(std::exchange(read_.data, {}), type);  // an empty piece ends the transfer
         return;
     }
     read_.data.append(static_cast<const char*>(xcb_get_property_value(reply)), length);
@@ -350,10 +353,10 @@ void ClipReader::onPropertyNotify(const xcb_property_notify_event_t& event) {
     read_.deadline = Clock::now() + bound_;
 }
 
-void ClipReader::takeText(const QByteArray& bytes, xcb_atom_t type) {
+void ClipReader::takeText(QByteArray bytes, xcb_atom_t type) {
     const bool latin1 =
         type == atoms_->string || (type == XCB_ATOM_NONE && read_.textType == atoms_->string);
-    QString text = latin1 ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+    QByteArray text = latin1 ? utf8FromLatin1(std::move(bytes)) : heldUtf8(std::move(bytes));
     const ClipRead::Kind kind = text.isEmpty() ? ClipRead::Kind::NoText : ClipRead::Kind::Text;
     end({read_.change, kind, std::move(text)});
 }

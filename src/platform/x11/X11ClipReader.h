@@ -70,7 +70,7 @@ private:
     void beginRead(quint64 change);
     void request(xcb_atom_t target);
     void askForText(const std::vector<xcb_atom_t>& targets);
-    void takeText(const QByteArray& bytes, xcb_atom_t type);
+    void takeText(QByteArray bytes, xcb_atom_t type);
     void end(ClipRead result);
     void abandonRead();
     void onDeadline();

@@ -48,7 +48,7 @@ void X11Clipboard::start() {
 
 bool X11Clipboard::setText(const QString& text) {
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-    known_ = text;
+    known_ = text.toUtf8();
     return true;
 }
 
@@ -58,7 +58,7 @@ quint64 X11Clipboard::changeCount() const {
 
 void X11Clipboard::deliver(const ClipRead& read) {
     if (read.knowsText()) {
-        known_ = read.text;
+        known_ = read.utf8;
     } else if (read.kind != ClipRead::Kind::Unanswered) {
         known_.clear();
     }

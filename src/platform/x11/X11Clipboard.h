@@ -25,7 +25,7 @@ public:
 
     void start() override;
     bool setText(const QString& text) override;
-    QString text() const override { return known_; }
+    QString text() const override { return QString::fromUtf8(known_); }
     quint64 changeCount() const override;
 
 private:
@@ -35,7 +35,8 @@ private:
     std::unique_ptr<ClipReader> reader_;
     /// True while a changed() is on its way to the window's thread, so bursts post one.
     std::atomic<bool> changePosted_{false};
-    QString known_;
+    /// As UTF-8, shared with the read that brought it.
+    QByteArray known_;
 };
 
 }  // namespace platform::x11

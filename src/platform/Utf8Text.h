@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace platform {
+
+/// Clipboard bytes sent as UTF-8 in the form buffers hold them: valid UTF-8 is kept as it is
+/// (shared, never copied) after an initial byte order mark is dropped; anything invalid is
+/// decoded once as QString::fromUtf8 does (each bad sequence becomes U+FFFD) and encoded
+/// back, so a text that passes through a buffer again stays the same. Room the transfer
+/// reserved beyond the text is given back.
+QByteArray heldUtf8(QByteArray bytes);
+
+/// Latin-1 bytes (the X11 STRING type) as UTF-8; pure ASCII is kept without a copy.
+QByteArray utf8FromLatin1(QByteArray latin1);
+
+/// Held UTF-8 decoded exactly, for a view: unlike QString::fromUtf8, a byte order mark at the
+/// start stays part of the text, so toUtf8() gives back the same bytes.
+QString textOfUtf8(QByteArrayView utf8);
+
+}  // namespace platform
