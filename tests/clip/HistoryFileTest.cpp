@@ -111,8 +111,8 @@ TEST(HistoryFormat, TruncationAtEveryByteKeepsTheLongestIntactBeginning) {
     // Where each buffer's record ends.
     std::vector<std::size_t> ends;
     std::size_t at = header(1, 0).size();
-    for (const QString& buffer : whole.buffers) {
-        at += 8 + std::size_t(buffer.toUtf8().size()) + 4;
+    for (const QByteArray& buffer : whole.buffers) {
+        at += 8 + std::size_t(buffer.size()) + 4;
         ends.push_back(at);
     }
     ASSERT_EQ(ends.back(), bytes.size());
