@@ -22,6 +22,7 @@
 #include "clip/Icons.h"
 #include "clip/SaveOpenPrint.h"
 #include "clip/TextCount.h"
+#include "clip/Texts.h"
 #include "platform/FitLabel.h"
 #include "platform/LabelButton.h"
 #include "platform/Look.h"
@@ -263,6 +264,13 @@ void MainWindow::buildMenus() {
     menudelete->setShortcut(QKeySequence(Qt::Key_Delete));
     menudelete->setShortcutContext(Qt::WindowShortcut);
     menuall = item(menuedit, "menuall", QStringLiteral("&Select all"));
+    menuedit->addSeparator();
+    menufind = item(menuedit, "menufind", QStringLiteral("&Find..."));
+    menufind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    menufind->setShortcutContext(Qt::WindowShortcut);
+    menufindnext = item(menuedit, "menufindnext", QStringLiteral("Find &next"));
+    menufindnext->setShortcut(QKeySequence(Qt::Key_F3));
+    menufindnext->setShortcutContext(Qt::WindowShortcut);
 
     QMenu* menuoptions = named(menuBar()->addMenu(QStringLiteral("&Options")), "menuoptions");
     menuring = addOption(menuoptions, "menuring", QStringLiteral("&Ring bell on new clip"),
@@ -349,6 +357,16 @@ void MainWindow::connectCommands() {
     connect(menudelete, &QAction::triggered, this, command([&cmd] { cmd.DeleteSelection(); }));
     connect(menuall, &QAction::triggered, this, command([&cmd] { cmd.SelectAll(); }));
     connect(menuopen, &QAction::triggered, this, command([this] { files_->OpenIntoFocused(); }));
+    finder_ = std::make_unique<BufferFinder>(
+        this,
+        [this] {
+            // Edits waiting in the boxes are searched too.
+            writeBackEdits();
+            return FindSnapshot::of(history_);
+        },
+        [this](const std::optional<BufferFinder::Found>& found) { showFound(found); });
+    connect(menufind, &QAction::triggered, this, command([this] { findText(); }));
+    connect(menufindnext, &QAction::triggered, this, command([this] { findNext(); }));
     connect(Image1, &platform::LabelButton::clicked, this,
             command([this] { files_->PrintSelection(); }));
     new CarrierDropFilter(Image1, [this](const app::DragCarrier& carrier) {
@@ -627,6 +645,50 @@ void MainWindow::keepHistory(bool on) {
     } else {
         keeper_->stopKeeping();
     }
+}
+
+void MainWindow::findText() {
+    const QString text =
+        platform_.dialogs.input(this, kFindPrompt, app::titleText, finder_->lastText());
+    if (!text.isEmpty()) {
+        finder_->find(text);
+    }
+}
+
+void MainWindow::findNext() {
+    if (finder_->lastText().isEmpty()) {
+        findText();
+    } else {
+        finder_->findNext();
+    }
+}
+
+void MainWindow::showFound(const std::optional<BufferFinder::Found>& found) {
+    if (!found) {
+        ShowMessage(kNotFoundText);
+        return;
+    }
+    const int n = found->match.buffer;
+    // Buffers 16 and 17 can only be shown below the top box.
+    const int first = std::min(n, kBufferCount - kRows);
+    if (VScroll1->value() != first) {
+        VScroll1->setValue(first);  // shows the buffers through its change
+    } else {
+        ShowBuffers(first);
+    }
+    BufferBox* boxOfMatch = t[std::size_t(n - first)];
+    boxOfMatch->setFocus(Qt::OtherFocusReason);
+    QTextCursor cursor = boxOfMatch->textCursor();
+    if (found->inShownPart) {
+        cursor.setPosition(found->boxStart);
+        cursor.setPosition(found->boxEnd, QTextCursor::KeepAnchor);
+    } else {
+        // The match lies beyond what the box shows: the cursor goes as near as the box allows.
+        cursor.movePosition(QTextCursor::End);
+        showNotice(kFoundPastShownText);
+    }
+    boxOfMatch->setTextCursor(cursor);
+    setStatus(QStringLiteral("Found in buffer %1").arg(n));
 }
 
 void MainWindow::iconTick() {

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <array>
 
+#include "clip/BufferFinder.h"
 #include "clip/ClipHistory.h"
 #include "clip/ClipWatcher.h"
 
@@ -86,6 +87,13 @@ public:
     /// The number shown beside a row.
     int shownBuffer(int row) const;
 
+    /// Edit Find: asks for a text and searches the buffers from buffer 0.
+    void findText();
+    /// Edit Find next: searches on from the buffer after the current match.
+    void findNext();
+    /// Whether a search is still running (tests wait for it).
+    bool findRunning() const { return finder_->running(); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -116,6 +124,8 @@ private:
     void offerAfterOwnerQuit();
     /// Keep history was toggled.
     void keepHistory(bool on);
+    /// Shows a search's result: the buffer in the top box, the match selected.
+    void showFound(const std::optional<BufferFinder::Found>& found);
 
     platform::Platform& platform_;
     app::SharedState& state_;
@@ -130,6 +140,7 @@ private:
     std::unique_ptr<BufferCommands> commands_;
     std::unique_ptr<BufferDrag> drag_;
     std::unique_ptr<SaveOpenPrint> files_;
+    std::unique_ptr<BufferFinder> finder_;
     int viewStart_ = 0;
     bool bufferChanged_ = false;
     int iconToggle_ = 0;
@@ -151,7 +162,7 @@ public:
 
     QAction *menuopen = nullptr, *menuexit = nullptr;
     QAction *menucut = nullptr, *menucopy = nullptr, *menupaste = nullptr, *menudelete = nullptr,
-            *menuall = nullptr;
+            *menuall = nullptr, *menufind = nullptr, *menufindnext = nullptr;
     QAction *menuring = nullptr, *menuann = nullptr, *menumin = nullptr, *menukeep = nullptr,
             *menucald = nullptr, *menucalc = nullptr, *menustay = nullptr;
     QAction* menuindex = nullptr;
