@@ -23,6 +23,7 @@
 #include "clip/SaveOpenPrint.h"
 #include "clip/TextCount.h"
 #include "clip/Texts.h"
+#include "clip/TrayIcon.h"
 #include "platform/FitLabel.h"
 #include "platform/LabelButton.h"
 #include "platform/Look.h"
@@ -81,6 +82,19 @@ MainWindow::MainWindow(platform::Platform& platform, app::SharedState& state,
     buildMenus();
     buildTimers();
     connectCommands();
+    tray_ = std::make_unique<TrayIcon>(TrayIcon::Hooks{
+        [this] { return summarizeForTray(history_); },
+        [this](int n) { copyBufferFromTray(n); },
+        [this] { toggleFromTray(); },
+        [this] {
+            showNormal();
+            raise();
+            activateWindow();
+        },
+        [this] { menuexit->trigger(); },
+    });
+    connect(this, &QWidget::windowIconChanged, this,
+            [this](const QIcon& icon) { tray_->setIcon(icon); });
     setWindowIcon(closedFolderIcon());
     keeper_ = std::make_unique<HistoryKeeper>(QDir(state_.programDir).absolutePath().toStdString(),
                                               history_,
@@ -282,6 +296,11 @@ void MainWindow::buildMenus() {
     menukeep = addOption(menuoptions, "menukeep", QStringLiteral("&Keep history"),
                          app::kKeepHistoryElement, "1", "0");
     connect(menukeep, &QAction::triggered, this, &MainWindow::keepHistory);
+    menutray = addOption(menuoptions, "menutray", QStringLiteral("Show in &tray"),
+                         app::kShowInTrayElement, "1", "0");
+    connect(menutray, &QAction::triggered, this, [this] { applyTray(); });
+    menusel = addOption(menuoptions, "menusel", QStringLiteral("Capture &selection"),
+                        app::kCaptureSelectionElement, "1", "0");
     menucald = item(menuoptions, "menucald", QStringLiteral("Calen&dar"));
     connect(menucald, &QAction::triggered, this, [this] { accessories_.showCalendar(); });
     menucalc = item(menuoptions, "menucalc", QStringLiteral("&Calculator"));
@@ -386,6 +405,8 @@ bool MainWindow::load() {
     menuann->setChecked(app::isSet(settings, app::kAnnotateElement));
     menustay->setChecked(app::isSet(settings, app::kStayOnTopElement));
     menukeep->setChecked(app::isSet(settings, app::kKeepHistoryElement));
+    menutray->setChecked(app::isOnUnlessCleared(settings, app::kShowInTrayElement));
+    menusel->setChecked(app::isSet(settings, app::kCaptureSelectionElement));
 
     const QSize screen = platform_.screen.screenPixels();
     resize(int(screen.width() * kShareOfScreen), int(screen.height() * kShareOfScreen));
@@ -412,6 +433,7 @@ bool MainWindow::load() {
     Timer2.stop();
 
     applyStayOnTop();
+    applyTray();
     return true;
 }
 
@@ -512,6 +534,7 @@ void MainWindow::ShowBuffers(int first) {
         boxK->markInStep();
     }
     bufferChanged_ = false;
+    tray_->refresh();  // edits written back may have emptied or filled a buffer
 }
 
 void MainWindow::updateLengthOfBox(int row) {
@@ -632,6 +655,7 @@ void MainWindow::CaptureClip() {
         ShowBuffers(viewStart_);
     }
     keeper_->historyChanged();
+    tray_->refresh();
 }
 
 void MainWindow::keepHistory(bool on) {
@@ -645,6 +669,30 @@ void MainWindow::keepHistory(bool on) {
     } else {
         keeper_->stopKeeping();
     }
+}
+
+void MainWindow::applyTray() {
+    if (!tray_->setShown(menutray->isChecked()) && !noTrayTold_) {
+        noTrayTold_ = true;
+        menutray->setStatusTip(kNoTrayText);
+        setStatus(kNoTrayText);
+    }
+}
+
+void MainWindow::toggleFromTray() {
+    if (isMinimized() || !isVisible()) {
+        showNormal();
+        raise();
+        activateWindow();
+    } else {
+        showMinimized();
+    }
+}
+
+void MainWindow::copyBufferFromTray(int n) {
+    // The row's Copy would copy what its box holds: an edit waiting there counts.
+    writeBackEdits();
+    platform_.clipboard.setText(history_.buffer(n));
 }
 
 void MainWindow::findText() {

@@ -33,6 +33,7 @@ class BufferCommands;
 class BufferDrag;
 class HistoryKeeper;
 class SaveOpenPrint;
+class TrayIcon;
 
 /// The main window "pastoro": three rows that view the clip buffers, the menus and options,
 /// the status and message lines, and the clipboard watcher's timers.
@@ -94,6 +95,11 @@ public:
     /// Whether a search is still running (tests wait for it).
     bool findRunning() const { return finder_->running(); }
 
+    /// The tray icon (shown while Show in tray is checked and the desktop has a tray).
+    TrayIcon& tray() const { return *tray_; }
+    /// The tray menu's line for a buffer: puts that buffer on the clipboard.
+    void copyBufferFromTray(int n);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -124,6 +130,10 @@ private:
     void offerAfterOwnerQuit();
     /// Keep history was toggled.
     void keepHistory(bool on);
+    /// Shows or hides the tray icon as Show in tray says.
+    void applyTray();
+    /// A left click on the tray icon: shows a minimised window, minimises an open one.
+    void toggleFromTray();
     /// Shows a search's result: the buffer in the top box, the match selected.
     void showFound(const std::optional<BufferFinder::Found>& found);
 
@@ -141,6 +151,8 @@ private:
     std::unique_ptr<BufferDrag> drag_;
     std::unique_ptr<SaveOpenPrint> files_;
     std::unique_ptr<BufferFinder> finder_;
+    std::unique_ptr<TrayIcon> tray_;
+    bool noTrayTold_ = false;
     int viewStart_ = 0;
     bool bufferChanged_ = false;
     int iconToggle_ = 0;
@@ -164,7 +176,8 @@ public:
     QAction *menucut = nullptr, *menucopy = nullptr, *menupaste = nullptr, *menudelete = nullptr,
             *menuall = nullptr, *menufind = nullptr, *menufindnext = nullptr;
     QAction *menuring = nullptr, *menuann = nullptr, *menumin = nullptr, *menukeep = nullptr,
-            *menucald = nullptr, *menucalc = nullptr, *menustay = nullptr;
+            *menutray = nullptr, *menusel = nullptr, *menucald = nullptr, *menucalc = nullptr,
+            *menustay = nullptr;
     QAction* menuindex = nullptr;
 };
 

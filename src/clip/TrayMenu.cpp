@@ -1,0 +1,48 @@
+#include "clip/TrayMenu.h"
+
+#include "clip/ClipHistory.h"
+
+namespace clip {
+
+QString trayCaption(int buffer, const QString& text) {
+    // Only the beginning of a huge buffer is looked at.
+    qsizetype end = 0;
+    int characters = 0;
+    while (end < text.size() && characters < kTrayLineLimit && text[end] != QLatin1Char('\n') &&
+           text[end] != QLatin1Char('\r')) {
+        const bool pair =
+            text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate();
+        end += pair ? 2 : 1;
+        ++characters;
+    }
+    const bool cut =
+        end < text.size() && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r');
+    QString line = text.left(end);
+    line.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    line.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    if (cut) {
+        line += QChar(0x2026);
+    }
+    return QStringLiteral("&%1 ").arg(buffer) + line;
+}
+
+TraySummary summarizeForTray(const ClipHistory& history) {
+    TraySummary summary;
+    for (int n = 0; n < ClipHistory::historyLimit; ++n) {
+        const QString& text = history.buffer(n);
+        if (text.isEmpty()) {
+            continue;
+        }
+        ++summary.clipCount;
+        if (n < kTrayBuffers) {
+            summary.entries.push_back({n, trayCaption(n, text)});
+        }
+    }
+    return summary;
+}
+
+QString trayToolTip(int clipCount) {
+    return QStringLiteral("Pastoro: %1 clips").arg(clipCount);
+}
+
+}  // namespace clip
