@@ -301,6 +301,7 @@ void MainWindow::buildMenus() {
     connect(menutray, &QAction::triggered, this, [this] { applyTray(); });
     menusel = addOption(menuoptions, "menusel", QStringLiteral("Capture &selection"),
                         app::kCaptureSelectionElement, "1", "0");
+    connect(menusel, &QAction::triggered, this, [this] { applySelection(); });
     menucald = item(menuoptions, "menucald", QStringLiteral("Calen&dar"));
     connect(menucald, &QAction::triggered, this, [this] { accessories_.showCalendar(); });
     menucalc = item(menuoptions, "menucalc", QStringLiteral("&Calculator"));
@@ -628,9 +629,48 @@ void MainWindow::pollTick() {
     if (watcher_.poll(history_)) {
         CaptureClip();
     }
+    if (selection_ != nullptr && menusel->isChecked()) {
+        const auto due = selectionSettle_.due(std::chrono::steady_clock::now(),
+                                              buttonHeld_ && buttonHeld_(), history_.buffer(0));
+        if (due) {
+            captureText(*due);
+            // The clipboard's older text is no new clip now that buffer 0 moved on without it.
+            watcher_.seenAsIs(history_);
+        }
+    }
+}
+
+void MainWindow::setSelectionSource(platform::Clipboard* selection,
+                                    std::function<bool()> buttonHeld) {
+    selection_ = selection;
+    buttonHeld_ = std::move(buttonHeld);
+    if (selection_ != nullptr) {
+        connect(selection_, &platform::Clipboard::readFinished, this, &MainWindow::onSelectionRead);
+    }
+    applySelection();
+}
+
+void MainWindow::applySelection() {
+    if (selection_ != nullptr && menusel->isChecked() && !selectionStarted_) {
+        selectionStarted_ = true;
+        selection_->start();
+    }
+}
+
+void MainWindow::onSelectionRead(const platform::ClipRead& read) {
+    // What the selection held before the option was checked, or while the window was open,
+    // is the same to the settle rule: only what stays once minimised is captured.
+    selectionSettle_.take(read, std::chrono::steady_clock::now());
+    if (countsAsMinimised()) {
+        pollTick();
+    }
 }
 
 void MainWindow::CaptureClip() {
+    captureText(watcher_.lastClipText());
+}
+
+void MainWindow::captureText(const QString& text) {
     if (menuring->isChecked()) {
         platform_.beeper.beep();
     }
@@ -639,7 +679,7 @@ void MainWindow::CaptureClip() {
     writeBackEdits();
     const QString stamp =
         menuann->isChecked() ? ClipHistory::annotation(platform_.clock.now()) : QString();
-    const bool restarted = history_.CaptureClip(watcher_.lastClipText(), stamp);
+    const bool restarted = history_.CaptureClip(text, stamp);
     Timer2.start();
     const int shownCount = restarted ? ClipHistory::historyLimit - 1 : history_.clipCount();
     setWindowTitle(QStringLiteral("Clips: ") + ClipHistory::numberText(shownCount));

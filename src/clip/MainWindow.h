@@ -3,10 +3,12 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <functional>
 
 #include "clip/BufferFinder.h"
 #include "clip/ClipHistory.h"
 #include "clip/ClipWatcher.h"
+#include "clip/SelectionSettle.h"
 
 class QAction;
 class QFrame;
@@ -20,6 +22,7 @@ class Accessories;
 struct SharedState;
 }  // namespace app
 namespace platform {
+class Clipboard;
 class FitLabel;
 class LabelButton;
 class ReSize;
@@ -78,6 +81,11 @@ public:
 
     /// Takes the clipboard's new text into the history.
     void CaptureClip();
+    /// The X11 selection (PRIMARY) as a second source while Capture selection is checked, and
+    /// whether a mouse button is held now. Without one the option does nothing.
+    void setSelectionSource(platform::Clipboard* selection, std::function<bool()> buttonHeld);
+    /// A background read of the selection ended.
+    void onSelectionRead(const platform::ClipRead& read);
     /// A background read of the clipboard ended.
     void onClipboardRead(const platform::ClipRead& read);
 
@@ -130,6 +138,10 @@ private:
     void offerAfterOwnerQuit();
     /// Keep history was toggled.
     void keepHistory(bool on);
+    /// Puts a new text into buffer 0, the history shifting down.
+    void captureText(const QString& text);
+    /// Capture selection was toggled: the selection is watched from its first check on.
+    void applySelection();
     /// Shows or hides the tray icon as Show in tray says.
     void applyTray();
     /// A left click on the tray icon: shows a minimised window, minimises an open one.
@@ -153,6 +165,10 @@ private:
     std::unique_ptr<BufferFinder> finder_;
     std::unique_ptr<TrayIcon> tray_;
     bool noTrayTold_ = false;
+    platform::Clipboard* selection_ = nullptr;
+    std::function<bool()> buttonHeld_;
+    bool selectionStarted_ = false;
+    SelectionSettle selectionSettle_;
     int viewStart_ = 0;
     bool bufferChanged_ = false;
     int iconToggle_ = 0;
