@@ -17,6 +17,10 @@ inline constexpr int kAnnotateElement = 17;
 inline constexpr int kStayOnTopElement = 18;
 inline constexpr int kMinimizeElement = 19;
 inline constexpr int kKeepHistoryElement = 20;
+/// Checked unless the element is exactly "0", so a new file and one written before the option
+/// existed both start with the tray icon.
+inline constexpr int kShowInTrayElement = 21;
+inline constexpr int kCaptureSelectionElement = 22;
 
 /// A settings file larger than this is not read (it is no settings file of this program).
 inline constexpr std::size_t kSettingsFileLimit = 16 * 1024 * 1024;
@@ -26,6 +30,11 @@ using SettingsList = std::vector<std::string>;
 /// An option element counts as set only when it is exactly "1".
 inline bool isSet(const SettingsList& settings, int element) {
     return element < int(settings.size()) && settings[element] == "1";
+}
+
+/// An option that is on unless its element is exactly "0".
+inline bool isOnUnlessCleared(const SettingsList& settings, int element) {
+    return element >= int(settings.size()) || settings[element] != "0";
 }
 
 /// Reads the section headed "." + name from a stream of lines (CR LF or LF) into list.

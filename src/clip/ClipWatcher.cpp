@@ -17,6 +17,11 @@ void ClipWatcher::take(const platform::ClipRead& read) {
     compared_ = false;
 }
 
+void ClipWatcher::seenAsIs(const ClipHistory& history) {
+    compared_ = true;
+    comparedRevision_ = history.revision(0);
+}
+
 bool ClipWatcher::poll(const ClipHistory& history) {
     if (compared_ && comparedRevision_ == history.revision(0)) {
         // Neither the clipboard nor buffer 0 changed: the answer is the same as last time,

@@ -24,6 +24,10 @@ public:
     /// True when the clipboard's text differs from buffer 0 (then lastClipText() holds it).
     bool poll(const ClipHistory& history);
 
+    /// Buffer 0 changed through another source (the selection): the clipboard's text as it
+    /// stands is not new, only a later change of it is.
+    void seenAsIs(const ClipHistory& history);
+
     const QByteArray& lastClipText() const { return lastClipText_; }
 
 private:

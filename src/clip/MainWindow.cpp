@@ -22,6 +22,8 @@
 #include "clip/Icons.h"
 #include "clip/SaveOpenPrint.h"
 #include "clip/TextCount.h"
+#include "clip/Texts.h"
+#include "clip/TrayIcon.h"
 #include "platform/FitLabel.h"
 #include "platform/LabelButton.h"
 #include "platform/Look.h"
@@ -80,6 +82,19 @@ MainWindow::MainWindow(platform::Platform& platform, app::SharedState& state,
     buildMenus();
     buildTimers();
     connectCommands();
+    tray_ = std::make_unique<TrayIcon>(TrayIcon::Hooks{
+        [this] { return summarizeForTray(history_); },
+        [this](int n) { copyBufferFromTray(n); },
+        [this] { toggleFromTray(); },
+        [this] {
+            showNormal();
+            raise();
+            activateWindow();
+        },
+        [this] { menuexit->trigger(); },
+    });
+    connect(this, &QWidget::windowIconChanged, this,
+            [this](const QIcon& icon) { tray_->setIcon(icon); });
     setWindowIcon(closedFolderIcon());
     keeper_ = std::make_unique<HistoryKeeper>(QDir(state_.programDir).absolutePath().toStdString(),
                                               history_,
@@ -263,6 +278,13 @@ void MainWindow::buildMenus() {
     menudelete->setShortcut(QKeySequence(Qt::Key_Delete));
     menudelete->setShortcutContext(Qt::WindowShortcut);
     menuall = item(menuedit, "menuall", QStringLiteral("&Select all"));
+    menuedit->addSeparator();
+    menufind = item(menuedit, "menufind", QStringLiteral("&Find..."));
+    menufind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    menufind->setShortcutContext(Qt::WindowShortcut);
+    menufindnext = item(menuedit, "menufindnext", QStringLiteral("Find &next"));
+    menufindnext->setShortcut(QKeySequence(Qt::Key_F3));
+    menufindnext->setShortcutContext(Qt::WindowShortcut);
 
     QMenu* menuoptions = named(menuBar()->addMenu(QStringLiteral("&Options")), "menuoptions");
     menuring = addOption(menuoptions, "menuring", QStringLiteral("&Ring bell on new clip"),
@@ -274,6 +296,12 @@ void MainWindow::buildMenus() {
     menukeep = addOption(menuoptions, "menukeep", QStringLiteral("&Keep history"),
                          app::kKeepHistoryElement, "1", "0");
     connect(menukeep, &QAction::triggered, this, &MainWindow::keepHistory);
+    menutray = addOption(menuoptions, "menutray", QStringLiteral("Show in &tray"),
+                         app::kShowInTrayElement, "1", "0");
+    connect(menutray, &QAction::triggered, this, [this] { applyTray(); });
+    menusel = addOption(menuoptions, "menusel", QStringLiteral("Capture &selection"),
+                        app::kCaptureSelectionElement, "1", "0");
+    connect(menusel, &QAction::triggered, this, [this] { applySelection(); });
     menucald = item(menuoptions, "menucald", QStringLiteral("Calen&dar"));
     connect(menucald, &QAction::triggered, this, [this] { accessories_.showCalendar(); });
     menucalc = item(menuoptions, "menucalc", QStringLiteral("&Calculator"));
@@ -349,6 +377,16 @@ void MainWindow::connectCommands() {
     connect(menudelete, &QAction::triggered, this, command([&cmd] { cmd.DeleteSelection(); }));
     connect(menuall, &QAction::triggered, this, command([&cmd] { cmd.SelectAll(); }));
     connect(menuopen, &QAction::triggered, this, command([this] { files_->OpenIntoFocused(); }));
+    finder_ = std::make_unique<BufferFinder>(
+        this,
+        [this] {
+            // Edits waiting in the boxes are searched too.
+            writeBackEdits();
+            return FindSnapshot::of(history_);
+        },
+        [this](const std::optional<BufferFinder::Found>& found) { showFound(found); });
+    connect(menufind, &QAction::triggered, this, command([this] { findText(); }));
+    connect(menufindnext, &QAction::triggered, this, command([this] { findNext(); }));
     connect(Image1, &platform::LabelButton::clicked, this,
             command([this] { files_->PrintSelection(); }));
     new CarrierDropFilter(Image1, [this](const app::DragCarrier& carrier) {
@@ -368,6 +406,8 @@ bool MainWindow::load() {
     menuann->setChecked(app::isSet(settings, app::kAnnotateElement));
     menustay->setChecked(app::isSet(settings, app::kStayOnTopElement));
     menukeep->setChecked(app::isSet(settings, app::kKeepHistoryElement));
+    menutray->setChecked(app::isOnUnlessCleared(settings, app::kShowInTrayElement));
+    menusel->setChecked(app::isSet(settings, app::kCaptureSelectionElement));
 
     const QSize screen = platform_.screen.screenPixels();
     resize(int(screen.width() * kShareOfScreen), int(screen.height() * kShareOfScreen));
@@ -394,6 +434,7 @@ bool MainWindow::load() {
     Timer2.stop();
 
     applyStayOnTop();
+    applyTray();
     return true;
 }
 
@@ -493,6 +534,7 @@ void MainWindow::ShowBuffers(int first) {
         boxK->markInStep();
     }
     bufferChanged_ = false;
+    tray_->refresh();  // edits written back may have emptied or filled a buffer
 }
 
 void MainWindow::updateLengthOfBox(int row) {
@@ -586,9 +628,48 @@ void MainWindow::pollTick() {
     if (watcher_.poll(history_)) {
         CaptureClip();
     }
+    if (selection_ != nullptr && menusel->isChecked()) {
+        const auto due = selectionSettle_.due(std::chrono::steady_clock::now(),
+                                              buttonHeld_ && buttonHeld_(), history_.bytes(0));
+        if (due) {
+            captureText(*due);
+            // The clipboard's older text is no new clip now that buffer 0 moved on without it.
+            watcher_.seenAsIs(history_);
+        }
+    }
+}
+
+void MainWindow::setSelectionSource(platform::Clipboard* selection,
+                                    std::function<bool()> buttonHeld) {
+    selection_ = selection;
+    buttonHeld_ = std::move(buttonHeld);
+    if (selection_ != nullptr) {
+        connect(selection_, &platform::Clipboard::readFinished, this, &MainWindow::onSelectionRead);
+    }
+    applySelection();
+}
+
+void MainWindow::applySelection() {
+    if (selection_ != nullptr && menusel->isChecked() && !selectionStarted_) {
+        selectionStarted_ = true;
+        selection_->start();
+    }
+}
+
+void MainWindow::onSelectionRead(const platform::ClipRead& read) {
+    // What the selection held before the option was checked, or while the window was open,
+    // is the same to the settle rule: only what stays once minimised is captured.
+    selectionSettle_.take(read, std::chrono::steady_clock::now());
+    if (countsAsMinimised()) {
+        pollTick();
+    }
 }
 
 void MainWindow::CaptureClip() {
+    captureText(watcher_.lastClipText());
+}
+
+void MainWindow::captureText(QByteArray text) {
     if (menuring->isChecked()) {
         platform_.beeper.beep();
     }
@@ -597,7 +678,7 @@ void MainWindow::CaptureClip() {
     writeBackEdits();
     const QString stamp =
         menuann->isChecked() ? ClipHistory::annotation(platform_.clock.now()) : QString();
-    const bool restarted = history_.CaptureClip(watcher_.lastClipText(), stamp);
+    const bool restarted = history_.CaptureClip(text, stamp);
     Timer2.start();
     const int shownCount = restarted ? ClipHistory::historyLimit - 1 : history_.clipCount();
     setWindowTitle(QStringLiteral("Clips: ") + ClipHistory::numberText(shownCount));
@@ -613,6 +694,7 @@ void MainWindow::CaptureClip() {
         ShowBuffers(viewStart_);
     }
     keeper_->historyChanged();
+    tray_->refresh();
 }
 
 void MainWindow::keepHistory(bool on) {
@@ -627,6 +709,74 @@ void MainWindow::keepHistory(bool on) {
     } else {
         keeper_->stopKeeping();
     }
+}
+
+void MainWindow::applyTray() {
+    if (!tray_->setShown(menutray->isChecked()) && !noTrayTold_) {
+        noTrayTold_ = true;
+        menutray->setStatusTip(kNoTrayText);
+        setStatus(kNoTrayText);
+    }
+}
+
+void MainWindow::toggleFromTray() {
+    if (isMinimized() || !isVisible()) {
+        showNormal();
+        raise();
+        activateWindow();
+    } else {
+        showMinimized();
+    }
+}
+
+void MainWindow::copyBufferFromTray(int n) {
+    // The row's Copy would copy what its box holds: an edit waiting there counts.
+    writeBackEdits();
+    platform_.clipboard.setText(history_.text(n));
+}
+
+void MainWindow::findText() {
+    const QString text =
+        platform_.dialogs.input(this, kFindPrompt, app::titleText, finder_->lastText());
+    if (!text.isEmpty()) {
+        finder_->find(text);
+    }
+}
+
+void MainWindow::findNext() {
+    if (finder_->lastText().isEmpty()) {
+        findText();
+    } else {
+        finder_->findNext();
+    }
+}
+
+void MainWindow::showFound(const std::optional<BufferFinder::Found>& found) {
+    if (!found) {
+        ShowMessage(kNotFoundText);
+        return;
+    }
+    const int n = found->match.buffer;
+    // Buffers 16 and 17 can only be shown below the top box.
+    const int first = std::min(n, kBufferCount - kRows);
+    if (VScroll1->value() != first) {
+        VScroll1->setValue(first);  // shows the buffers through its change
+    } else {
+        ShowBuffers(first);
+    }
+    BufferBox* boxOfMatch = t[std::size_t(n - first)];
+    boxOfMatch->setFocus(Qt::OtherFocusReason);
+    QTextCursor cursor = boxOfMatch->textCursor();
+    if (found->inShownPart) {
+        cursor.setPosition(found->boxStart);
+        cursor.setPosition(found->boxEnd, QTextCursor::KeepAnchor);
+    } else {
+        // The match lies beyond what the box shows: the cursor goes as near as the box allows.
+        cursor.movePosition(QTextCursor::End);
+        showNotice(kFoundPastShownText);
+    }
+    boxOfMatch->setTextCursor(cursor);
+    setStatus(QStringLiteral("Found in buffer %1").arg(n));
 }
 
 void MainWindow::iconTick() {

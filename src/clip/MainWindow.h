@@ -3,9 +3,12 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <functional>
 
+#include "clip/BufferFinder.h"
 #include "clip/ClipHistory.h"
 #include "clip/ClipWatcher.h"
+#include "clip/SelectionSettle.h"
 
 class QAction;
 class QFrame;
@@ -19,6 +22,7 @@ class Accessories;
 struct SharedState;
 }  // namespace app
 namespace platform {
+class Clipboard;
 class FitLabel;
 class LabelButton;
 class ReSize;
@@ -32,6 +36,7 @@ class BufferCommands;
 class BufferDrag;
 class HistoryKeeper;
 class SaveOpenPrint;
+class TrayIcon;
 
 /// The main window "pastoro": three rows that view the clip buffers, the menus and options,
 /// the status and message lines, and the clipboard watcher's timers.
@@ -76,6 +81,11 @@ public:
 
     /// Takes the clipboard's new text into the history.
     void CaptureClip();
+    /// The X11 selection (PRIMARY) as a second source while Capture selection is checked, and
+    /// whether a mouse button is held now. Without one the option does nothing.
+    void setSelectionSource(platform::Clipboard* selection, std::function<bool()> buttonHeld);
+    /// A background read of the selection ended.
+    void onSelectionRead(const platform::ClipRead& read);
     /// A background read of the clipboard ended.
     void onClipboardRead(const platform::ClipRead& read);
 
@@ -85,6 +95,18 @@ public:
     BufferBox* box(int row) const { return t[std::size_t(row)]; }
     /// The number shown beside a row.
     int shownBuffer(int row) const;
+
+    /// Edit Find: asks for a text and searches the buffers from buffer 0.
+    void findText();
+    /// Edit Find next: searches on from the buffer after the current match.
+    void findNext();
+    /// Whether a search is still running (tests wait for it).
+    bool findRunning() const { return finder_->running(); }
+
+    /// The tray icon (shown while Show in tray is checked and the desktop has a tray).
+    TrayIcon& tray() const { return *tray_; }
+    /// The tray menu's line for a buffer: puts that buffer on the clipboard.
+    void copyBufferFromTray(int n);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,6 +138,17 @@ private:
     void offerAfterOwnerQuit();
     /// Keep history was toggled.
     void keepHistory(bool on);
+    /// Puts a new text into buffer 0, the history shifting down.
+    /// Takes a text into the history (by value: a shared copy that a shift cannot change).
+    void captureText(QByteArray text);
+    /// Capture selection was toggled: the selection is watched from its first check on.
+    void applySelection();
+    /// Shows or hides the tray icon as Show in tray says.
+    void applyTray();
+    /// A left click on the tray icon: shows a minimised window, minimises an open one.
+    void toggleFromTray();
+    /// Shows a search's result: the buffer in the top box, the match selected.
+    void showFound(const std::optional<BufferFinder::Found>& found);
 
     platform::Platform& platform_;
     app::SharedState& state_;
@@ -130,6 +163,13 @@ private:
     std::unique_ptr<BufferCommands> commands_;
     std::unique_ptr<BufferDrag> drag_;
     std::unique_ptr<SaveOpenPrint> files_;
+    std::unique_ptr<BufferFinder> finder_;
+    std::unique_ptr<TrayIcon> tray_;
+    bool noTrayTold_ = false;
+    platform::Clipboard* selection_ = nullptr;
+    std::function<bool()> buttonHeld_;
+    bool selectionStarted_ = false;
+    SelectionSettle selectionSettle_;
     int viewStart_ = 0;
     bool bufferChanged_ = false;
     int iconToggle_ = 0;
@@ -151,9 +191,10 @@ public:
 
     QAction *menuopen = nullptr, *menuexit = nullptr;
     QAction *menucut = nullptr, *menucopy = nullptr, *menupaste = nullptr, *menudelete = nullptr,
-            *menuall = nullptr;
+            *menuall = nullptr, *menufind = nullptr, *menufindnext = nullptr;
     QAction *menuring = nullptr, *menuann = nullptr, *menumin = nullptr, *menukeep = nullptr,
-            *menucald = nullptr, *menucalc = nullptr, *menustay = nullptr;
+            *menutray = nullptr, *menusel = nullptr, *menucald = nullptr, *menucalc = nullptr,
+            *menustay = nullptr;
     QAction* menuindex = nullptr;
 };
 

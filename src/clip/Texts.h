@@ -24,6 +24,15 @@ inline const QString kPrintNoSelectionText = QStringLiteral("No text selected");
 inline const QString kFileTooLargeText = QStringLiteral("File over 1 MiB: not opened.");
 inline const QString kLineTooLongText = QStringLiteral("Line too long: not opened.");
 
+/// Edit Find's prompt, and its answers on the message line.
+inline const QString kFindPrompt = QStringLiteral("Find text:");
+inline const QString kNotFoundText = QStringLiteral("Not found.");
+/// The match lies beyond the beginning a box shows of a huge buffer: it cannot be selected.
+inline const QString kFoundPastShownText = QStringLiteral("Found past the part shown.");
+
+/// Show in tray is checked on a desktop without a tray (told once, on the status line).
+inline const QString kNoTrayText = QStringLiteral("No tray on this desktop.");
+
 /// Said once after start on a Wayland desktop without data-control (GNOME); its tooltip says
 /// more.
 inline const QString kWaylandFocusNotice = QStringLiteral("Wayland copies need the focus.");
@@ -41,7 +50,7 @@ inline QStringList messageLineTexts() {
     return {kNotActiveText,     kNoSelectionText,    kNothingToDeleteText,  kNothingToPasteText,
             kSameBufferText,    kTooLargeToEditText, kPrintNoSelectionText, kFileTooLargeText,
             kLineTooLongText,   kNoPrinterText,      kPrintRefusedText,     kPrintFailedText,
-            kPrinterSilentText, kWaylandFocusNotice};
+            kPrinterSilentText, kWaylandFocusNotice, kNotFoundText,         kFoundPastShownText};
 }
 
 }  // namespace clip

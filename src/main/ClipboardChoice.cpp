@@ -57,5 +57,8 @@ ClipboardChoice chooseClipboard(app::CommandLine::Clipboard mode,
         }
     }
     choice.clipboard = x11OrQt(qtArgs);
+    if (dynamic_cast<platform::x11::X11Clipboard*>(choice.clipboard.get()) != nullptr) {
+        choice.selection = platform::x11::X11Clipboard::openSelection(displayOption(qtArgs));
+    }
     return choice;
 }

@@ -11,6 +11,8 @@
 /// The clipboard the program watches, and what the user is told about it.
 struct ClipboardChoice {
     std::unique_ptr<platform::Clipboard> clipboard;
+    /// The X11 selection (PRIMARY) beside the X11 clipboard; null elsewhere.
+    std::unique_ptr<platform::Clipboard> selection;
     /// Said once after start: what the choice costs (empty when nothing), and more about it.
     QString notice, detail;
 };

@@ -20,6 +20,7 @@
 #include "platform/Look.h"
 #include "platform/QtPlatform.h"
 #include "platform/TextPrintJob.h"
+#include "platform/x11/X11Clipboard.h"
 
 namespace {
 
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
     if (!window.load()) {
         return 1;
     }
+    window.setSelectionSource(real.clipboardChoice.selection.get(),
+                              &platform::x11::X11Clipboard::buttonHeld);
     RemoteControl remote(window, real.clipboard);
     remote.listen(state.programDir);
     window.showAtStart();

@@ -325,12 +325,33 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndDelShortcut) {
             captions << item->text();
         }
     }
-    EXPECT_EQ(captions,
-              (QStringList{"&File", "O&pen", "&Exit", "&Edit", "&Cut", "C&opy", "&Paste", "&Delete",
-                           "&Select all", "&Options", "&Ring bell on new clip",
-                           "&annotate Date and Time", "M&inimize on startup", "&Keep history",
-                           "Calen&dar", "&Calculator", "S&tay on top", "&Help", "&Index"}));
+    EXPECT_EQ(captions, (QStringList{"&File",
+                                     "O&pen",
+                                     "&Exit",
+                                     "&Edit",
+                                     "&Cut",
+                                     "C&opy",
+                                     "&Paste",
+                                     "&Delete",
+                                     "&Select all",
+                                     "",
+                                     "&Find...",
+                                     "Find &next",
+                                     "&Options",
+                                     "&Ring bell on new clip",
+                                     "&annotate Date and Time",
+                                     "M&inimize on startup",
+                                     "&Keep history",
+                                     "Show in &tray",
+                                     "Capture &selection",
+                                     "Calen&dar",
+                                     "&Calculator",
+                                     "S&tay on top",
+                                     "&Help",
+                                     "&Index"}));
     EXPECT_EQ(window->menudelete->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(window->menufind->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    EXPECT_EQ(window->menufindnext->shortcut(), QKeySequence(Qt::Key_F3));
 }
 
 TEST_F(MainWindowTest, EveryControlLiesInsideTheWindowAtEveryResolutionAndSize) {

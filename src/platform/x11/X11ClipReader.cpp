@@ -47,7 +47,8 @@ struct ClipReader::Atoms {
 };
 
 std::unique_ptr<ClipReader> ClipReader::open(const char* display, Callbacks callbacks,
-                                             std::chrono::milliseconds bound) {
+                                             std::chrono::milliseconds bound,
+                                             const char* selection) {
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(display, &screenNumber);
     if (xcb_connection_has_error(connection) != 0) {
@@ -63,7 +64,7 @@ std::unique_ptr<ClipReader> ClipReader::open(const char* display, Callbacks call
         return nullptr;
     }
     std::unique_ptr<ClipReader> reader(
-        new ClipReader(connection, screens.data->root, std::move(callbacks), bound));
+        new ClipReader(connection, screens.data->root, std::move(callbacks), bound, selection));
     if (!reader->setUp()) {
         return nullptr;
     }
@@ -77,8 +78,12 @@ void ClipReader::start() {
 }
 
 ClipReader::ClipReader(xcb_connection_t* connection, xcb_window_t root, Callbacks callbacks,
-                       std::chrono::milliseconds bound)
-    : connection_(connection), root_(root), callbacks_(std::move(callbacks)), bound_(bound) {}
+                       std::chrono::milliseconds bound, const char* selection)
+    : connection_(connection),
+      selection_(selection),
+      root_(root),
+      callbacks_(std::move(callbacks)),
+      bound_(bound) {}
 
 ClipReader::~ClipReader() {
     stopping_ = true;
@@ -107,7 +112,7 @@ bool ClipReader::setUp() {
     std::free(version);
 
     atoms_ = std::make_unique<Atoms>(
-        Atoms{intern(connection_, "CLIPBOARD"), intern(connection_, "TARGETS"),
+        Atoms{intern(connection_, selection_), intern(connection_, "TARGETS"),
               intern(connection_, "INCR"), intern(connection_, "x-kde-passwordManagerHint"),
               intern(connection_, "PASTORO_CLIPBOARD"), intern(connection_, "UTF8_STRING"),
               intern(connection_, "text/plain;charset=utf-8"), XCB_ATOM_STRING,

@@ -29,10 +29,11 @@ public:
     };
     using Clock = std::chrono::steady_clock;
 
-    /// Connects to the display (null: $DISPLAY). Null when there is no X server or it lacks
-    /// XFixes.
+    /// Connects to the display (null: $DISPLAY) to watch a selection (CLIPBOARD, or PRIMARY).
+    /// Null when there is no X server or it lacks XFixes.
     static std::unique_ptr<ClipReader> open(const char* display, Callbacks callbacks,
-                                            std::chrono::milliseconds bound);
+                                            std::chrono::milliseconds bound,
+                                            const char* selection = "CLIPBOARD");
     /// Starts the thread, which reads the present content first.
     void start();
     ~ClipReader();
@@ -58,7 +59,7 @@ private:
     };
 
     ClipReader(xcb_connection_t* connection, xcb_window_t root, Callbacks callbacks,
-               std::chrono::milliseconds bound);
+               std::chrono::milliseconds bound, const char* selection);
     bool setUp();
     void run();
     int timeoutMs() const;
@@ -76,6 +77,7 @@ private:
     void onDeadline();
 
     xcb_connection_t* connection_;
+    const char* selection_;
     xcb_window_t root_;
     xcb_window_t watchWindow_ = 0;
     uint8_t xfixesEvent_ = 0;

@@ -2,13 +2,42 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <cstdlib>
 
 #include "platform/x11/X11ClipReader.h"
 
 namespace platform::x11 {
 
 std::unique_ptr<X11Clipboard> X11Clipboard::open(const QByteArray& display) {
-    std::unique_ptr<X11Clipboard> clipboard(new X11Clipboard);
+    return openFor(display, false);
+}
+
+std::unique_ptr<X11Clipboard> X11Clipboard::openSelection(const QByteArray& display) {
+    return openFor(display, true);
+}
+
+bool X11Clipboard::buttonHeld() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr) {
+        return false;
+    }
+    xcb_connection_t* connection = x11->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    // The X server answers at once, whatever other programs do.
+    xcb_query_pointer_reply_t* pointer =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
+    if (pointer == nullptr) {
+        return false;
+    }
+    const uint16_t buttons =
+        XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3;
+    const bool held = (pointer->mask & buttons) != 0;
+    std::free(pointer);
+    return held;
+}
+
+std::unique_ptr<X11Clipboard> X11Clipboard::openFor(const QByteArray& display, bool primary) {
+    std::unique_ptr<X11Clipboard> clipboard(new X11Clipboard(primary));
     X11Clipboard* self = clipboard.get();
     ClipReader::Callbacks callbacks;
     callbacks.changed = [self] {
@@ -28,14 +57,14 @@ std::unique_ptr<X11Clipboard> X11Clipboard::open(const QByteArray& display) {
     };
     clipboard->reader_ =
         ClipReader::open(display.isEmpty() ? nullptr : display.constData(), std::move(callbacks),
-                         std::chrono::milliseconds(kBoundMs));
+                         std::chrono::milliseconds(kBoundMs), primary ? "PRIMARY" : "CLIPBOARD");
     if (!clipboard->reader_) {
         return nullptr;
     }
     return clipboard;
 }
 
-X11Clipboard::X11Clipboard() {
+X11Clipboard::X11Clipboard(bool primary) : primary_(primary) {
     qRegisterMetaType<platform::ClipRead>();
 }
 
@@ -47,6 +76,9 @@ void X11Clipboard::start() {
 }
 
 bool X11Clipboard::setText(const QString& text) {
+    if (primary_) {
+        return false;  // the selection is the user's: only read
+    }
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
     known_ = text.toUtf8();
     return true;
@@ -56,7 +88,13 @@ quint64 X11Clipboard::changeCount() const {
     return reader_ ? reader_->changeCount() : 0;
 }
 
-void X11Clipboard::deliver(const ClipRead& read) {
+void X11Clipboard::deliver(const ClipRead& given) {
+    ClipRead read = given;
+    if (primary_ && QGuiApplication::clipboard()->ownsSelection()) {
+        // Text selected in the program's own boxes is no clip from elsewhere.
+        read.kind = ClipRead::Kind::NoText;
+        read.utf8.clear();
+    }
     if (read.knowsText()) {
         known_ = read.utf8;
     } else if (read.kind != ClipRead::Kind::Unanswered) {

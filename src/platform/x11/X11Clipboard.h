@@ -21,6 +21,11 @@ public:
 
     /// Null when the display cannot be reached or lacks XFixes.
     static std::unique_ptr<X11Clipboard> open(const QByteArray& display);
+    /// The selection (PRIMARY), read the same way; it is only read, never set. Whatever this
+    /// program selected itself reads as no text.
+    static std::unique_ptr<X11Clipboard> openSelection(const QByteArray& display);
+    /// Whether a mouse button is held anywhere on the display (a selection is being dragged).
+    static bool buttonHeld();
     ~X11Clipboard() override;
 
     void start() override;
@@ -29,7 +34,8 @@ public:
     quint64 changeCount() const override;
 
 private:
-    X11Clipboard();
+    explicit X11Clipboard(bool primary);
+    static std::unique_ptr<X11Clipboard> openFor(const QByteArray& display, bool primary);
     void deliver(const ClipRead& read);
 
     std::unique_ptr<ClipReader> reader_;
@@ -37,6 +43,7 @@ private:
     std::atomic<bool> changePosted_{false};
     /// As UTF-8, shared with the read that brought it.
     QByteArray known_;
+    bool primary_ = false;
 };
 
 }  // namespace platform::x11

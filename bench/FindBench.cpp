@@ -1,0 +1,66 @@
+// Find over a full history of large buffers: the whole search, no match (every buffer read).
+#include <benchmark/benchmark.h>
+
+#include "clip/FindInBuffers.h"
+
+namespace {
+
+const clip::FindSnapshot& fullHistory() {
+    static const clip::FindSnapshot snapshot = [] {
+        clip::FindSnapshot s;
+        const QString words =
+            QStringLiteral("Lorem ipsum dolor sit amet, consectetur adipiscing elit. ");
+        QString text;
+        while (text.size() < 10'000'000) {
+            text += words;
+        }
+        for (int n = 0; n < clip::kBufferCount; ++n) {
+            s.texts[std::size_t(n)] =
+                (text + QString::number(n)).toUtf8();  // 18 texts of their own
+        }
+        return s;
+    }();
+    return snapshot;
+}
+
+void FindNoMatchIn18TimesTenMillion(benchmark::State& state, const char* needle) {
+    const clip::FindSnapshot& snapshot = fullHistory();
+    const QString text = QString::fromLatin1(needle);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(clip::findInBuffers(snapshot, text, 0));
+    }
+    state.SetItemsProcessed(state.iterations() * clip::kBufferCount * 10'000'000);  // characters
+}
+
+void FindInTheLastBuffer(benchmark::State& state) {
+    const clip::FindSnapshot& snapshot = fullHistory();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(clip::findInBuffers(snapshot, QStringLiteral("elit. 17"), 0));
+    }
+}
+
+void TakeSnapshot(benchmark::State& state) {
+    clip::ClipHistory history;
+    for (int n = 0; n < clip::kBufferCount; ++n) {
+        history.setBuffer(n, fullHistory().texts[std::size_t(n)]);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(clip::FindSnapshot::of(history));
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(FindNoMatchIn18TimesTenMillion, Zebra, "zebra")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FindNoMatchIn18TimesTenMillion, CommonLetters, "eeeeee")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FindNoMatchIn18TimesTenMillion, OneLetter, "q")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(FindInTheLastBuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TakeSnapshot)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <atomic>
+#include <optional>
+
+#include "clip/ClipHistory.h"
+
+namespace clip {
+
+/// What Find searches: the buffers' texts and the revisions they had when they were taken, so a
+/// late result can tell whether the history changed meanwhile.
+struct FindSnapshot {
+    std::array<QByteArray, kBufferCount> texts{};  ///< as held: UTF-8
+    std::array<quint64, kBufferCount> revisions{};
+
+    /// The history as it is now (cheap: the texts are shared, not copied).
+    static FindSnapshot of(const ClipHistory& history);
+    /// Whether the history still holds exactly these texts.
+    bool matches(const FindSnapshot& other) const { return revisions == other.revisions; }
+};
+
+/// Where a text was found: the buffer and the match's place in its UTF-8 bytes.
+struct FindMatch {
+    int buffer = -1;
+    qsizetype at = 0;
+    qsizetype length = 0;
+
+    bool operator==(const FindMatch&) const = default;
+};
+
+/// The buffer a search starts at: the one after the buffer holding the current match, buffer 0
+/// when there is none (or the match was in buffer 17, so the search wraps at once).
+int firstBufferAfter(std::optional<int> currentMatch);
+
+/// Searches the buffers for needle, ignoring case, from buffer `first` to 17 and then from 0
+/// up to `first` - 1, so every buffer is searched once. Each buffer is searched from its start.
+/// The work is split across threads; the result is the first match in that order, the same as
+/// a search on one thread. Nothing for an empty needle, no match, or a cancelled search.
+std::optional<FindMatch> findInBuffers(const FindSnapshot& snapshot, const QString& needle,
+                                       int first, const std::atomic<bool>* cancelled = nullptr);
+
+/// The position in a box's document of a place in the text it shows: the box takes CR LF as
+/// one line break.
+int documentPosition(const QString& text, qsizetype at);
+
+/// Where in a box showing `utf8` a match starts and ends (document positions).
+std::pair<int, int> matchInBox(const QByteArray& utf8, const FindMatch& match);
+
+}  // namespace clip

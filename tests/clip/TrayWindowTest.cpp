@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QtTest/QTest>
+
+#include "MainWindowFixture.h"
+#include "clip/Texts.h"
+#include "clip/TrayIcon.h"
+
+namespace {
+
+using fake::MainWindowFixture;
+
+class TrayWindowTest : public testing::Test, protected MainWindowFixture {
+protected:
+    QStringList menuTexts() const {
+        window->tray().fillMenu();
+        QStringList texts;
+        for (QAction* action : window->tray().menu()->actions()) {
+            texts << action->text();
+        }
+        return texts;
+    }
+    QAction* menuAction(const char* name) const {
+        window->tray().fillMenu();
+        return window->tray().menu()->findChild<QAction*>(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(TrayWindowTest, MenuListsRecentClipsAndPutsOneBackOnTheClipboard) {
+    fakes.clipboard.copyFromOutside(QStringLiteral("start"));
+    ASSERT_TRUE(start());
+    copyWhileMinimised(QStringLiteral("first\nsecond line"));
+    copyWhileMinimised(QStringLiteral("newest"));
+    EXPECT_EQ(menuTexts(), (QStringList{QStringLiteral("&0 newest"), QStringLiteral("&1 first"),
+                                        QStringLiteral("&2 start"), QString(),
+                                        QStringLiteral("&Show Pastoro"), QStringLiteral("E&xit")}));
+    EXPECT_EQ(window->tray().toolTip(), QStringLiteral("Pastoro: 3 clips"));
+
+    // Put back while minimised, it is captured again as the newest clip.
+    menuAction("traybuffer1")->trigger();
+    EXPECT_EQ(fakes.clipboard.text(), QStringLiteral("first\nsecond line"));
+    EXPECT_EQ(window->history().text(0), QStringLiteral("first\nsecond line"));
+    EXPECT_EQ(window->history().text(1), QStringLiteral("newest"));
+    EXPECT_EQ(window->tray().toolTip(), QStringLiteral("Pastoro: 4 clips"));
+
+    menuAction("trayshow")->trigger();
+    EXPECT_FALSE(window->isMinimized());
+    menuAction("trayexit")->trigger();
+    EXPECT_THAT(fakes.process.endedWith, testing::ElementsAre(0));
+}
+
+TEST_F(TrayWindowTest, LeftClickMinimisesAnOpenWindowAndRestoresAMinimisedOne) {
+    ASSERT_TRUE(start());
+    window->tray().activated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(window->isMinimized());
+    window->tray().activated(QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(window->isMinimized());
+    window->tray().activated(QSystemTrayIcon::Context);  // the menu's, not the window's
+    EXPECT_FALSE(window->isMinimized());
+}
+
+TEST_F(TrayWindowTest, ShowInTrayStartsCheckedUnlessStoredOff) {
+    struct Case {
+        std::map<int, QByteArray> elements;
+        bool checked;
+    };
+    for (const Case& c : {Case{{}, true}, Case{{{21, "1"}}, true}, Case{{{21, "0"}}, false}}) {
+        state = app::SharedState{};
+        writeSettings(c.elements);
+        ASSERT_TRUE(start());
+        EXPECT_EQ(window->menutray->isChecked(), c.checked);
+        EXPECT_EQ(window->tray().isShown(), c.checked);
+        EXPECT_FALSE(window->menusel->isChecked());
+        window.reset();
+    }
+}
+
+TEST_F(TrayWindowTest, WithoutATrayTheOptionSaysSoOnce) {
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        GTEST_SKIP() << "this desktop has a tray";
+    }
+    ASSERT_TRUE(start());
+    EXPECT_EQ(window->where->text(), clip::kNoTrayText);
+    EXPECT_EQ(window->menutray->statusTip(), clip::kNoTrayText);
+    window->where->setText(QString());
+    window->menutray->trigger();  // off
+    window->menutray->trigger();  // on again: said already
+    EXPECT_EQ(window->where->text(), QString());
+    EXPECT_EQ(state.settings[21], "1");
+}
+
+}  // namespace
