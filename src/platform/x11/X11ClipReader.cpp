@@ -263,20 +263,15 @@ void ClipReader::onSelectionNotify(const xcb_selection_notify_event_t& event) {
         }
         return;
     }
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(connection_,
-                               xcb_get_property(connection_, 1, read_.window, atoms_->property,
-                                                XCB_GET_PROPERTY_TYPE_ANY, 0, kWholeProperty),
-                               nullptr);
-    if (reply == nullptr) {
+    const PropertyReply reply = takeProperty();
+    if (!reply) {
         end({read_.change, ClipRead::Kind::NoText, {}});
         return;
     }
-    QByteArray bytes(static_cast<const char*>(xcb_get_property_value(reply)),
-                     xcb_get_property_value_length(reply));
+    QByteArray bytes(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                     xcb_get_property_value_length(reply.get()));
     const xcb_atom_t type = reply->type;
     const uint8_t format = reply->format;
-    std::free(reply);
 
     if (type == atoms_->incr) {
         // Deleting the property (done by the fetch) asks the owner for the first piece.
@@ -333,28 +328,29 @@ void ClipReader::askForText(const std::vector<xcb_atom_t>& targets) {
     end({read_.change, ClipRead::Kind::NoText, {}});
 }
 
+ClipReader::PropertyReply ClipReader::takeProperty() {
+    return {xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 1, read_.window, atoms_->property,
+                                                    XCB_GET_PROPERTY_TYPE_ANY, 0, kWholeProperty),
+                                   nullptr),
+            &std::free};
+}
+
 void ClipReader::onPropertyNotify(const xcb_property_notify_event_t& event) {
     if (!read_.active || read_.stage != Read::Stage::Pieces || event.window != read_.window ||
         event.atom != atoms_->property || event.state != XCB_PROPERTY_NEW_VALUE) {
         return;
     }
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(connection_,
-                               xcb_get_property(connection_, 1, read_.window, atoms_->property,
-                                                XCB_GET_PROPERTY_TYPE_ANY, 0, kWholeProperty),
-                               nullptr);
-    if (reply == nullptr) {
+    const PropertyReply reply = takeProperty();
+    if (!reply) {
         return;
     }
-    const int length = xcb_get_property_value_length(reply);
-    const xcb_atom_t type = reply->type;
+    const int length = xcb_get_property_value_length(reply.get());
     if (length == 0) {
-        std::free(reply);
-        takeText(std::exchange(read_.data, {}), type);  // an empty piece ends the transfer
+        takeText(std::exchange(read_.data, {}), reply->type);  // an empty piece ends it
         return;
     }
-    read_.data.append(static_cast<const char*>(xcb_get_property_value(reply)), length);
-    std::free(reply);
+    read_.data.append(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
     read_.deadline = Clock::now() + bound_;
 }
 

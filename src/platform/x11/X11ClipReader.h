@@ -6,6 +6,7 @@
 #include <QString>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -67,6 +68,10 @@ private:
     void onOwnerChange(uint8_t subtype);
     void onSelectionNotify(const xcb_selection_notify_event_t& event);
     void onPropertyNotify(const xcb_property_notify_event_t& event);
+    using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
+    /// The requestor window's property, deleted as it is fetched, which also asks an owner
+    /// sending in INCR pieces for the next one.
+    PropertyReply takeProperty();
     void follow(const ClipReadScheduler::Step& step, bool afterOvertaken);
     void beginRead(quint64 change);
     void request(xcb_atom_t target);
