@@ -249,18 +249,7 @@ void ClipReader::onSelectionNotify(const xcb_selection_notify_event_t& event) {
         return;
     }
     if (event.property == XCB_ATOM_NONE) {
-        // Refused. An owner without a target list may still give text: try the common ones.
-        if (read_.stage == Read::Stage::Targets) {
-            askForText({atoms_->utf8, atoms_->string});
-        } else if (read_.stage == Read::Stage::Hint) {
-            read_.stage = Read::Stage::Targets;  // fetch the text after all
-            askForText(std::vector<xcb_atom_t>(1, read_.textType));
-        } else if (read_.target == atoms_->utf8 && read_.textType != atoms_->string) {
-            read_.textType = atoms_->string;
-            request(atoms_->string);
-        } else {
-            end({read_.change, ClipRead::Kind::NoText, {}});
-        }
+        onRefused();
         return;
     }
     const PropertyReply reply = takeProperty();
@@ -270,35 +259,16 @@ void ClipReader::onSelectionNotify(const xcb_selection_notify_event_t& event) {
     }
     QByteArray bytes(static_cast<const char*>(xcb_get_property_value(reply.get())),
                      xcb_get_property_value_length(reply.get()));
-    const xcb_atom_t type = reply->type;
-    const uint8_t format = reply->format;
-
-    if (type == atoms_->incr) {
+    if (reply->type == atoms_->incr) {
         // Deleting the property (done by the fetch) asks the owner for the first piece.
         read_.stage = Read::Stage::Pieces;
         read_.deadline = Clock::now() + bound_;
         return;
     }
     switch (read_.stage) {
-        case Read::Stage::Targets: {
-            std::vector<xcb_atom_t> targets;
-            if (format == 32) {
-                const auto* atoms = reinterpret_cast<const xcb_atom_t*>(bytes.constData());
-                targets.assign(atoms, atoms + bytes.size() / qsizetype(sizeof(xcb_atom_t)));
-            }
-            if (std::find(targets.begin(), targets.end(), atoms_->hint) != targets.end()) {
-                read_.stage = Read::Stage::Hint;
-                // Remember the text target, then ask about the mark first.
-                const auto preferred = atoms_->textTargets();
-                const auto found = std::find_first_of(preferred.begin(), preferred.end(),
-                                                      targets.begin(), targets.end());
-                read_.textType = found == preferred.end() ? xcb_atom_t(XCB_ATOM_NONE) : *found;
-                request(atoms_->hint);
-                return;
-            }
-            askForText(targets);
+        case Read::Stage::Targets:
+            onTargets(bytes, reply->format);
             return;
-        }
         case Read::Stage::Hint:
             if (bytes.trimmed() == "secret") {
                 end({read_.change, ClipRead::Kind::Secret, {}});
@@ -308,11 +278,45 @@ void ClipReader::onSelectionNotify(const xcb_selection_notify_event_t& event) {
             askForText(std::vector<xcb_atom_t>(1, read_.textType));
             return;
         case Read::Stage::Text:
-            takeText(std::move(bytes), type);
+            takeText(std::move(bytes), reply->type);
             return;
         case Read::Stage::Pieces:
             return;
     }
+}
+
+void ClipReader::onRefused() {
+    // An owner without a target list may still give text: try the common ones.
+    if (read_.stage == Read::Stage::Targets) {
+        askForText({atoms_->utf8, atoms_->string});
+    } else if (read_.stage == Read::Stage::Hint) {
+        read_.stage = Read::Stage::Targets;  // fetch the text after all
+        askForText(std::vector<xcb_atom_t>(1, read_.textType));
+    } else if (read_.target == atoms_->utf8 && read_.textType != atoms_->string) {
+        read_.textType = atoms_->string;
+        request(atoms_->string);
+    } else {
+        end({read_.change, ClipRead::Kind::NoText, {}});
+    }
+}
+
+void ClipReader::onTargets(const QByteArray& bytes, uint8_t format) {
+    std::vector<xcb_atom_t> targets;
+    if (format == 32) {
+        const auto* atoms = reinterpret_cast<const xcb_atom_t*>(bytes.constData());
+        targets.assign(atoms, atoms + bytes.size() / qsizetype(sizeof(xcb_atom_t)));
+    }
+    if (std::find(targets.begin(), targets.end(), atoms_->hint) == targets.end()) {
+        askForText(targets);
+        return;
+    }
+    // Remember the text target, then ask about the password manager's mark first.
+    read_.stage = Read::Stage::Hint;
+    const auto preferred = atoms_->textTargets();
+    const auto found =
+        std::find_first_of(preferred.begin(), preferred.end(), targets.begin(), targets.end());
+    read_.textType = found == preferred.end() ? xcb_atom_t(XCB_ATOM_NONE) : *found;
+    request(atoms_->hint);
 }
 
 void ClipReader::askForText(const std::vector<xcb_atom_t>& targets) {

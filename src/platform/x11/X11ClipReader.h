@@ -67,6 +67,10 @@ private:
     void handle(xcb_generic_event_t* event);
     void onOwnerChange(uint8_t subtype);
     void onSelectionNotify(const xcb_selection_notify_event_t& event);
+    /// The owner refused the target asked for.
+    void onRefused();
+    /// The owner's list of targets arrived.
+    void onTargets(const QByteArray& bytes, uint8_t format);
     void onPropertyNotify(const xcb_property_notify_event_t& event);
     using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
     /// The requestor window's property, deleted as it is fetched, which also asks an owner
