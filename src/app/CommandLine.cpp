@@ -55,6 +55,41 @@ int bufferNumber(const std::string& text) {
     return n < remote::kBufferCount ? n : -1;
 }
 
+std::optional<CommandLine::Clipboard> clipboardNamed(const std::string& name) {
+    if (name == "auto") {
+        return CommandLine::Clipboard::Auto;
+    }
+    if (name == "wayland") {
+        return CommandLine::Clipboard::Wayland;
+    }
+    if (name == "x11") {
+        return CommandLine::Clipboard::X11;
+    }
+    return std::nullopt;
+}
+
+/// Takes a command at args[i] into the request, with its buffer number where it needs one
+/// (moving i past it). What is wrong, if anything; a bad number also sets exit code 3.
+std::optional<std::string> readCommand(const std::vector<std::string>& args, std::size_t& i,
+                                       const CommandOption& option, CommandLine& result) {
+    result.request.command = option.command;
+    if (!remote::takesBuffer(option.command)) {
+        return std::nullopt;
+    }
+    bool missing = false;
+    std::string value;
+    optionValue(args, i, option.name, value, missing);
+    if (missing) {
+        return std::string(option.name) + " needs a buffer number " + kBufferRange;
+    }
+    result.request.buffer = bufferNumber(value);
+    if (result.request.buffer < 0) {
+        result.errorExitCode = 3;
+        return "'" + value + "' is not a buffer number " + kBufferRange;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -69,25 +104,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     std::optional<remote::Command> command;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const CommandOption* commandOption = commandOptionOf(arg);
-        if (commandOption != nullptr) {
+        if (const CommandOption* commandOption = commandOptionOf(arg)) {
             if (command) {
                 return fail("give one command at a time");
             }
             command = commandOption->command;
-            result.request.command = *command;
-            if (!remote::takesBuffer(*command)) {
-                continue;
-            }
-            optionValue(args, i, commandOption->name, value, missing);
-            if (missing) {
-                return fail(std::string(commandOption->name) + " needs a buffer number " +
-                            kBufferRange);
-            }
-            result.request.buffer = bufferNumber(value);
-            if (result.request.buffer < 0) {
-                result.errorExitCode = 3;
-                return fail("'" + value + "' is not a buffer number " + kBufferRange);
+            if (std::optional<std::string> wrong = readCommand(args, i, *commandOption, result)) {
+                return fail(std::move(*wrong));
             }
         } else if (arg == "--help" || arg == "-h") {
             result.action = CommandLine::Action::Help;
@@ -101,15 +124,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             }
             result.home = value;
         } else if (optionValue(args, i, "--clipboard", value, missing)) {
-            if (value == "auto") {
-                result.clipboard = CommandLine::Clipboard::Auto;
-            } else if (value == "wayland") {
-                result.clipboard = CommandLine::Clipboard::Wayland;
-            } else if (value == "x11") {
-                result.clipboard = CommandLine::Clipboard::X11;
-            } else {
+            const std::optional<CommandLine::Clipboard> choice = clipboardNamed(value);
+            if (!choice) {
                 return fail("--clipboard takes auto, wayland or x11");
             }
+            result.clipboard = *choice;
         } else if (arg == "-platform" || arg == "-display" || arg == "-style") {
             if (i + 1 >= args.size()) {
                 return fail(arg + " needs a value");
