@@ -1,6 +1,8 @@
 #include "app/DragCarrier.h"
 
+#include <QDropEvent>
 #include <QMimeData>
+#include <QWidget>
 
 namespace app {
 
@@ -42,6 +44,51 @@ std::optional<DragCarrier> DragCarrier::fromMime(const QMimeData* mime) {
         }
     }
     return carrier;
+}
+
+CarrierDropFilter::CarrierDropFilter(QWidget* target, Handler onDrop, Accept accepts)
+    : QObject(target), onDrop_(std::move(onDrop)), accepts_(std::move(accepts)) {
+    target->setAcceptDrops(true);
+    target->installEventFilter(this);
+}
+
+std::optional<DragCarrier> CarrierDropFilter::taken(const QMimeData* mime) const {
+    std::optional<DragCarrier> carrier = DragCarrier::fromMime(mime);
+    if (carrier && accepts_ && !accepts_(*carrier)) {
+        carrier.reset();
+    }
+    return carrier;
+}
+
+bool CarrierDropFilter::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (taken(drag->mimeData())) {
+                drag->setDropAction(Qt::CopyAction);
+                drag->accept();
+            } else {
+                drag->ignore();
+            }
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const std::optional<DragCarrier> carrier = taken(drop->mimeData());
+            if (!carrier) {
+                drop->ignore();
+                return true;
+            }
+            // A drop copies: the source keeps its text.
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
+            onDrop_(*carrier);
+            return true;
+        }
+        default:
+            return QObject::eventFilter(watched, event);
+    }
 }
 
 }  // namespace app

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QMimeData;
+class QWidget;
 
 namespace app {
 
@@ -29,6 +32,26 @@ struct DragCarrier {
     static DragCarrier fromCalculator(const QString& text) {
         return {Source::Calculator, -1, text};
     }
+};
+
+/// Makes a widget take drops of carriers (the program's own drags and other programs' text):
+/// those that `accepts` takes (all when it is empty) show a copy cursor and go to `onDrop`;
+/// others are refused. Installs itself on the target and is owned by it; for a scroll area,
+/// give its viewport.
+class CarrierDropFilter : public QObject {
+public:
+    using Accept = std::function<bool(const DragCarrier&)>;
+    using Handler = std::function<void(const DragCarrier&)>;
+    CarrierDropFilter(QWidget* target, Handler onDrop, Accept accepts = {});
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::optional<DragCarrier> taken(const QMimeData* mime) const;
+
+    Handler onDrop_;
+    Accept accepts_;
 };
 
 /// The private MIME type naming the source.

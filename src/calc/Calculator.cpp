@@ -135,8 +135,10 @@ void Calculator::build() {
     Readout->setLineWidth(1);
     Readout->setFont(smallKeyFont);
     platform::setColors(Readout, platform::fromBgr(platform::kWhite), black);
-    Readout->setAcceptDrops(true);
-    Readout->installEventFilter(this);
+    Readout->installEventFilter(this);  // a right press drags the display
+    new app::CarrierDropFilter(
+        Readout, [this](const app::DragCarrier& carrier) { putOnReadout(carrier); },
+        [this](const app::DragCarrier& carrier) { return takesOnReadout(carrier); });
     ReSize1->place(Readout, {300, 120, 2655, 375});
 
     // Digit keys: 7 8 9 / 4 5 6 / 1 2 3 in three columns, 0 below.
@@ -221,8 +223,10 @@ void Calculator::build() {
     List1->setAccessibleName(QStringLiteral("Value list"));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     platform::setColors(List1, platform::fromBgr(kWindowGrey), black);
-    List1->setAcceptDrops(true);
-    List1->viewport()->installEventFilter(this);
+    List1->viewport()->installEventFilter(this);  // a right press drags an entry
+    new app::CarrierDropFilter(
+        List1->viewport(), [this](const app::DragCarrier& carrier) { putOnList(carrier); },
+        [this](const app::DragCarrier& carrier) { return takesOnList(carrier); });
     ReSize1->place(List1, {kListLeft, kListTop, kListWidth, kListHeightAtOpen});
 
     List2 = new QListWidget(client_);
@@ -456,34 +460,23 @@ void Calculator::runDrag(QDrag& drag) {
     drag.exec(Qt::CopyAction);
 }
 
-bool Calculator::dropOnReadout(const QMimeData* mime) {
-    const std::optional<app::DragCarrier> carrier = app::DragCarrier::fromMime(mime);
-    if (!carrier || carrier->source != app::DragCarrier::Source::Calculator ||
-        dragOrigin_ != FromList) {
-        return false;
-    }
-    engine_.SetDisplay(toEngine(carrier->text), true);
+bool Calculator::takesOnReadout(const app::DragCarrier& carrier) const {
+    // Only a value list entry of this calculator becomes the number being keyed.
+    return carrier.source == app::DragCarrier::Source::Calculator && dragOrigin_ == FromList;
+}
+
+bool Calculator::takesOnList(const app::DragCarrier& carrier) const {
+    return carrier.source == app::DragCarrier::Source::Calculator && dragOrigin_ == FromDisplay;
+}
+
+void Calculator::putOnReadout(const app::DragCarrier& carrier) {
+    engine_.SetDisplay(toEngine(carrier.text), true);
     showDisplay();
-    return true;
 }
 
-bool Calculator::dropOnList(const QMimeData* mime) {
-    const std::optional<app::DragCarrier> carrier = app::DragCarrier::fromMime(mime);
-    if (!carrier || carrier->source != app::DragCarrier::Source::Calculator ||
-        dragOrigin_ != FromDisplay) {
-        return false;
-    }
-    List1->addItem(carrier->text);
+void Calculator::putOnList(const app::DragCarrier& carrier) {
+    List1->addItem(carrier.text);
     selectFirstLineIfNoneSelected(List1);
-    return true;
-}
-
-bool Calculator::wouldTake(QObject* target, const QMimeData* mime) const {
-    const std::optional<app::DragCarrier> carrier = app::DragCarrier::fromMime(mime);
-    if (!carrier || carrier->source != app::DragCarrier::Source::Calculator) {
-        return false;
-    }
-    return target == Readout ? dragOrigin_ == FromList : dragOrigin_ == FromDisplay;
 }
 
 bool Calculator::eventFilter(QObject* watched, QEvent* event) {
@@ -492,38 +485,10 @@ bool Calculator::eventFilter(QObject* watched, QEvent* event) {
     if (!ours) {
         return QMainWindow::eventFilter(watched, event);
     }
-    switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* press = static_cast<QMouseEvent*>(event);
-            if (press->button() != Qt::RightButton) {
-                break;
-            }
-            startDrag(watched == Readout ? FromDisplay : FromList);
-            return true;
-        }
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (wouldTake(watched, drag->mimeData())) {
-                drag->acceptProposedAction();
-            } else {
-                drag->ignore();
-            }
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            const bool taken =
-                watched == Readout ? dropOnReadout(drop->mimeData()) : dropOnList(drop->mimeData());
-            if (taken) {
-                drop->acceptProposedAction();
-            } else {
-                drop->ignore();
-            }
-            return true;
-        }
-        default:
-            break;
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        startDrag(watched == Readout ? FromDisplay : FromList);
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "app/DragCarrier.h"
 #include "calc/Engine.h"
 
 class QAction;
@@ -49,11 +50,6 @@ public:
     /// Loads the carrier for a drag from the value list (its selected line, empty text when
     /// none) or from the display, and returns what the drag carries.
     QMimeData* prepareDrag(DragOrigin origin);
-    /// A drop on the display: a value list entry becomes the number being keyed.
-    /// Returns whether the drop was taken.
-    bool dropOnReadout(const QMimeData* mime);
-    /// A drop on the value list: a display value is appended. Returns whether it was taken.
-    bool dropOnList(const QMimeData* mime);
 
 protected:
     /// Runs the drag until the button is released.
@@ -72,7 +68,10 @@ private:
     void showDisplay();
     void selectLastTapeLine();
     void startDrag(DragOrigin origin);
-    bool wouldTake(QObject* target, const QMimeData* mime) const;
+    bool takesOnReadout(const app::DragCarrier& carrier) const;
+    bool takesOnList(const app::DragCarrier& carrier) const;
+    void putOnReadout(const app::DragCarrier& carrier);
+    void putOnList(const app::DragCarrier& carrier);
 
     /// A typed key runs the key the mouse would press; the focus leaves the keys, so the
     /// next Return is "=" again.

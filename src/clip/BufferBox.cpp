@@ -16,7 +16,10 @@ BufferBox::BufferBox(int row, QWidget* parent) : QPlainTextEdit(parent), row_(ro
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setContextMenuPolicy(Qt::NoContextMenu);  // the right button starts a drag
-    setAcceptDrops(true);
+    // Drops go to the viewport, which takes the program's carriers and other programs' text.
+    new app::CarrierDropFilter(viewport(), [this](const app::DragCarrier& carrier) {
+        emit carrierDropped(row_, carrier);
+    });
     // Clicks focus the box in mousePressEvent, so a right press (a drag) does not.
     setFocusPolicy(Qt::TabFocus);
     viewport()->setMouseTracking(true);
@@ -154,48 +157,6 @@ void BufferBox::mousePressEvent(QMouseEvent* event) {
 void BufferBox::mouseMoveEvent(QMouseEvent* event) {
     emit hovered(row_);
     QPlainTextEdit::mouseMoveEvent(event);
-}
-
-std::optional<app::DragCarrier> BufferBox::carrierOf(const QDropEvent* event) const {
-    auto carrier = app::DragCarrier::fromMime(event->mimeData());
-    if (carrier && carrier->source == app::DragCarrier::Source::Outside) {
-        // A selection dragged by the text box's own drag support still comes from a row.
-        if (const auto* box = qobject_cast<const BufferBox*>(event->source())) {
-            carrier->source = app::DragCarrier::Source::BufferRow;
-            carrier->row = box->row();
-        }
-    }
-    return carrier;
-}
-
-void BufferBox::dragEnterEvent(QDragEnterEvent* event) {
-    if (carrierOf(event)) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
-void BufferBox::dragMoveEvent(QDragMoveEvent* event) {
-    if (carrierOf(event)) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
-void BufferBox::dropEvent(QDropEvent* event) {
-    const auto carrier = carrierOf(event);
-    if (!carrier) {
-        event->ignore();
-        return;
-    }
-    // A drop copies: the source keeps its text.
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    emit carrierDropped(row_, *carrier);
 }
 
 }  // namespace clip

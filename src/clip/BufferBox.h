@@ -72,12 +72,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
-    std::optional<app::DragCarrier> carrierOf(const QDropEvent* event) const;
     /// Shows the selection in the highlight colours, or hides it in the box's own colours.
     void showSelection(bool shown);
 

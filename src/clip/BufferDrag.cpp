@@ -52,40 +52,4 @@ void BufferDrag::DropOnBox(int row, const app::DragCarrier& carrier) {
     end.insertText(carrier.text);
 }
 
-CarrierDropFilter::CarrierDropFilter(QWidget* target, Handler onDrop)
-    : QObject(target), onDrop_(std::move(onDrop)) {
-    target->setAcceptDrops(true);
-    target->installEventFilter(this);
-}
-
-bool CarrierDropFilter::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (app::DragCarrier::fromMime(drag->mimeData())) {
-                drag->setDropAction(Qt::CopyAction);
-                drag->accept();
-            } else {
-                drag->ignore();
-            }
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            const auto carrier = app::DragCarrier::fromMime(drop->mimeData());
-            if (!carrier) {
-                drop->ignore();
-                return true;
-            }
-            drop->setDropAction(Qt::CopyAction);
-            drop->accept();
-            onDrop_(*carrier);
-            return true;
-        }
-        default:
-            return QObject::eventFilter(watched, event);
-    }
-}
-
 }  // namespace clip

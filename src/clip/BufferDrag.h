@@ -33,19 +33,4 @@ private:
     int dragSource_ = 0;
 };
 
-/// Makes a widget take drops of text (the program's own drags and other programs' text) and
-/// hands each dropped carrier to a handler.
-class CarrierDropFilter : public QObject {
-public:
-    using Handler = std::function<void(const app::DragCarrier&)>;
-    /// Installs itself on target and is owned by it.
-    CarrierDropFilter(QWidget* target, Handler onDrop);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    Handler onDrop_;
-};
-
 }  // namespace clip

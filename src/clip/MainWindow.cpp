@@ -389,7 +389,7 @@ void MainWindow::connectCommands() {
     connect(menufindnext, &QAction::triggered, this, command([this] { findNext(); }));
     connect(Image1, &platform::LabelButton::clicked, this,
             command([this] { files_->PrintSelection(); }));
-    new CarrierDropFilter(Image1, [this](const app::DragCarrier& carrier) {
+    new app::CarrierDropFilter(Image1, [this](const app::DragCarrier& carrier) {
         clearMessage();
         files_->PrintDropped(carrier.text);
     });

@@ -108,10 +108,23 @@ protected:
     QString readout() const { return child<QLabel>("Readout")->text(); }
     QListWidget* list1() const { return child<QListWidget>("List1"); }
     QListWidget* tape() const { return child<QListWidget>("List2"); }
+    /// Drops what a drag carries on a control, as the drag would; whether it was taken.
+    static bool dropOn(QWidget* target, const QMimeData* mime) {
+        const QPoint at(target->width() / 2, target->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::RightButton, {});
+        QApplication::sendEvent(target, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, mime, Qt::RightButton, {});
+        QApplication::sendEvent(target, &dropped);
+        return enter.isAccepted() && dropped.isAccepted();
+    }
+    bool dropOnReadout(const QMimeData* mime) const {
+        return dropOn(child<QLabel>("Readout"), mime);
+    }
+    bool dropOnList(const QMimeData* mime) const { return dropOn(list1()->viewport(), mime); }
     /// Drags the display onto the value list.
     void keepDisplay() {
         std::unique_ptr<QMimeData> mime(window->prepareDrag(Calculator::FromDisplay));
-        ASSERT_TRUE(window->dropOnList(mime.get()));
+        ASSERT_TRUE(dropOnList(mime.get()));
     }
 
     fake::FakePlatform fakes;
@@ -397,9 +410,9 @@ TEST_F(CalculatorTest, DisplayDraggedToTheListKeepsItsLeadingBlank) {
     std::unique_ptr<QMimeData> mime(window->prepareDrag(Calculator::FromDisplay));
     EXPECT_EQ(window->dragOrigin(), Calculator::FromDisplay);
     EXPECT_EQ(child<QLabel>("Label1")->text(), " 25");
-    EXPECT_FALSE(window->dropOnReadout(mime.get()));  // onto the display itself
+    EXPECT_FALSE(dropOnReadout(mime.get()));  // onto the display itself
     EXPECT_EQ(readout(), " 25");
-    EXPECT_TRUE(window->dropOnList(mime.get()));
+    EXPECT_TRUE(dropOnList(mime.get()));
     EXPECT_THAT(lines(list1()), ElementsAre(" 25"));
     EXPECT_EQ(selectedRow(list1()), 0);
 
@@ -416,9 +429,9 @@ TEST_F(CalculatorTest, ListEntryDraggedToTheDisplayIsTheNextOperand) {
     keys("C 5 +");
     std::unique_ptr<QMimeData> mime(window->prepareDrag(Calculator::FromList));
     EXPECT_EQ(mime->text(), " 25");
-    EXPECT_FALSE(window->dropOnList(mime.get()));  // onto the list itself
+    EXPECT_FALSE(dropOnList(mime.get()));  // onto the list itself
     EXPECT_EQ(list1()->count(), 1);
-    EXPECT_TRUE(window->dropOnReadout(mime.get()));
+    EXPECT_TRUE(dropOnReadout(mime.get()));
     EXPECT_EQ(readout(), " 25");
     keys("=");
     EXPECT_EQ(readout(), "30");
@@ -437,9 +450,8 @@ TEST_F(CalculatorTest, DropsFromElsewhereAreRefused) {
     std::unique_ptr<QMimeData> buffer(app::DragCarrier::fromBufferRow(0, "12").toMime());
     auto outside = std::make_unique<QMimeData>();
     outside->setText("12");
-    EXPECT_FALSE(window->dropOnReadout(buffer.get()));
-    EXPECT_FALSE(window->dropOnReadout(outside.get()));
-    EXPECT_FALSE(window->dropOnReadout(nullptr));
+    EXPECT_FALSE(dropOnReadout(buffer.get()));
+    EXPECT_FALSE(dropOnReadout(outside.get()));
     EXPECT_EQ(readout(), "4.");
 }
 
