@@ -11,16 +11,24 @@ namespace app {
 /// The "main" section holds this many elements, one per line.
 inline constexpr int kSettingsCount = 31;
 
-/// Elements of the options.
-inline constexpr int kRingBellElement = 16;
-inline constexpr int kAnnotateElement = 17;
-inline constexpr int kStayOnTopElement = 18;
-inline constexpr int kMinimizeElement = 19;
-inline constexpr int kKeepHistoryElement = 20;
-/// Checked unless the element is exactly "0", so a new file and one written before the option
-/// existed both start with the tray icon.
-inline constexpr int kShowInTrayElement = 21;
-inline constexpr int kCaptureSelectionElement = 22;
+/// How an option is kept in the "main" section: its element, the texts written when it is
+/// checked and cleared, and how it is read (only "1" is on, or anything but "0" is on, so that
+/// a new file and one written before the option existed both start with it checked).
+struct OptionElement {
+    int element;
+    const char* checked;
+    const char* cleared;
+    bool onUnlessCleared = false;
+};
+
+/// The options, in the order of their elements.
+inline constexpr OptionElement kRingBellOption{16, "1", "0"};
+inline constexpr OptionElement kAnnotateOption{17, "1", "0"};
+inline constexpr OptionElement kStayOnTopOption{18, "1", "0"};
+inline constexpr OptionElement kMinimizeOption{19, "1", ""};
+inline constexpr OptionElement kKeepHistoryOption{20, "1", "0"};
+inline constexpr OptionElement kShowInTrayOption{21, "1", "0", true};
+inline constexpr OptionElement kCaptureSelectionOption{22, "1", "0"};
 
 /// A settings file larger than this is not read (it is no settings file of this program).
 inline constexpr std::size_t kSettingsFileLimit = 16 * 1024 * 1024;
@@ -35,6 +43,12 @@ inline bool isSet(const SettingsList& settings, int element) {
 /// An option that is on unless its element is exactly "0".
 inline bool isOnUnlessCleared(const SettingsList& settings, int element) {
     return element >= int(settings.size()) || settings[element] != "0";
+}
+
+/// Whether the settings check an option.
+inline bool isChecked(const SettingsList& settings, const OptionElement& option) {
+    return option.onUnlessCleared ? isOnUnlessCleared(settings, option.element)
+                                  : isSet(settings, option.element);
 }
 
 /// Reads the section headed "." + name from a stream of lines (CR LF or LF) into list.

@@ -243,13 +243,13 @@ void MainWindow::buildOtherControls(QWidget* form) {
     VScroll1->raise();
 }
 
-QAction* MainWindow::addOption(QMenu* menu, const char* name, const QString& caption, int element,
-                               const char* setValue, const char* clearValue) {
+QAction* MainWindow::addOption(QMenu* menu, const char* name, const QString& caption,
+                               const app::OptionElement& option) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, element, setValue, clearValue](bool on) {
-        state_.settings[std::size_t(element)] = on ? setValue : clearValue;
+    connect(action, &QAction::triggered, this, [this, option](bool on) {
+        state_.settings[std::size_t(option.element)] = on ? option.checked : option.cleared;
     });
     return action;
 }
@@ -288,26 +288,26 @@ void MainWindow::buildMenus() {
 
     QMenu* menuoptions = named(menuBar()->addMenu(QStringLiteral("&Options")), "menuoptions");
     menuring = addOption(menuoptions, "menuring", QStringLiteral("&Ring bell on new clip"),
-                         app::kRingBellElement, "1", "0");
+                         app::kRingBellOption);
     menuann = addOption(menuoptions, "menuann", QStringLiteral("&annotate Date and Time"),
-                        app::kAnnotateElement, "1", "0");
+                        app::kAnnotateOption);
     menumin = addOption(menuoptions, "menumin", QStringLiteral("M&inimize on startup"),
-                        app::kMinimizeElement, "1", "");
+                        app::kMinimizeOption);
     menukeep = addOption(menuoptions, "menukeep", QStringLiteral("&Keep history"),
-                         app::kKeepHistoryElement, "1", "0");
+                         app::kKeepHistoryOption);
     connect(menukeep, &QAction::triggered, this, &MainWindow::keepHistory);
-    menutray = addOption(menuoptions, "menutray", QStringLiteral("Show in &tray"),
-                         app::kShowInTrayElement, "1", "0");
+    menutray =
+        addOption(menuoptions, "menutray", QStringLiteral("Show in &tray"), app::kShowInTrayOption);
     connect(menutray, &QAction::triggered, this, [this] { applyTray(); });
     menusel = addOption(menuoptions, "menusel", QStringLiteral("Capture &selection"),
-                        app::kCaptureSelectionElement, "1", "0");
+                        app::kCaptureSelectionOption);
     connect(menusel, &QAction::triggered, this, [this] { applySelection(); });
     menucald = item(menuoptions, "menucald", QStringLiteral("Calen&dar"));
     connect(menucald, &QAction::triggered, this, [this] { accessories_.showCalendar(); });
     menucalc = item(menuoptions, "menucalc", QStringLiteral("&Calculator"));
     connect(menucalc, &QAction::triggered, this, [this] { accessories_.showCalculator(); });
-    menustay = addOption(menuoptions, "menustay", QStringLiteral("S&tay on top"),
-                         app::kStayOnTopElement, "1", "0");
+    menustay =
+        addOption(menuoptions, "menustay", QStringLiteral("S&tay on top"), app::kStayOnTopOption);
     connect(menustay, &QAction::triggered, this, [this] { applyStayOnTop(); });
 
     QMenu* menuhelp = named(menuBar()->addMenu(QStringLiteral("&Help")), "menuhelp");
@@ -402,12 +402,12 @@ bool MainWindow::load() {
     }
 
     const auto& settings = state_.settings;
-    menuring->setChecked(app::isSet(settings, app::kRingBellElement));
-    menuann->setChecked(app::isSet(settings, app::kAnnotateElement));
-    menustay->setChecked(app::isSet(settings, app::kStayOnTopElement));
-    menukeep->setChecked(app::isSet(settings, app::kKeepHistoryElement));
-    menutray->setChecked(app::isOnUnlessCleared(settings, app::kShowInTrayElement));
-    menusel->setChecked(app::isSet(settings, app::kCaptureSelectionElement));
+    menuring->setChecked(app::isChecked(settings, app::kRingBellOption));
+    menuann->setChecked(app::isChecked(settings, app::kAnnotateOption));
+    menustay->setChecked(app::isChecked(settings, app::kStayOnTopOption));
+    menukeep->setChecked(app::isChecked(settings, app::kKeepHistoryOption));
+    menutray->setChecked(app::isChecked(settings, app::kShowInTrayOption));
+    menusel->setChecked(app::isChecked(settings, app::kCaptureSelectionOption));
 
     const QSize screen = platform_.screen.screenPixels();
     resize(int(screen.width() * kShareOfScreen), int(screen.height() * kShareOfScreen));
@@ -428,7 +428,7 @@ bool MainWindow::load() {
     // The clipboard's present content arrives as its first read; the window does not wait.
     platform_.clipboard.start();
 
-    menumin->setChecked(app::isSet(settings, app::kMinimizeElement));
+    menumin->setChecked(app::isChecked(settings, app::kMinimizeOption));
 
     Timer2.setInterval(kIconBlinkMs);
     Timer2.stop();
@@ -702,7 +702,8 @@ void MainWindow::keepHistory(bool on) {
     // A failure here is told at Exit, when the whole settings file is saved.
     if (state_.settingsWritable) {
         (void)app::SettingsFile(QDir(state_.programDir).absolutePath().toStdString())
-            .SaveElement(app::kKeepHistoryElement, on ? "1" : "0");
+            .SaveElement(app::kKeepHistoryOption.element,
+                         on ? app::kKeepHistoryOption.checked : app::kKeepHistoryOption.cleared);
     }
     if (on) {
         keeper_->startKeeping();

@@ -19,6 +19,7 @@ class QScrollBar;
 
 namespace app {
 class Accessories;
+struct OptionElement;
 struct SharedState;
 }  // namespace app
 namespace platform {
@@ -121,8 +122,8 @@ private:
     void buildMenus();
     void buildTimers();
     void connectCommands();
-    QAction* addOption(QMenu* menu, const char* name, const QString& caption, int element,
-                       const char* setValue, const char* clearValue);
+    QAction* addOption(QMenu* menu, const char* name, const QString& caption,
+                       const app::OptionElement& option);
     void setStatus(const QString& text);
     void applyStayOnTop();
     void refreshAfterShow();
