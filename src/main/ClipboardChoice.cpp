@@ -41,8 +41,12 @@ ClipboardChoice chooseClipboard(app::CommandLine::Clipboard mode,
     ClipboardChoice choice;
     if (mode != Mode::X11 && (waylandSession() || mode == Mode::Wayland)) {
         QString whyNot;
-        choice.clipboard = platform::makeWaylandClipboard(&whyNot);
-        if (choice.clipboard) {
+        if (auto wayland = platform::WaylandClipboard::open(&whyNot)) {
+            choice.selection = wayland->openSelection();
+            // A Wayland client cannot see a button held over another program's window: there
+            // the settle time alone tells a finished selection.
+            choice.buttonHeld = [] { return false; };
+            choice.clipboard = std::move(wayland);
             return choice;
         }
         if (mode == Mode::Wayland) {
@@ -59,6 +63,7 @@ ClipboardChoice chooseClipboard(app::CommandLine::Clipboard mode,
     choice.clipboard = x11OrQt(qtArgs);
     if (dynamic_cast<platform::x11::X11Clipboard*>(choice.clipboard.get()) != nullptr) {
         choice.selection = platform::x11::X11Clipboard::openSelection(displayOption(qtArgs));
+        choice.buttonHeld = &platform::x11::X11Clipboard::buttonHeld;
     }
     return choice;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,11 @@
 /// The clipboard the program watches, and what the user is told about it.
 struct ClipboardChoice {
     std::unique_ptr<platform::Clipboard> clipboard;
-    /// The X11 selection (PRIMARY) beside the X11 clipboard; null elsewhere.
+    /// The selection (X11 PRIMARY, or Wayland's primary selection where the compositor offers
+    /// it) beside the clipboard; null elsewhere.
     std::unique_ptr<platform::Clipboard> selection;
+    /// Whether a mouse button is held, so a selection being dragged waits.
+    std::function<bool()> buttonHeld;
     /// Said once after start: what the choice costs (empty when nothing), and more about it.
     QString notice, detail;
 };

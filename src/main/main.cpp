@@ -20,7 +20,6 @@
 #include "platform/Look.h"
 #include "platform/QtPlatform.h"
 #include "platform/TextPrintJob.h"
-#include "platform/x11/X11Clipboard.h"
 
 namespace {
 
@@ -115,7 +114,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     window.setSelectionSource(real.clipboardChoice.selection.get(),
-                              &platform::x11::X11Clipboard::buttonHeld);
+                              real.clipboardChoice.buttonHeld);
     RemoteControl remote(window, real.clipboard);
     remote.listen(state.programDir);
     window.showAtStart();

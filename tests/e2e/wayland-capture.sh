@@ -2,7 +2,8 @@
 # The real program on a Wayland desktop (headless sway with XWayland): started through sway and
 # left inactive on another workspace, it captures what native programs (wl-copy) copy, a quick
 # series whole and in order, a 10 MB text whole while the window keeps answering, never a
-# secret; its own Copy reads back whole in wl-paste.
+# secret; its own Copy reads back whole in wl-paste. The primary selection is captured once
+# settled, only with Capture selection checked.
 # Usage: wayland-capture.sh PASTORO PASTORO_WL_CLIP PASTORO_PING   (under scripts/e2e/with-sway)
 PASTORO=$1
 WL_CLIP=$2
@@ -38,18 +39,25 @@ wait_sway_title() {
 }
 buffer() { "$PASTORO" --home "$E2E_HOME" --read "$1"; }
 
-swaymsg exec "$PASTORO --home $E2E_HOME" >/dev/null
-wait_sway_title "Pastoro 2.10" 15 || fail "Pastoro did not start under sway"
-for _ in $(seq 1 100); do
-  PASTORO_PID=$(pgrep -f -n -- "--home $E2E_HOME\$" || true)
-  [ -n "$PASTORO_PID" ] && break
-  sleep 0.05
-done
-[ -n "$PASTORO_PID" ] || fail "no Pastoro process"
-E2E_PIDS+=("$PASTORO_PID")
-sleep 1.2
-swaymsg workspace 2 >/dev/null
-sleep 0.5
+# start_inactive HOME WORKSPACE: starts Pastoro through sway, then leaves it for WORKSPACE;
+# sets PASTORO_PID.
+start_inactive() {
+  swaymsg exec "$PASTORO --home $1" >/dev/null
+  wait_sway_title "Pastoro 2.10" 15 || fail "Pastoro did not start under sway"
+  PASTORO_PID=
+  for _ in $(seq 1 100); do
+    PASTORO_PID=$(pgrep -f -n -- "--home $1\$" || true)
+    [ -n "$PASTORO_PID" ] && break
+    sleep 0.05
+  done
+  [ -n "$PASTORO_PID" ] || fail "no Pastoro process"
+  E2E_PIDS+=("$PASTORO_PID")
+  sleep 1.2
+  swaymsg workspace "$2" >/dev/null
+  sleep 0.5
+}
+
+start_inactive "$E2E_HOME" 2
 
 wl-copy "one"
 wait_sway_title "Clips:  1" 5 || fail "a wl-copy while inactive was not captured"
@@ -101,3 +109,28 @@ E2E_PIDS+=("$!")
 sleep 1.5
 [ "$(sway_title)" = "$before" ] || fail "a secret was captured"
 pass "a secret offer is not captured"
+
+wl-copy --primary "selected unasked"
+sleep 1.5
+[ "$(sway_title)" = "$before" ] || fail "the primary selection was captured with Capture selection off"
+pass "the primary selection is not captured while Capture selection is off"
+
+# A second run whose settings check Capture selection (element 22), from an empty selection.
+kill "$PASTORO_PID"
+for _ in $(seq 1 100); do
+  kill -0 "$PASTORO_PID" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$PASTORO_PID" 2>/dev/null && fail "Pastoro did not end"
+selecting_home=$E2E_HOME/selecting
+mkdir "$selecting_home"
+awk 'NR == 24 { print "1\r"; next } { print }' "$E2E_HOME/Pastoro.fil" >"$selecting_home/Pastoro.fil"
+wl-copy --primary --clear
+start_inactive "$selecting_home" 3
+wl-copy --primary "selected text"
+wait_sway_title "Clips:  1" 5 || fail "the settled primary selection was not captured"
+sleep 1.5
+[ "$(sway_title)" = "Clips:  1" ] || fail "the primary selection was captured more than once"
+[ "$("$PASTORO" --home "$selecting_home" --read 0)" = "selected text" ] ||
+  fail "buffer 0 is '$("$PASTORO" --home "$selecting_home" --read 0)'"
+pass "with Capture selection checked, a settled primary selection is captured once"

@@ -9,6 +9,7 @@
 #include "WaylandEventLoop.h"
 #include "platform/wayland/ClipboardReads.h"
 #include "platform/wayland/OfferTracker.h"
+#include "platform/wayland/SelectionReads.h"
 #include "platform/wayland/ServedContent.h"
 #include "platform/wayland/TextTypes.h"
 #include "platform/wayland/WaylandClipboard.h"
@@ -20,6 +21,7 @@ using platform::ClipReadScheduler;
 using namespace platform::wayland;
 using namespace std::chrono_literals;
 using Kind = ClipRead::Kind;
+using Selection = OfferTracker::Selection;
 
 constexpr char kUtf8Plain[] = "text/plain;charset=utf-8";
 
@@ -81,6 +83,7 @@ struct TrackerCase {
     OfferPlan plan;
     std::vector<OfferId> released;
     std::vector<ClipReadScheduler::Notice> notices;
+    OfferPlan primary = {};
 };
 
 TEST(OfferTracker, SaysWhatToReadAndWhichOffersToRelease) {
@@ -117,7 +120,7 @@ TEST(OfferTracker, SaysWhatToReadAndWhichOffersToRelease) {
          {2, "TEXT", false},
          {1},
          {N::ContentChanged, N::ContentChanged}},
-        {"primary selections are released, never read",
+        {"primary selections are released apart from the clipboard",
          {{'i', 1},
           {'t', 1, "text/plain"},
           {'s', 1},
@@ -130,6 +133,18 @@ TEST(OfferTracker, SaysWhatToReadAndWhichOffersToRelease) {
          {1, "text/plain", false},
          {2, 3},
          {N::ContentChanged}},
+        {"the primary selection's plan is its own",
+         {{'i', 1},
+          {'t', 1, "text/plain"},
+          {'s', 1},
+          {'i', 2},
+          {'t', 2, "UTF8_STRING"},
+          {'t', 2, hint},
+          {'p', 2}},
+         {1, "text/plain", false},
+         {},
+         {N::ContentChanged},
+         {2, "UTF8_STRING", true}},
         {"an offer no selection used is released",
          {{'i', 1}, {'i', 2}, {'t', 2, "text/plain"}, {'s', 2}},
          {2, "text/plain", false},
@@ -148,14 +163,15 @@ TEST(OfferTracker, SaysWhatToReadAndWhichOffersToRelease) {
                     tracker.typeOffered(e.offer, e.type);
                     break;
                 case 's':
-                    notices.push_back(tracker.clipboardSelected(e.offer));
+                    notices.push_back(tracker.selected(Selection::Clipboard, e.offer));
                     break;
                 case 'p':
-                    tracker.primarySelected(e.offer);
+                    tracker.selected(Selection::Primary, e.offer);
                     break;
             }
         }
-        EXPECT_EQ(tracker.current(), c.plan) << c.name;
+        EXPECT_EQ(tracker.current(Selection::Clipboard), c.plan) << c.name;
+        EXPECT_EQ(tracker.current(Selection::Primary), c.primary) << c.name;
         EXPECT_EQ(tracker.takeReleased(), c.released) << c.name;
         EXPECT_EQ(notices, c.notices) << c.name;
         // Going away releases what is still held, once.
@@ -219,9 +235,10 @@ private:
 };
 
 /// One step of a scenario: a new content on the clipboard (offer 0: cleared), a primary
-/// selection, start(), or letting the event loop run until the reads so far are in.
+/// selection, start() of the clipboard or of the primary selection, or letting the event loop
+/// run until the reads so far are in.
 struct Step {
-    enum What { Copy, Primary, Start, Settle } what;
+    enum What { Copy, Primary, Start, StartPrimary, Settle } what;
     OfferId offer = 0;
     Content content = {};
 };
@@ -232,9 +249,11 @@ struct ReadsCase {
     std::vector<ClipRead> reads;
     std::vector<std::pair<OfferId, QByteArray>> requests;
     quint64 changes;
+    std::vector<ClipRead> primaryReads = {};
 };
 
 const Step kStart{Step::Start};
+const Step kStartPrimary{Step::StartPrimary};
 const Step kSettle{Step::Settle};
 Step copy(OfferId offer, Content content) {
     return {Step::Copy, offer, std::move(content)};
@@ -258,13 +277,17 @@ protected:
         ClipboardReads reads([&owners](OfferId offer, const QByteArray& type,
                                        int fd) { return owners.receive(offer, type, fd); },
                              [&released](OfferId offer) { released.push_back(offer); }, kBound);
-        std::vector<ClipRead> got;
-        QObject::connect(&reads, &ClipboardReads::readFinished,
+        std::vector<ClipRead> got, gotPrimary;
+        QObject::connect(&reads.clipboard(), &SelectionReads::readFinished,
                          [&got](const ClipRead& read) { got.push_back(read); });
+        QObject::connect(&reads.primary(), &SelectionReads::readFinished,
+                         [&gotPrimary](const ClipRead& read) { gotPrimary.push_back(read); });
 
         // Reads end within the bound; once none is under way, nothing more can come.
         const auto settle = [&] {
-            ASSERT_TRUE(wayland_test::runUntil([&] { return !reads.reading(); })) << c.name;
+            ASSERT_TRUE(wayland_test::runUntil([&] {
+                return !reads.clipboard().reading() && !reads.primary().reading();
+            })) << c.name;
             QCoreApplication::processEvents();
         };
         for (const Step& step : c.steps) {
@@ -285,7 +308,10 @@ protected:
                     }
                     break;
                 case Step::Start:
-                    reads.start();
+                    reads.clipboard().start();
+                    break;
+                case Step::StartPrimary:
+                    reads.primary().start();
                     break;
                 case Step::Settle:
                     settle();
@@ -294,14 +320,11 @@ protected:
         }
         settle();
 
-        ASSERT_EQ(got.size(), c.reads.size()) << c.name;
-        for (size_t i = 0; i < got.size(); ++i) {
-            EXPECT_EQ(got[i].change, c.reads[i].change) << c.name << " read " << i;
-            EXPECT_EQ(got[i].kind, c.reads[i].kind) << c.name << " read " << i;
-            EXPECT_EQ(got[i].utf8, c.reads[i].utf8) << c.name << " read " << i;
-        }
+        expectReads(got, c.reads, c.name);
+        expectReads(gotPrimary, c.primaryReads, c.name);
         EXPECT_EQ(owners.requests, c.requests) << c.name;
-        EXPECT_EQ(reads.changeCount(), c.changes) << c.name;
+        EXPECT_EQ(reads.clipboard().changeCount(), c.changes) << c.name;
+        EXPECT_EQ(reads.primary().changeCount(), c.primaryReads.size()) << c.name;
         // Every offer but the current one's is released by now.
         std::set<OfferId> unreleased;
         for (const Step& step : c.steps) {
@@ -312,7 +335,18 @@ protected:
         for (OfferId offer : released) {
             EXPECT_EQ(unreleased.erase(offer), 1u) << c.name << " released twice: " << offer;
         }
-        EXPECT_LE(unreleased.size(), 1u) << c.name;
+        // The current clipboard and primary offers are held.
+        EXPECT_LE(unreleased.size(), 2u) << c.name;
+    }
+
+    static void expectReads(const std::vector<ClipRead>& got, const std::vector<ClipRead>& want,
+                            const char* name) {
+        ASSERT_EQ(got.size(), want.size()) << name;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].change, want[i].change) << name << " read " << i;
+            EXPECT_EQ(got[i].kind, want[i].kind) << name << " read " << i;
+            EXPECT_EQ(got[i].utf8, want[i].utf8) << name << " read " << i;
+        }
     }
 
     static constexpr std::chrono::milliseconds kBound{150};
@@ -370,11 +404,6 @@ TEST_F(ClipboardReadsTest, ReadsEachContentInItsBestTextType) {
          {{1, Kind::NoText, {}}, {2, Kind::Text, "kept"}, {3, Kind::OwnerGone, {}}},
          {{1, "text/plain"}},
          3},
-        {"primary selections are neither counted nor read",
-         {kStart, kSettle, {Step::Primary, 1, text("middle click")}},
-         {{1, Kind::NoText, {}}},
-         {},
-         1},
     };
     for (const ReadsCase& c : cases) {
         play(c);
@@ -404,6 +433,46 @@ TEST_F(ClipboardReadsTest, ReadsTheSecretHintFirstAndNeverTheSecret) {
          {{1, Kind::NoText, {}}, {3, Kind::Text, "new"}},
          {{1, kHint}, {2, "text/plain"}},
          3},
+    };
+    for (const ReadsCase& c : cases) {
+        play(c);
+    }
+}
+
+TEST_F(ClipboardReadsTest, ReadsThePrimarySelectionApartOnceStarted) {
+    const Step middle{Step::Primary, 1, text("middle click")};
+    const ReadsCase cases[] = {
+        {"not started: neither counted nor read",
+         {kStart, kSettle, middle},
+         {{1, Kind::NoText, {}}},
+         {},
+         1},
+        {"started: read without counting as a clipboard change",
+         {kStart, kStartPrimary, kSettle, middle},
+         {{1, Kind::NoText, {}}},
+         {{1, "text/plain"}},
+         1,
+         {{1, Kind::NoText, {}}, {2, Kind::Text, "middle click"}}},
+        {"the selection present at start, beside a clipboard being read",
+         {middle, copy(2, kSilent), kStart, kStartPrimary},
+         {{1, Kind::Unanswered, {}}},
+         {{2, "text/plain"}, {1, "text/plain"}},
+         1,
+         {{1, Kind::Text, "middle click"}}},
+        {"a new clipboard content leaves the selection's read alone",
+         {kStart, kStartPrimary, kSettle, {Step::Primary, 1, kSilent}, copy(2, text("copied"))},
+         {{1, Kind::NoText, {}}, {2, Kind::Text, "copied"}},
+         {{1, "text/plain"}, {2, "text/plain"}},
+         2,
+         {{1, Kind::NoText, {}}, {2, Kind::Unanswered, {}}}},
+        {"a secret selection is never fetched",
+         {kStartPrimary,
+          kSettle,
+          {Step::Primary, 1, {{"text/plain", {"pw"}}, {kHint, {"secret"}}}}},
+         {},
+         {{1, kHint}},
+         0,
+         {{1, Kind::NoText, {}}, {2, Kind::Secret, {}}}},
     };
     for (const ReadsCase& c : cases) {
         play(c);

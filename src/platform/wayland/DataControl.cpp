@@ -13,7 +13,7 @@ namespace platform::wayland {
 namespace {
 
 // The generated API of one protocol under common names, so one implementation serves both.
-#define PASTORO_DATA_CONTROL_PROTOCOL(Name, prefix, maxVersion)                                  \
+#define PASTORO_DATA_CONTROL_PROTOCOL(Name, prefix, maxVersion, primarySince)                    \
     struct Name {                                                                                \
         using Manager = prefix##_manager_v1;                                                     \
         using Device = prefix##_device_v1;                                                       \
@@ -24,6 +24,7 @@ namespace {
         using OfferListener = prefix##_offer_v1_listener;                                        \
         static const wl_interface* managerInterface() { return &prefix##_manager_v1_interface; } \
         static constexpr uint32_t kMaxVersion = maxVersion;                                      \
+        static constexpr uint32_t kPrimarySince = primarySince;                                  \
         static constexpr auto getDevice = &prefix##_manager_v1_get_data_device;                  \
         static constexpr auto createSource = &prefix##_manager_v1_create_data_source;            \
         static constexpr auto destroyManager = &prefix##_manager_v1_destroy;                     \
@@ -38,8 +39,8 @@ namespace {
         static constexpr auto destroyOffer = &prefix##_offer_v1_destroy;                         \
     }
 
-PASTORO_DATA_CONTROL_PROTOCOL(ExtDataControl, ext_data_control, 1);
-PASTORO_DATA_CONTROL_PROTOCOL(WlrDataControl, zwlr_data_control, 2);
+PASTORO_DATA_CONTROL_PROTOCOL(ExtDataControl, ext_data_control, 1, 1);
+PASTORO_DATA_CONTROL_PROTOCOL(WlrDataControl, zwlr_data_control, 2, 2);
 #undef PASTORO_DATA_CONTROL_PROTOCOL
 
 template <class T>
@@ -65,6 +66,7 @@ public:
 
     const char* interfaceName() const override { return P::managerInterface()->name; }
     uint32_t version() const override { return version_; }
+    bool offersPrimary() const override { return version_ >= P::kPrimarySince; }
 
     void createDevice(wl_seat* seat, DataControlEvents* events) override {
         destroyDevice();

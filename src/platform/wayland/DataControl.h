@@ -39,6 +39,8 @@ public:
     /// The manager's interface name and the version bound.
     virtual const char* interfaceName() const = 0;
     virtual uint32_t version() const = 0;
+    /// Whether the device reports the primary selection (wlroots' protocol from version 2).
+    virtual bool offersPrimary() const = 0;
 
     /// Creates the device for `seat`, reporting to `events`. One device at a time.
     virtual void createDevice(wl_seat* seat, DataControlEvents* events) = 0;

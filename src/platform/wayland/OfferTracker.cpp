@@ -38,31 +38,25 @@ void OfferTracker::release(OfferId offer) {
     }
 }
 
-ClipReadScheduler::Notice OfferTracker::clipboardSelected(OfferId offer) {
+ClipReadScheduler::Notice OfferTracker::selected(Selection which, OfferId offer) {
     Offer taken = take(offer);
-    if (clipboard_.id != offer) {
-        release(clipboard_.id);
-        clipboard_ = std::move(taken);
+    Offer& holder = held(which);
+    if (holder.id != offer) {
+        release(holder.id);
+        holder = std::move(taken);
         // An offer never introduced still stands for a content, one without text.
-        clipboard_.id = offer;
+        holder.id = offer;
     }
     return offer == 0 ? ClipReadScheduler::Notice::OwnerGone
                       : ClipReadScheduler::Notice::ContentChanged;
 }
 
-void OfferTracker::primarySelected(OfferId offer) {
-    take(offer);
-    if (primary_ != offer) {
-        release(primary_);
-    }
-    primary_ = offer;
-}
-
-OfferPlan OfferTracker::current() const {
+OfferPlan OfferTracker::current(Selection which) const {
+    const Offer& holder = held(which);
     OfferPlan plan;
-    plan.offer = clipboard_.id;
-    plan.textType = chooseTextType(clipboard_.types);
-    plan.hasSecretHint = clipboard_.types.contains(kSecretHintType);
+    plan.offer = holder.id;
+    plan.textType = chooseTextType(holder.types);
+    plan.hasSecretHint = holder.types.contains(kSecretHintType);
     return plan;
 }
 
@@ -72,10 +66,10 @@ std::vector<OfferId> OfferTracker::takeReleased() {
 
 void OfferTracker::releaseAll() {
     take(0);
-    release(clipboard_.id);
-    release(primary_);
-    clipboard_ = {};
-    primary_ = 0;
+    for (Offer& holder : held_) {
+        release(holder.id);
+        holder = {};
+    }
 }
 
 }  // namespace platform::wayland

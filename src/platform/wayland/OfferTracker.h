@@ -22,23 +22,22 @@ struct OfferPlan {
 };
 
 /// Follows a data-control device's events: offers are introduced, list their MIME types, then
-/// become the clipboard (or the primary selection) or are left unused. Says what the current
-/// clipboard content is, what to fetch of it, and which offers no event can name any more, so
-/// the caller destroys them. Knows nothing of Wayland: ids are opaque.
+/// become the clipboard or the primary selection or are left unused. Says what each selection
+/// holds, what to fetch of it, and which offers no event can name any more, so the caller
+/// destroys them. Knows nothing of Wayland: ids are opaque.
 class OfferTracker {
 public:
+    enum class Selection { Clipboard, Primary };
+
     void offerIntroduced(OfferId offer);
     void typeOffered(OfferId offer, const QByteArray& type);
 
-    /// The clipboard now holds `offer` (0: nothing, its owner quit or cleared it). Returns how
-    /// the change counts.
-    ClipReadScheduler::Notice clipboardSelected(OfferId offer);
+    /// `which` now holds `offer` (0: nothing, its owner quit or cleared it). Returns how the
+    /// change counts.
+    ClipReadScheduler::Notice selected(Selection which, OfferId offer);
 
-    /// The primary selection now holds `offer`; it is not read, only released in time.
-    void primarySelected(OfferId offer);
-
-    /// The current clipboard content and what to fetch of it.
-    OfferPlan current() const;
+    /// What `which` holds now and what to fetch of it.
+    OfferPlan current(Selection which) const;
 
     /// Offers that are done with since the last call; the caller destroys them.
     std::vector<OfferId> takeReleased();
@@ -55,10 +54,11 @@ private:
     /// used: a selection event always follows its offer's introduction at once.
     Offer take(OfferId offer);
     void release(OfferId offer);
+    Offer& held(Selection which) { return held_[int(which)]; }
+    const Offer& held(Selection which) const { return held_[int(which)]; }
 
     std::vector<Offer> introduced_;
-    Offer clipboard_;
-    OfferId primary_ = 0;
+    Offer held_[2];
     std::vector<OfferId> released_;
 };
 

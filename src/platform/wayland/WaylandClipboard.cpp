@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QPointer>
 #include <QtDebug>
 
 #include "platform/wayland/ClipboardReads.h"
@@ -22,6 +23,41 @@ OfferId idOf(wl_proxy* offer) {
 wl_proxy* proxyOf(OfferId offer) {
     return reinterpret_cast<wl_proxy*>(offer);
 }
+
+/// The newest text known after `read`: a read without an answer leaves the last one standing.
+void keepKnownText(QByteArray& known, const ClipRead& read) {
+    if (read.knowsText()) {
+        known = read.utf8;
+    } else if (read.kind != ClipRead::Kind::Unanswered) {
+        known.clear();
+    }
+}
+
+/// The primary selection, fed by the clipboard's device.
+class WaylandSelection final : public Clipboard {
+public:
+    explicit WaylandSelection(wayland::SelectionReads& reads) : reads_(&reads) {
+        connect(reads_, &wayland::SelectionReads::changed, this, &Clipboard::changed);
+        connect(reads_, &wayland::SelectionReads::readFinished, this, [this](const ClipRead& read) {
+            keepKnownText(known_, read);
+            emit readFinished(read);
+        });
+    }
+
+    void start() override {
+        if (reads_ != nullptr) {
+            reads_->start();
+        }
+    }
+    // Pastoro only reads the primary selection.
+    bool setText(const QString&) override { return false; }
+    QString text() const override { return QString::fromUtf8(known_); }
+    quint64 changeCount() const override { return reads_ != nullptr ? reads_->changeCount() : 0; }
+
+private:
+    QPointer<wayland::SelectionReads> reads_;
+    QByteArray known_;
+};
 
 }  // namespace
 
@@ -48,8 +84,9 @@ WaylandClipboard::WaylandClipboard(std::unique_ptr<wayland::WaylandConnection> c
             return receive(proxyOf(offer), type, writeEnd);
         },
         [this](OfferId offer) { control().destroyOffer(proxyOf(offer)); });
-    connect(reads_.get(), &wayland::ClipboardReads::changed, this, &Clipboard::changed);
-    connect(reads_.get(), &wayland::ClipboardReads::readFinished, this, &WaylandClipboard::deliver);
+    connect(&reads_->clipboard(), &wayland::SelectionReads::changed, this, &Clipboard::changed);
+    connect(&reads_->clipboard(), &wayland::SelectionReads::readFinished, this,
+            &WaylandClipboard::deliver);
     connect(connection_.get(), &wayland::WaylandConnection::lost, this, [this] {
         deviceLive_ = false;
         emit accessLost();
@@ -92,12 +129,19 @@ QString WaylandClipboard::protocol() const {
         .arg(control().version());
 }
 
+std::unique_ptr<Clipboard> WaylandClipboard::openSelection() {
+    if (!control().offersPrimary()) {
+        return nullptr;
+    }
+    return std::make_unique<WaylandSelection>(reads_->primary());
+}
+
 void WaylandClipboard::start() {
-    reads_->start();
+    reads_->clipboard().start();
 }
 
 quint64 WaylandClipboard::changeCount() const {
-    return reads_->changeCount();
+    return reads_->clipboard().changeCount();
 }
 
 void WaylandClipboard::offerIntroduced(wl_proxy* offer) {
@@ -138,11 +182,7 @@ bool WaylandClipboard::receive(wl_proxy* offer, const QByteArray& type, int writ
 }
 
 void WaylandClipboard::deliver(const ClipRead& read) {
-    if (read.knowsText()) {
-        known_ = read.utf8;
-    } else if (read.kind != ClipRead::Kind::Unanswered) {
-        known_.clear();
-    }
+    keepKnownText(known_, read);
     emit readFinished(read);
 }
 

@@ -42,6 +42,10 @@ public:
     /// The protocol in use, e.g. "zwlr_data_control_manager_v1 version 2".
     QString protocol() const;
 
+    /// The primary selection, read the same way on this connection and never set (setText
+    /// refuses); null when the compositor does not report it. Must not outlive this object.
+    std::unique_ptr<Clipboard> openSelection();
+
 signals:
     /// The newest content set here was replaced by another (or the clipboard was cleared).
     void ownContentReplaced();
