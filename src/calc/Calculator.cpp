@@ -1,4 +1,5 @@
 #include "calc/Calculator.h"
+#include "calc/Texts.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -387,7 +388,7 @@ void Calculator::traceClicked() {
 void Calculator::noteClicked() {
     // Cancel gives empty text, which still makes a (blank) line.
     const QString note =
-        platform_.dialogs.input(this, QStringLiteral("Enter Note: "), app::titleText, QString());
+        platform_.dialogs.input(this, QString::fromUtf8(kNotePrompt), app::titleText, QString());
     List2->addItem(note);
 }
 
@@ -395,9 +396,8 @@ void Calculator::saveClicked() {
     if (List2->count() == 0) {
         return;
     }
-    const QString answer =
-        platform_.dialogs.input(this, QStringLiteral("Enter path name or default to printer: "),
-                                QString(), QStringLiteral("LPT1"));
+    const QString answer = platform_.dialogs.input(this, QString::fromUtf8(kTapeDevicePrompt),
+                                                   QString(), QStringLiteral("LPT1"));
     QString withoutTrailingBlanks = answer;
     while (withoutTrailingBlanks.endsWith(QLatin1Char(' '))) {
         withoutTrailingBlanks.chop(1);

@@ -1,5 +1,7 @@
 #include "calc/Engine.h"
 
+#include "calc/Texts.h"
+
 #include <cmath>
 #include <optional>
 
@@ -146,7 +148,7 @@ void Engine::OperatorKey(std::string_view keyText) {
         secondOperand_ = display_;
         accumulator_ = std::move(settled->result);
         if (divideByZero) {
-            sink_.messageRequest("Can't divide by zero");
+            sink_.messageRequest(kDivideByZeroText);
         }
         tape(secondOperand_);
         display_ = accumulatorText();

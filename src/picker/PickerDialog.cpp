@@ -1,4 +1,5 @@
 #include "picker/PickerDialog.h"
+#include "picker/Texts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -96,7 +97,7 @@ PickerDialog::PickerDialog(platform::Platform& platform, platform::PickerExchang
 
     Label2 = make<QLabel>(Frame1, "Label2");
     Label2->setGeometry(screen.toPixels(QRect(120, 2520, 2295, 255)));
-    Label2->setText(QStringLiteral("Files:"));
+    Label2->setText(kFilesLabel);
 
     File1 = make<QListWidget>(Frame1, "File1");
     File1->setGeometry(screen.toPixels(QRect(120, 2820, 2895, 1005)));
@@ -373,8 +374,8 @@ void PickerDialog::reject() {
 }
 
 void PickerDialog::mkDirClicked() {
-    const QString name = platform_.dialogs.input(this, QStringLiteral("Enter Directory Name: "),
-                                                 app::titleText, QString());
+    const QString name =
+        platform_.dialogs.input(this, kDirectoryNamePrompt, app::titleText, QString());
     if (name.isEmpty()) {
         return;
     }

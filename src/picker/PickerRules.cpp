@@ -1,5 +1,7 @@
 #include "picker/PickerRules.h"
 
+#include "picker/Texts.h"
+
 #include <QRegularExpression>
 
 namespace picker {
@@ -10,14 +12,14 @@ ModeSetup decideMode(const QString& pickerPattern) {
     setup.dirMode = pickerPattern == dirRequest;
     if (setup.dirMode) {
         setup.patText = allFiles;
-        setup.label2Text = QStringLiteral("Enter directory path:");
+        setup.label2Text = kDirectoryPathLabel;
         return setup;
     }
     if (setup.pickerPattern.isEmpty()) {
         setup.pickerPattern = allFiles;
     }
     setup.patText = setup.pickerPattern;
-    setup.label2Text = QStringLiteral("Files:");
+    setup.label2Text = kFilesLabel;
     return setup;
 }
 

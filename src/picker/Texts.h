@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace picker {
+
+// The picker's own texts.
+inline const QString kDirectoryNamePrompt = QStringLiteral("Enter Directory Name: ");
+inline const QString kDirectoryPathLabel = QStringLiteral("Enter directory path:");
+inline const QString kFilesLabel = QStringLiteral("Files:");
+
+}  // namespace picker
