@@ -41,15 +41,9 @@ struct RealPlatform {
                                 windowOrder, screen,    printer, picker};
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // Text print jobs run in a copy of this program (see QtPrinter).
-    if (const std::optional<int> printJob = platform::textjob::runIfAsked(argc, argv)) {
-        return *printJob;
-    }
-    const std::vector<std::string> args(argv, argv + argc);
-    const app::CommandLine cli = app::parseCommandLine(args);
+/// What the command line asks for besides running: the exit code, or nothing to run the
+/// program.
+std::optional<int> answerWithoutWindows(const app::CommandLine& cli, const char* program) {
     switch (cli.action) {
         case app::CommandLine::Action::Help:
             std::fputs(app::usageText().c_str(), stdout);
@@ -61,49 +55,50 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "pastoro: %s\nTry 'pastoro --help'.\n", cli.error.c_str());
             return cli.errorExitCode;
         case app::CommandLine::Action::Remote:
-            return app::runRemoteCommand(cli.home, cli.request, argv[0]);
+            return app::runRemoteCommand(cli.home, cli.request, program);
         case app::CommandLine::Action::Run:
             break;
     }
+    return std::nullopt;
+}
 
-    // The windows stay on X11 (through XWayland on a Wayland desktop), where placing,
-    // minimising and stay-on-top work, unless the user chose otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
+/// The options Qt is given: the program's name and Qt's own options from the command line.
+struct QtArguments {
+    QtArguments(char* program, std::vector<std::string> options) : strings(std::move(options)) {
+        pointers.push_back(program);
+        for (std::string& option : strings) {
+            pointers.push_back(option.data());
+        }
+        count = int(pointers.size());
+        pointers.push_back(nullptr);
     }
-    std::vector<char*> qtArgv{argv[0]};
-    std::vector<std::string> qtArgs = cli.qtArgs;
-    for (std::string& arg : qtArgs) {
-        qtArgv.push_back(arg.data());
-    }
-    int qtArgc = int(qtArgv.size());
-    qtArgv.push_back(nullptr);
+    std::vector<std::string> strings;
+    std::vector<char*> pointers;
+    int count = 0;
+};
 
-    QApplication application(qtArgc, qtArgv.data());
+void nameTheApplication() {
     // One light look in every window and dialog, whatever the desktop's theme.
     platform::useProgramPalette();
     QApplication::setApplicationName(QStringLiteral("pastoro"));
     QApplication::setApplicationVersion(QStringLiteral("2.10"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.pastoro.Pastoro"));
     QApplication::setQuitOnLastWindowClosed(false);
+}
 
-    app::SharedState state;
-    state.programDir = app::resolveProgramDir(QString::fromStdString(cli.home));
-    if (state.programDir.isEmpty()) {
-        std::fprintf(stderr, "pastoro: no usable program directory%s%s\n",
-                     cli.home.empty() ? "" : ": ", cli.home.c_str());
-        return 2;
-    }
-
-    // A fresh program directory gets the shipped help text.
+/// A fresh program directory gets the shipped help text.
+void provideShippedHelp(const QString& programDir) {
     for (const QString& shipped :
          help::shippedHelpCandidates(QCoreApplication::applicationDirPath())) {
         if (QFileInfo::exists(shipped)) {
-            help::ensureShippedHelp(state.programDir, shipped);
-            break;
+            help::ensureShippedHelp(programDir, shipped);
+            return;
         }
     }
+}
 
+/// The windows, the clipboard and the running copy's socket, until File Exit.
+int runProgram(const app::CommandLine& cli, app::SharedState& state) {
     RealPlatform real(chooseClipboard(cli.clipboard, cli.qtArgs));
     // A Wayland compositor may never minimise a window: there captures go on while no
     // Pastoro window is active.
@@ -122,4 +117,36 @@ int main(int argc, char** argv) {
         window.showNotice(real.clipboardChoice.notice, real.clipboardChoice.detail);
     }
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Text print jobs run in a copy of this program (see QtPrinter).
+    if (const std::optional<int> printJob = platform::textjob::runIfAsked(argc, argv)) {
+        return *printJob;
+    }
+    const app::CommandLine cli = app::parseCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (const std::optional<int> answered = answerWithoutWindows(cli, argv[0])) {
+        return *answered;
+    }
+
+    // The windows stay on X11 (through XWayland on a Wayland desktop), where placing,
+    // minimising and stay-on-top work, unless the user chose otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    QtArguments qtArguments(argv[0], cli.qtArgs);
+    QApplication application(qtArguments.count, qtArguments.pointers.data());
+    nameTheApplication();
+
+    app::SharedState state;
+    state.programDir = app::resolveProgramDir(QString::fromStdString(cli.home));
+    if (state.programDir.isEmpty()) {
+        std::fprintf(stderr, "pastoro: no usable program directory%s%s\n",
+                     cli.home.empty() ? "" : ": ", cli.home.c_str());
+        return 2;
+    }
+    provideShippedHelp(state.programDir);
+    return runProgram(cli, state);
 }
