@@ -6,13 +6,20 @@ namespace clip {
 
 void ClipWatcher::prime(const QByteArray& utf8) {
     lastClipText_ = utf8;
+    holdsLastText_ = true;
     compared_ = false;
 }
 
 void ClipWatcher::take(const platform::ClipRead& read) {
+    if (read.kind == platform::ClipRead::Kind::Secret ||
+        read.kind == platform::ClipRead::Kind::Unanswered) {
+        // The clipboard holds something else now, though its text is not known.
+        holdsLastText_ = false;
+    }
     if (!read.knowsText()) {
         return;
     }
+    holdsLastText_ = true;
     lastClipText_ = read.kind == platform::ClipRead::Kind::Text ? read.utf8 : QByteArray();
     compared_ = false;
 }

@@ -29,9 +29,13 @@ public:
     void seenAsIs(const ClipHistory& history);
 
     const QByteArray& lastClipText() const { return lastClipText_; }
+    /// Whether the clipboard still held lastClipText() at the last read: a secret or a read
+    /// that got no answer came after it, the text standing for it is not what is there.
+    bool clipboardHoldsLastText() const { return holdsLastText_; }
 
 private:
     QByteArray lastClipText_;
+    bool holdsLastText_ = true;
     bool compared_ = false;
     quint64 comparedRevision_ = 0;
 };

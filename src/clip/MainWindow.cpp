@@ -587,8 +587,9 @@ void MainWindow::offerAfterOwnerQuit() {
     // On this desktop the clipboard empties when the program that copied quits. The text was
     // taken already, so it is no new clip, and Pastoro offers it again so it can still be
     // pasted; that offer reads back as the same text, which is not new either.
+    // Only a text that was on the clipboard when its owner quit (not one before a secret).
     const QByteArray& text = history_.bytes(0);
-    if (!text.isEmpty() && text == watcher_.lastClipText()) {
+    if (!text.isEmpty() && text == watcher_.lastClipText() && watcher_.clipboardHoldsLastText()) {
         platform_.clipboard.setText(history_.text(0));
     }
 }

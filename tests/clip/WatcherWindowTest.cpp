@@ -97,6 +97,12 @@ TEST_F(WatcherWindowTest, AnOwnerThatQuitsIsNoNewClipAndItsTextStaysOnTheClipboa
     EXPECT_EQ(fakes.clipboard.peek(), QStringLiteral("owned"));
     EXPECT_EQ(fakes.beeper.beeps, beeps);
 
+    // A password manager's secret, then it quits: the clip before it is not put back.
+    fakes.clipboard.copyFromOutside(QStringLiteral("hunter2"), true);
+    fakes.clipboard.ownerQuits();
+    EXPECT_EQ(fakes.clipboard.peek(), QString());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
+
     // An owner that never answers tells nothing either; the next copy is taken as usual.
     fakes.clipboard.ownerNeverAnswers();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));

@@ -57,12 +57,17 @@ void OfferRead::fetch(const QByteArray& type, void (OfferRead::*then)(QByteArray
     connect(part_.get(), &PipeReader::finished, this, &OfferRead::partArrived);
     then_ = then;
     if (!receive_(type, writeEnd)) {
+        // The reader is deleted later: it must not report the pipe's end meanwhile.
+        QObject::disconnect(part_.get(), nullptr, this, nullptr);
         part_.reset();
         finishLater(ClipRead::Kind::Unanswered);
     }
 }
 
 void OfferRead::partArrived(PipeReader::Outcome outcome) {
+    if (!part_) {
+        return;
+    }
     QByteArray bytes = part_->takeData();
     part_.reset();
     if (outcome != PipeReader::Outcome::Complete) {

@@ -69,7 +69,9 @@ X11Clipboard::X11Clipboard(bool primary) : primary_(primary) {
 }
 
 // The reader's thread ends before the object its callbacks post to.
-X11Clipboard::~X11Clipboard() = default;
+X11Clipboard::~X11Clipboard() {
+    reader_.reset();  // the reader's thread ends before the members its callbacks touch
+}
 
 void X11Clipboard::start() {
     reader_->start();
