@@ -1,6 +1,7 @@
 #include "app/SettingsFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <sstream>
@@ -193,8 +194,15 @@ SettingsFile::LoadResult SettingsFile::LoadSettings(SettingsList& settings) cons
 }
 
 bool SettingsFile::AppendSection(const std::string& name, const SettingsList& list) const {
-    const int fd = ::open(path().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // Never through a link planted meanwhile, and never waiting on a FIFO.
+    const int fd = ::open(
+        path().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
         return false;
     }
     const bool written = writeAll(fd, sectionText(name, list));

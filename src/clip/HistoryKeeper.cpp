@@ -26,7 +26,11 @@ bool HistoryKeeper::restore() {
             break;
         case HistoryFile::Found::Damaged:
             // Kept for a look, never written over; the part read goes back into the file.
-            file_.setAside();
+            if (!file_.setAside()) {
+                mode_ = Mode::LeftAlone;  // no name left to set it aside: not written over
+                report_(QString::fromLatin1(kCannotKeepText));
+                return false;
+            }
             report_(QString::fromLatin1(kDamagedText));
             pending_ = true;
             break;
@@ -133,6 +137,14 @@ void HistoryKeeper::writeFinished(bool ok) {
 }
 
 bool HistoryKeeper::finish(std::chrono::milliseconds bound) {
+    if (mode_ == Mode::Off && running_) {
+        // A write cancelled by unchecking may still rename its file into place: let it end,
+        // then take the names away again, so no history outlives the choice.
+        (void)running_->wait(bound);
+        running_.reset();
+        removeFiles();
+        return true;
+    }
     if (mode_ != Mode::Keeping) {
         return true;
     }
