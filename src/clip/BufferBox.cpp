@@ -29,7 +29,7 @@ BufferBox::BufferBox(int row, QWidget* parent) : QPlainTextEdit(parent), row_(ro
     // A click on the box's own scroll bars focuses the box, as a click in its text does.
     horizontalScrollBar()->installEventFilter(this);
     verticalScrollBar()->installEventFilter(this);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { edited_ = true; });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { edited_ = edited_ || !filling_; });
     showSelection(false);
 }
 

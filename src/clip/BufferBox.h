@@ -36,7 +36,10 @@ public:
     /// large text again costs time).
     void showBuffer(int n, quint64 revision, QByteArrayView utf8) {
         if (shownBuffer_ != n || shownRevision_ != revision) {
+            // The buffer's own text is no edit, so its length is not counted again from the box.
+            filling_ = true;
             showText(utf8);
+            filling_ = false;
             shownBuffer_ = n;
             shownRevision_ = revision;
         }
@@ -80,6 +83,7 @@ private:
     int row_;
     bool whole_ = true;
     bool edited_ = false;
+    bool filling_ = false;  ///< showBuffer() is setting the buffer's own text
     bool selectionShown_ = false;
     int shownBuffer_ = -1;
     quint64 shownRevision_ = 0;

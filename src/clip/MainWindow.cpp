@@ -629,7 +629,7 @@ void MainWindow::pollTick() {
     if (watcher_.poll(history_)) {
         CaptureClip();
     }
-    if (selection_ != nullptr && menusel->isChecked()) {
+    if (selection_ != nullptr && menusel->isChecked() && selectionSettle_.pending()) {
         const auto due = selectionSettle_.due(std::chrono::steady_clock::now(),
                                               buttonHeld_ && buttonHeld_(), history_.bytes(0));
         if (due) {

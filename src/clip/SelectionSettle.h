@@ -24,6 +24,9 @@ public:
     /// offered once; a tick with a button held starts its wait again.
     std::optional<QByteArray> due(TimePoint now, bool buttonHeld, const QByteArray& buffer0);
 
+    /// Whether a text waits to settle (only then is the pointer worth asking about).
+    bool pending() const { return pending_.has_value(); }
+
 private:
     std::optional<QByteArray> pending_;
     TimePoint stableSince_{};

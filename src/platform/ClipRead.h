@@ -24,6 +24,17 @@ struct ClipRead {
     bool knowsText() const { return kind == Kind::Text || kind == Kind::NoText; }
 };
 
+/// The newest text a backend knows after `read` (what Paste inserts): a text, or nothing after
+/// an empty clipboard, a secret or an owner that quit; a read without an answer leaves the last
+/// one standing.
+inline void keepKnownText(QByteArray& known, const ClipRead& read) {
+    if (read.knowsText()) {
+        known = read.utf8;
+    } else if (read.kind != ClipRead::Kind::Unanswered) {
+        known.clear();
+    }
+}
+
 }  // namespace platform
 
 Q_DECLARE_METATYPE(platform::ClipRead)

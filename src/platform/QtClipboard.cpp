@@ -55,7 +55,7 @@ void QtClipboard::readFor(quint64 change) {
     }
     const ClipReadScheduler::Finish finish = scheduler_.finish(change);
     if (finish.deliver) {
-        known_ = read.kind == ClipRead::Kind::Text ? read.utf8 : QByteArray();
+        keepKnownText(known_, read);
         emit readFinished(read);
     }
     follow(finish.next);

@@ -107,11 +107,7 @@ private:
     }
     void deliver(platform::ClipRead read) {
         read.change = changes_;
-        if (read.knowsText()) {
-            known_ = read.utf8;
-        } else if (read.kind != Kind::Unanswered) {
-            known_.clear();
-        }
+        platform::keepKnownText(known_, read);
         emit readFinished(read);
     }
     QString text_;

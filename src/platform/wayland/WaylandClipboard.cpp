@@ -24,15 +24,6 @@ wl_proxy* proxyOf(OfferId offer) {
     return reinterpret_cast<wl_proxy*>(offer);
 }
 
-/// The newest text known after `read`: a read without an answer leaves the last one standing.
-void keepKnownText(QByteArray& known, const ClipRead& read) {
-    if (read.knowsText()) {
-        known = read.utf8;
-    } else if (read.kind != ClipRead::Kind::Unanswered) {
-        known.clear();
-    }
-}
-
 /// The primary selection, fed by the clipboard's device.
 class WaylandSelection final : public Clipboard {
 public:

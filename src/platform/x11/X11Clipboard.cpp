@@ -68,7 +68,6 @@ X11Clipboard::X11Clipboard(bool primary) : primary_(primary) {
     qRegisterMetaType<platform::ClipRead>();
 }
 
-// The reader's thread ends before the object its callbacks post to.
 X11Clipboard::~X11Clipboard() {
     reader_.reset();  // the reader's thread ends before the members its callbacks touch
 }
@@ -97,11 +96,7 @@ void X11Clipboard::deliver(const ClipRead& given) {
         read.kind = ClipRead::Kind::NoText;
         read.utf8.clear();
     }
-    if (read.knowsText()) {
-        known_ = read.utf8;
-    } else if (read.kind != ClipRead::Kind::Unanswered) {
-        known_.clear();
-    }
+    keepKnownText(known_, read);
     emit readFinished(read);
 }
 
