@@ -1,0 +1,72 @@
+// A form table row makes its control in its container, named, captioned, with its font,
+// colours and place; arrays are named by element; a form's own control takes a row's look.
+#include <gmock/gmock.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/FormRow.h"
+#include "platform/Look.h"
+#include "platform/ReSize.h"
+#include "support/FakePlatform.h"
+#include "support/QtPrint.h"
+
+namespace {
+
+using platform::ColourSpec;
+using platform::ControlKind;
+using platform::FontSpec;
+using platform::FormRow;
+
+constexpr FormRow kGroup{ControlKind::Group, "Frame1", "Math", {1440, 0, 2880, 1440}};
+constexpr FormRow kKey{ControlKind::Button,
+                       "Command7",
+                       "sqr",
+                       {480, 360, 495, 255},
+                       FontSpec::serif(8.25, true),
+                       ColourSpec::of(0xC0C0C0, 0x0000FF),
+                       "Frame1",
+                       "Square root"};
+constexpr FormRow kDigit{ControlKind::Button, "number", "", {0, 0, 495, 495}};
+
+TEST(FormBuilder, MakesEachRowInItsContainerWithItsLookAndPlace) {
+    fake::ScreenMetrics screen;  // 96 DPI: 15 twips a pixel
+    QWidget form;
+    platform::FormBuilder builder(&form, platform::fixedPlacement(screen));
+    auto* group = builder.make<QGroupBox>(kGroup);
+    auto* key = builder.make<QPushButton>(kKey);
+
+    EXPECT_EQ(group->parentWidget(), &form);
+    EXPECT_EQ(group->title(), "Math");
+    EXPECT_EQ(key->parentWidget(), group);
+    EXPECT_EQ(key->objectName(), "Command7");
+    EXPECT_EQ(key->text(), "sqr");
+    EXPECT_EQ(key->accessibleName(), "Square root");
+    EXPECT_EQ(key->geometry(), QRect(32, 24, 33, 17));
+    EXPECT_TRUE(key->font().bold());
+    EXPECT_DOUBLE_EQ(key->font().pointSizeF(), 8.25);
+    EXPECT_EQ(key->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    // A row without a font or colours keeps what the container gives.
+    EXPECT_EQ(group->font(), form.font());
+}
+
+TEST(FormBuilder, NamesArrayElementsAndAdoptsTheFormsOwnControls) {
+    fake::ScreenMetrics screen;
+    QWidget form;
+    platform::ReSize resize(&form, {3000, 3000}, screen);
+    platform::FormBuilder builder(&form, platform::scaledPlacement(resize));
+    for (int digit = 0; digit < 3; ++digit) {
+        builder.make(kDigit, digit);
+    }
+    EXPECT_NE(form.findChild<QPushButton*>("number2"), nullptr);
+
+    constexpr FormRow picture{ControlKind::Custom, "Picture1", "", {150, 300, 300, 150}};
+    auto* label = builder.adopt(new QLabel(builder.container(picture)), picture);
+    EXPECT_EQ(label->objectName(), "Picture1");
+    form.resize(resize.designPixels() * 2);
+    resize.relayout();
+    EXPECT_EQ(label->geometry(), QRect(20, 40, 40, 20));
+}
+
+}  // namespace
