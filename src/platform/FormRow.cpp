@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -139,6 +141,33 @@ void FormBuilder::apply(QWidget* control, const FormRow& row, int index) {
 void FormBuilder::kindMismatch(const FormRow& row) {
     std::fprintf(stderr, "form row %s: the control is not of the kind its table says\n", row.name);
     std::abort();
+}
+
+void addMenus(QMenuBar* bar, std::span<const MenuRow> rows) {
+    QMenu* menu = nullptr;
+    for (const MenuRow& row : rows) {
+        const QString caption = QString::fromUtf8(row.caption);
+        if (row.kind == MenuRow::Kind::Menu) {
+            menu = bar->addMenu(caption);
+            menu->setObjectName(QString::fromLatin1(row.name));
+            continue;
+        }
+        if (menu == nullptr) {
+            std::fprintf(stderr, "menu row %s comes before any menu\n", row.name);
+            std::abort();
+        }
+        if (row.kind == MenuRow::Kind::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(QString::fromLatin1(row.name));
+        item->setCheckable(row.kind == MenuRow::Kind::Check);
+        if (row.shortcut.key() != Qt::Key_unknown) {
+            item->setShortcut(QKeySequence(row.shortcut));
+            item->setShortcutContext(Qt::WindowShortcut);
+        }
+    }
 }
 
 FormBuilder::Placement fixedPlacement(const ScreenMetrics& screen) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QHash>
+#include <QKeyCombination>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 class QFont;
+class QMenuBar;
 
 namespace platform {
 
@@ -121,6 +124,18 @@ private:
     Placement placement_;
     QHash<QString, QWidget*> made_;
 };
+
+/// One line of a form's menu table. A Menu row opens a menu on the menu bar; the rows after it
+/// are its items, up to the next Menu row. Every menu and item gets its name as object name.
+struct MenuRow {
+    enum class Kind { Menu, Item, Check, Separator } kind;
+    const char* name;
+    const char* caption;
+    QKeyCombination shortcut = {};  // works while the window is active
+};
+
+/// Adds the rows' menus to the bar, in order.
+void addMenus(QMenuBar* bar, std::span<const MenuRow> rows);
 
 /// Places controls at fixed pixels, for a form that keeps its size.
 FormBuilder::Placement fixedPlacement(const ScreenMetrics& screen);

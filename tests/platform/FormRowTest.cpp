@@ -4,6 +4,9 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "platform/FormRow.h"
@@ -67,6 +70,32 @@ TEST(FormBuilder, NamesArrayElementsAndAdoptsTheFormsOwnControls) {
     form.resize(resize.designPixels() * 2);
     resize.relayout();
     EXPECT_EQ(label->geometry(), QRect(20, 40, 40, 20));
+}
+
+TEST(AddMenus, MakesNamedMenusAndItemsInTableOrder) {
+    using Kind = platform::MenuRow::Kind;
+    const platform::MenuRow rows[] = {
+        {Kind::Menu, "menuedit", "&Edit"},
+        {Kind::Item, "menufind", "&Find...", Qt::CTRL | Qt::Key_F},
+        {Kind::Separator, "", ""},
+        {Kind::Check, "menustay", "S&tay on top"},
+        {Kind::Menu, "menuhelp", "&Help"},
+        {Kind::Item, "menuindex", "&Index"},
+    };
+    QMainWindow window;
+    platform::addMenus(window.menuBar(), rows);
+
+    auto* edit = window.findChild<QMenu*>("menuedit");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(edit->actions().size(), 3);
+    EXPECT_TRUE(edit->actions()[1]->isSeparator());
+    auto* find = window.findChild<QAction*>("menufind");
+    EXPECT_EQ(find->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    EXPECT_EQ(find->shortcutContext(), Qt::WindowShortcut);
+    EXPECT_FALSE(find->isCheckable());
+    EXPECT_TRUE(window.findChild<QAction*>("menustay")->isCheckable());
+    EXPECT_TRUE(window.findChild<QAction*>("menuindex")->shortcut().isEmpty());
+    EXPECT_EQ(window.findChild<QMenu*>("menuhelp")->title(), "&Help");
 }
 
 }  // namespace
