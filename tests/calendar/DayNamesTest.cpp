@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "calendar/DayNumber.h"
 #include "calendar/DayNames.h"
+#include "calendar/DayNumber.h"
 
 namespace calendar {
 namespace {

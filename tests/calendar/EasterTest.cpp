@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "calendar/DayNumber.h"
 #include "calendar/DayNames.h"
+#include "calendar/DayNumber.h"
 
 namespace calendar {
 namespace {
