@@ -2,13 +2,8 @@
 #include "calc/Texts.h"
 
 #include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -18,7 +13,7 @@
 #include "app/DragCarrier.h"
 #include "app/SharedValues.h"
 #include "app/WindowHelpers.h"
-#include "platform/Look.h"
+#include "calc/CalculatorForm.h"
 #include "platform/Platform.h"
 #include "platform/ReSize.h"
 
@@ -26,28 +21,9 @@ namespace calc {
 
 namespace {
 
-// Design size of the client area, in twips.
-constexpr int kClientWidth = 5655;
-constexpr int kClientHeight = 3360;
-
-constexpr std::uint32_t kWindowGrey = 0xE0E0E0;
-
-// Heights of the value list without and with the tape beside it.
-constexpr int kListTop = 300;
-constexpr int kListLeft = 3600;
-constexpr int kListWidth = 1935;
-constexpr int kListHeightAtOpen = 1785;
-constexpr int kListHeightTracing = 810;
-constexpr int kListHeightAlone = 2000;
-
 // Longer display texts (a large paste) are shown cut, so the label stays quick to lay out;
 // the engine, Copy and drags keep the whole text.
 constexpr int kShownDisplayChars = 1000;
-
-// Index = the operator array's index.
-constexpr std::array<const char*, 5> kOperatorCaptions = {"/", "+", "X", "-", "="};
-constexpr std::array<const char*, 5> kOperatorNames = {"Divide", "Plus", "Multiply", "Minus",
-                                                       "Equals"};
 
 QListWidgetItem* selectedLine(const QListWidget* list) {
     const QList<QListWidgetItem*> selected = list->selectedItems();
@@ -60,19 +36,6 @@ void selectFirstLineIfNoneSelected(QListWidget* list) {
     }
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QString& accessible = {}) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    // Only Tab brings the focus to a key: a key clicked with the mouse must not catch the
-    // Return that follows.
-    button->setFocusPolicy(Qt::TabFocus);
-    if (!accessible.isEmpty()) {
-        button->setAccessibleName(accessible);
-    }
-    return button;
-}
-
 std::string toEngine(const QString& text) {
     return text.toStdString();
 }
@@ -80,227 +43,80 @@ std::string toEngine(const QString& text) {
 }  // namespace
 
 Calculator::Calculator(platform::Platform& platform, app::Accessories& accessories, QWidget* parent)
-    : QMainWindow(parent), platform_(platform), accessories_(accessories), engine_(*this) {
-    setObjectName(QStringLiteral("Calculator"));
+    : QMainWindow(parent),
+      platform_(platform),
+      accessories_(accessories),
+      engine_(*this),
+      ui_(std::make_unique<CalculatorForm>()) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(app::titleText + QStringLiteral(" Drag n drop Calculator"));
-    setWindowIcon(QIcon(QStringLiteral(":/calc/calculator.xpm")));
-    build();
+    ui_->setupUi(this, platform_.screen);
+    // No key has the focus at open: the client area holds it (the keys take none from the
+    // mouse), so Return is "=".
+    ui_->client->setFocus(Qt::OtherFocusReason);
+    connectControls();
+    takeDrags();
     buildTyping();
     showDisplay();
     app::CenterForm(this, platform_.screen);
-    platform_.windowOrder.setTopmost(this, menustay->isChecked());
+    platform_.windowOrder.setTopmost(this, ui_->menustay->isChecked());
 }
 
 Calculator::~Calculator() = default;
 
-void Calculator::build() {
-    setFont(platform::systemFont(9.75));
-    platform::setColors(this, platform::fromBgr(kWindowGrey), platform::fromBgr(platform::kBlack));
-
-    auto* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    options->setObjectName(QStringLiteral("menuopt"));
-    menuindex = options->addAction(QStringLiteral("&Help"));
-    menuindex->setObjectName(QStringLiteral("menuindex"));
-    menustay = options->addAction(QStringLiteral("&Stay on top"));
-    menustay->setObjectName(QStringLiteral("menustay"));
-    menustay->setCheckable(true);
-    connect(menuindex, &QAction::triggered, this, [this] { accessories_.showHelp(this); });
-    connect(menustay, &QAction::toggled, this,
+void Calculator::connectControls() {
+    connect(ui_->menuindex, &QAction::triggered, this, [this] { accessories_.showHelp(this); });
+    connect(ui_->menustay, &QAction::toggled, this,
             [this](bool on) { platform_.windowOrder.setTopmost(this, on); });
+    for (int k = 0; k < int(ui_->number.size()); ++k) {
+        connect(ui_->number[k], &QPushButton::clicked, this, [this, k] { onNumberClicked(k); });
+    }
+    for (int k = 0; k < int(ui_->Operator.size()); ++k) {
+        connect(ui_->Operator[k], &QPushButton::clicked, this, [this, k] { onOperatorClicked(k); });
+    }
+    for (QPushButton* key : {ui_->Command10, ui_->Command7, ui_->Command8, ui_->Command9}) {
+        connect(key, &QPushButton::clicked, this, [this, key] { onMathKeyClicked(key); });
+    }
+    const std::pair<QPushButton*, void (Calculator::*)()> keys[] = {
+        {ui_->Decimal, &Calculator::onDecimalClicked},
+        {ui_->Cancel, &Calculator::onCancelClicked},
+        {ui_->CancelEntry, &Calculator::onCancelEntryClicked},
+        {ui_->past, &Calculator::onPastClicked},
+        {ui_->cop, &Calculator::onCopClicked},
+        {ui_->Command5, &Calculator::onCommand5Clicked},
+        {ui_->Command1, &Calculator::onCommand1Clicked},
+        {ui_->Command2, &Calculator::onCommand2Clicked},
+        {ui_->Command3, &Calculator::onCommand3Clicked}};
+    for (const auto& [key, handler] : keys) {
+        connect(key, &QPushButton::clicked, this, handler);
+    }
+    connect(ui_->byby, &QPushButton::clicked, this, &QWidget::close);
+}
 
-    // The client area holds the focus while no key has it, and takes it back from a clicked
-    // key (the keys themselves take no focus from the mouse).
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("client"));
-    client_->setFocusPolicy(Qt::ClickFocus);
-    setCentralWidget(client_);
-    client_->setFocus(Qt::OtherFocusReason);
-    ReSize1 = new platform::ReSize(client_, {kClientWidth, kClientHeight}, platform_.screen);
-    ReSize1->setObjectName(QStringLiteral("ReSize1"));
-    const QSize design = ReSize1->designPixels();
-    client_->resize(design);
-    resize(design.width(), design.height() + menuBar()->sizeHint().height());
-
-    const QRgb black = platform::fromBgr(platform::kBlack);
-    const QFont keyFont = platform::sansFont(13.5, true);
-    const QFont smallKeyFont = platform::sansFont(12, true);
-    const QFont tapeFont = platform::serifFont(8.25, true);
-
-    Readout = new QLabel(client_);
-    Readout->setObjectName(QStringLiteral("Readout"));
-    Readout->setAccessibleName(QStringLiteral("Display"));
-    Readout->setTextFormat(Qt::PlainText);
-    Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Readout->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Readout->setLineWidth(1);
-    Readout->setFont(smallKeyFont);
-    platform::setColors(Readout, platform::fromBgr(platform::kWhite), black);
-    Readout->installEventFilter(this);  // a right press drags the display
+void Calculator::takeDrags() {
+    // A right press drags the display or a value list entry.
+    ui_->Readout->installEventFilter(this);
+    ui_->List1->viewport()->installEventFilter(this);
     new app::CarrierDropFilter(
-        Readout, [this](const app::DragCarrier& carrier) { putOnReadout(carrier); },
+        ui_->Readout, [this](const app::DragCarrier& carrier) { putOnReadout(carrier); },
         [this](const app::DragCarrier& carrier) { return takesOnReadout(carrier); });
-    ReSize1->place(Readout, {300, 120, 2655, 375});
-
-    // Digit keys: 7 8 9 / 4 5 6 / 1 2 3 in three columns, 0 below.
-    for (int digit = 0; digit <= 9; ++digit) {
-        auto* key = makeButton(client_, "number", QString::number(digit));
-        key->setObjectName(QStringLiteral("number%1").arg(digit));
-        key->setFont(keyFont);
-        connect(key, &QPushButton::clicked, this, [this, digit] { numberClicked(digit); });
-        number[digit] = key;
-        if (digit == 0) {
-            ReSize1->place(key, {240, 2280, 855, 375});
-        } else {
-            const int column = (digit - 1) % 3;
-            const int row = 2 - (digit - 1) / 3;
-            ReSize1->place(key, {240 + 480 * column, 720 + 480 * row, 495, 495});
-        }
-    }
-
-    Decimal = makeButton(client_, "Decimal", QStringLiteral("."), QStringLiteral("Decimal point"));
-    Decimal->setFont(keyFont);
-    connect(Decimal, &QPushButton::clicked, this, [this] {
-        engine_.DecimalKey();
-        showDisplay();
-    });
-    ReSize1->place(Decimal, {1320, 2280, 375, 360});
-
-    Cancel = makeButton(client_, "Cancel", QStringLiteral("C"), QStringLiteral("Clear all"));
-    Cancel->setFont(smallKeyFont);
-    connect(Cancel, &QPushButton::clicked, this, [this] {
-        engine_.ClearKey();
-        showDisplay();
-        selectLastTapeLine();
-    });
-    ReSize1->place(Cancel, {2040, 720, 495, 495});
-
-    CancelEntry =
-        makeButton(client_, "CancelEntry", QStringLiteral("CE"), QStringLiteral("Clear entry"));
-    CancelEntry->setFont(smallKeyFont);
-    connect(CancelEntry, &QPushButton::clicked, this, [this] {
-        engine_.ClearEntryKey();
-        showDisplay();
-    });
-    ReSize1->place(CancelEntry, {2520, 720, 495, 495});
-
-    const std::array<QRect, 5> operatorRects = {QRect{2520, 1200, 495, 495},
-                                                {2040, 1680, 495, 495},
-                                                {2040, 1200, 495, 495},
-                                                {2520, 1680, 495, 495},
-                                                {1920, 2280, 615, 375}};
-    for (int i = 0; i < 5; ++i) {
-        auto* key = makeButton(client_, "Operator", QString::fromLatin1(kOperatorCaptions[i]),
-                               QString::fromLatin1(kOperatorNames[i]));
-        key->setObjectName(QStringLiteral("Operator%1").arg(i));
-        // "X" and "/" keep the window's font, the others are larger.
-        key->setFont(i == 0 || i == 2 ? platform::systemFont(9.75) : keyFont);
-        connect(key, &QPushButton::clicked, this, [this, i] { operatorClicked(i); });
-        Operator[i] = key;
-        ReSize1->place(key, operatorRects[i]);
-    }
-
-    past = makeButton(client_, "past", QStringLiteral("&Paste"));
-    connect(past, &QPushButton::clicked, this, &Calculator::pasteClicked);
-    ReSize1->place(past, {120, 2820, 795, 375});
-    cop = makeButton(client_, "cop", QStringLiteral("&Copy"));
-    connect(cop, &QPushButton::clicked, this, &Calculator::copyClicked);
-    ReSize1->place(cop, {900, 2820, 795, 375});
-    byby = makeButton(client_, "byby", QStringLiteral("&Exit"));
-    connect(byby, &QPushButton::clicked, this, &QWidget::close);
-    ReSize1->place(byby, {2280, 2820, 735, 375});
-
-    Command5 = makeButton(client_, "Command5", QStringLiteral("&Delete"));
-    Command5->setFont(tapeFont);
-    connect(Command5, &QPushButton::clicked, this, &Calculator::deleteClicked);
-    ReSize1->place(Command5, {3660, 0, 675, 315});
-    Command1 = makeButton(client_, "Command1", QStringLiteral("&Trace"));
-    Command1->setFont(tapeFont);
-    connect(Command1, &QPushButton::clicked, this, &Calculator::traceClicked);
-    ReSize1->place(Command1, {4860, 0, 555, 315});
-
-    List1 = new QListWidget(client_);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(QStringLiteral("Value list"));
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    platform::setColors(List1, platform::fromBgr(kWindowGrey), black);
-    List1->viewport()->installEventFilter(this);  // a right press drags an entry
     new app::CarrierDropFilter(
-        List1->viewport(), [this](const app::DragCarrier& carrier) { putOnList(carrier); },
+        ui_->List1->viewport(), [this](const app::DragCarrier& carrier) { putOnList(carrier); },
         [this](const app::DragCarrier& carrier) { return takesOnList(carrier); });
-    ReSize1->place(List1, {kListLeft, kListTop, kListWidth, kListHeightAtOpen});
-
-    List2 = new QListWidget(client_);
-    List2->setObjectName(QStringLiteral("List2"));
-    List2->setAccessibleName(QStringLiteral("Tape"));
-    List2->setSelectionMode(QAbstractItemView::SingleSelection);
-    platform::setBoxColors(List2);
-    List2->hide();
-    ReSize1->place(List2, {3600, 1200, 1935, 1005});
-
-    Command2 = makeButton(client_, "Command2", QStringLiteral("&Note"));
-    Command2->setFont(tapeFont);
-    Command2->hide();
-    connect(Command2, &QPushButton::clicked, this, &Calculator::noteClicked);
-    ReSize1->place(Command2, {3660, 2280, 495, 315});
-    Command3 = makeButton(client_, "Command3", QStringLiteral("&Save"));
-    Command3->setFont(tapeFont);
-    Command3->hide();
-    connect(Command3, &QPushButton::clicked, this, &Calculator::saveClicked);
-    ReSize1->place(Command3, {4920, 2280, 615, 315});
-
-    Frame1 = new QGroupBox(QStringLiteral("Math"), client_);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    platform::setColors(Frame1, platform::fromBgr(platform::kLightGrey), black);
-    ReSize1->place(Frame1, {3600, 2640, 1935, 615});
-    const struct {
-        QPushButton** member;
-        const char* name;
-        const char* function;
-        const char* accessible;
-        int left;
-    } functions[] = {{&Command10, "Command10", "sq", "Square", 0},
-                     {&Command7, "Command7", "sqr", "Square root", 480},
-                     {&Command8, "Command8", "abs", "Absolute value", 960},
-                     {&Command9, "Command9", "int", "Whole part", 1440}};
-    for (const auto& f : functions) {
-        auto* key = makeButton(Frame1, f.name, QString::fromLatin1(f.function),
-                               QString::fromLatin1(f.accessible));
-        const std::string function = f.function;
-        connect(key, &QPushButton::clicked, this, [this, function] {
-            engine_.FunctionKey(function);
-            showDisplay();
-        });
-        *f.member = key;
-        // Inside the frame: positions relative to it, scaled with the window.
-        ReSize1->place(key, {f.left, 360, 495, 255});
-    }
-
-    // Outside the visible client area: holds the drag icon; and the invisible carrier.
-    Picture1 = new QLabel(client_);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/calc/drag.xpm")));
-    Picture1->hide();
-    ReSize1->place(Picture1, {6840, 180, 555, 555});
-    Label1 = new QLabel(QStringLiteral("Label1"), client_);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->hide();
-    ReSize1->place(Label1, {1080, 4920, 1515, 315});
 }
 
 void Calculator::buildTyping() {
+    const CalculatorForm& ui = *ui_;
     const std::pair<QKeySequence, QPushButton*> typedKeys[] = {
-        {Qt::Key_0, number[0]},       {Qt::Key_1, number[1]},
-        {Qt::Key_2, number[2]},       {Qt::Key_3, number[3]},
-        {Qt::Key_4, number[4]},       {Qt::Key_5, number[5]},
-        {Qt::Key_6, number[6]},       {Qt::Key_7, number[7]},
-        {Qt::Key_8, number[8]},       {Qt::Key_9, number[9]},
-        {Qt::Key_Period, Decimal},    {Qt::Key_Slash, Operator[0]},
-        {Qt::Key_Plus, Operator[1]},  {Qt::Key_Asterisk, Operator[2]},
-        {Qt::Key_Minus, Operator[3]}, {Qt::Key_Equal, Operator[4]},
-        {Qt::Key_Escape, Cancel},     {Qt::Key_Delete, CancelEntry},
-        {QKeySequence::Copy, cop},    {QKeySequence::Paste, past}};
+        {Qt::Key_0, ui.number[0]},       {Qt::Key_1, ui.number[1]},
+        {Qt::Key_2, ui.number[2]},       {Qt::Key_3, ui.number[3]},
+        {Qt::Key_4, ui.number[4]},       {Qt::Key_5, ui.number[5]},
+        {Qt::Key_6, ui.number[6]},       {Qt::Key_7, ui.number[7]},
+        {Qt::Key_8, ui.number[8]},       {Qt::Key_9, ui.number[9]},
+        {Qt::Key_Period, ui.Decimal},    {Qt::Key_Slash, ui.Operator[0]},
+        {Qt::Key_Plus, ui.Operator[1]},  {Qt::Key_Asterisk, ui.Operator[2]},
+        {Qt::Key_Minus, ui.Operator[3]}, {Qt::Key_Equal, ui.Operator[4]},
+        {Qt::Key_Escape, ui.Cancel},     {Qt::Key_Delete, ui.CancelEntry},
+        {QKeySequence::Copy, ui.cop},    {QKeySequence::Paste, ui.past}};
     // Window shortcuts come before the focused control, so a list with the focus does not
     // take digits for a search; keys on the keypad find the same shortcuts.
     for (const auto& [keys, key] : typedKeys) {
@@ -319,7 +135,7 @@ QPushButton* Calculator::focusedKey() const {
 
 void Calculator::typed(QPushButton* key) {
     if (focusedKey() != nullptr) {
-        client_->setFocus(Qt::OtherFocusReason);
+        ui_->client->setFocus(Qt::OtherFocusReason);
     }
     key->click();
 }
@@ -328,25 +144,25 @@ void Calculator::returnPressed() {
     if (QPushButton* key = focusedKey()) {
         key->click();
     } else {
-        typed(Operator[4]);
+        typed(ui_->Operator[4]);
     }
 }
 
 void Calculator::showDisplay() {
     const QString text = QString::fromStdString(engine_.display());
-    Readout->setText(
+    ui_->Readout->setText(
         text.size() > kShownDisplayChars ? text.left(kShownDisplayChars) + QChar(0x2026) : text);
 }
 
 void Calculator::selectLastTapeLine() {
-    if (List2->count() > 0) {
-        List2->setCurrentRow(List2->count() - 1);
-        List2->scrollToBottom();
+    if (ui_->List2->count() > 0) {
+        ui_->List2->setCurrentRow(ui_->List2->count() - 1);
+        ui_->List2->scrollToBottom();
     }
 }
 
 void Calculator::tapeLine(const std::string& line) {
-    List2->addItem(QString::fromStdString(line));
+    ui_->List2->addItem(QString::fromStdString(line));
 }
 
 void Calculator::beepRequest() {
@@ -358,42 +174,63 @@ void Calculator::messageRequest(const std::string& text) {
                               platform::Dialogs::Icon::Exclamation);
 }
 
-void Calculator::numberClicked(int index) {
-    engine_.DigitKey(toEngine(number[index]->text()));
+void Calculator::onNumberClicked(int index) {
+    engine_.DigitKey(toEngine(ui_->number[index]->text()));
     showDisplay();
 }
 
-void Calculator::operatorClicked(int index) {
-    engine_.OperatorKey(kOperatorCaptions[index]);
+void Calculator::onDecimalClicked() {
+    engine_.DecimalKey();
+    showDisplay();
+}
+
+void Calculator::onCancelClicked() {
+    engine_.ClearKey();
     showDisplay();
     selectLastTapeLine();
 }
 
-void Calculator::traceClicked() {
+void Calculator::onCancelEntryClicked() {
+    engine_.ClearEntryKey();
+    showDisplay();
+}
+
+void Calculator::onOperatorClicked(int index) {
+    engine_.OperatorKey(toEngine(ui_->Operator[index]->text()));
+    showDisplay();
+    selectLastTapeLine();
+}
+
+void Calculator::onMathKeyClicked(const QPushButton* key) {
+    engine_.FunctionKey(toEngine(key->text()));
+    showDisplay();
+}
+
+void Calculator::onCommand1Clicked() {
     traceOn_ = !traceOn_;
     if (traceOn_) {
-        List2->clear();
-        List2->show();
-        ReSize1->place(List1, {kListLeft, kListTop, kListWidth, kListHeightTracing});
-        Command2->show();
-        Command3->show();
+        ui_->List2->clear();
+        ui_->List2->show();
+        ui_->ReSize1->place(ui_->List1, kValueListTracing);
+        ui_->Command2->show();
+        ui_->Command3->show();
     } else {
-        Command2->hide();
-        Command3->hide();
-        List2->hide();  // its lines stay until tracing starts again
-        ReSize1->place(List1, {kListLeft, kListTop, kListWidth, kListHeightAlone});
+        ui_->Command2->hide();
+        ui_->Command3->hide();
+        ui_->List2->hide();  // its lines stay until tracing starts again
+        ui_->ReSize1->place(ui_->List1, kValueListAlone);
     }
 }
 
-void Calculator::noteClicked() {
+void Calculator::onCommand2Clicked() {
     // Cancel gives empty text, which still makes a (blank) line.
     const QString note =
         platform_.dialogs.input(this, QString::fromUtf8(kNotePrompt), app::titleText, QString());
-    List2->addItem(note);
+    ui_->List2->addItem(note);
 }
 
-void Calculator::saveClicked() {
-    if (List2->count() == 0) {
+void Calculator::onCommand3Clicked() {
+    if (ui_->List2->count() == 0) {
         return;
     }
     const QString answer = platform_.dialogs.input(this, QString::fromUtf8(kTapeDevicePrompt),
@@ -406,52 +243,52 @@ void Calculator::saveClicked() {
         return;
     }
     QStringList lines;
-    lines.reserve(List2->count());
-    for (int row = 0; row < List2->count(); ++row) {
-        lines.push_back(List2->item(row)->text());
+    lines.reserve(ui_->List2->count());
+    for (int row = 0; row < ui_->List2->count(); ++row) {
+        lines.push_back(ui_->List2->item(row)->text());
     }
     // "LPT1" is the default print queue, anything else a file; the outcome is not awaited and
     // failures are silent; lines written before one stay written.
     platform_.printer.writeLines(answer, lines, {});
-    List2->setCurrentRow(List2->count() - 1);
+    ui_->List2->setCurrentRow(ui_->List2->count() - 1);
 }
 
-void Calculator::deleteClicked() {
-    if (QListWidgetItem* line = selectedLine(List1)) {
-        delete List1->takeItem(List1->row(line));
-        List1->clearSelection();
+void Calculator::onCommand5Clicked() {
+    if (QListWidgetItem* line = selectedLine(ui_->List1)) {
+        delete ui_->List1->takeItem(ui_->List1->row(line));
+        ui_->List1->clearSelection();
     }
-    selectFirstLineIfNoneSelected(List1);
+    selectFirstLineIfNoneSelected(ui_->List1);
 }
 
-void Calculator::copyClicked() {
+void Calculator::onCopClicked() {
     const QString text = QString::fromStdString(engine_.display());
     if (!text.isEmpty()) {
         platform_.clipboard.setText(text);
     }
 }
 
-void Calculator::pasteClicked() {
+void Calculator::onPastClicked() {
     engine_.SetDisplay(toEngine(platform_.clipboard.text()), false);
     showDisplay();
 }
 
 QMimeData* Calculator::prepareDrag(DragOrigin origin) {
     if (origin == FromList) {
-        const QListWidgetItem* line = selectedLine(List1);
-        Label1->setText(line != nullptr ? line->text() : QString());
+        const QListWidgetItem* line = selectedLine(ui_->List1);
+        ui_->Label1->setText(line != nullptr ? line->text() : QString());
     } else {
-        Label1->setText(QString::fromStdString(engine_.display()));
+        ui_->Label1->setText(QString::fromStdString(engine_.display()));
     }
     dragOrigin_ = origin;
-    return app::DragCarrier::fromCalculator(Label1->text()).toMime();
+    return app::DragCarrier::fromCalculator(ui_->Label1->text()).toMime();
 }
 
 void Calculator::startDrag(DragOrigin origin) {
     // Qt disposes of the drag object once the drag has ended.
     auto* drag = new QDrag(this);
     drag->setMimeData(prepareDrag(origin));
-    drag->setPixmap(Picture1->pixmap());
+    drag->setPixmap(ui_->Picture1->pixmap());
     drag->setHotSpot(QPoint(drag->pixmap().width() / 2, drag->pixmap().height() / 2));
     runDrag(*drag);
 }
@@ -475,19 +312,18 @@ void Calculator::putOnReadout(const app::DragCarrier& carrier) {
 }
 
 void Calculator::putOnList(const app::DragCarrier& carrier) {
-    List1->addItem(carrier.text);
-    selectFirstLineIfNoneSelected(List1);
+    ui_->List1->addItem(carrier.text);
+    selectFirstLineIfNoneSelected(ui_->List1);
 }
 
 bool Calculator::eventFilter(QObject* watched, QEvent* event) {
-    // Events can arrive while the controls are still being built.
-    const bool ours = watched == Readout || (List1 != nullptr && watched == List1->viewport());
+    const bool ours = watched == ui_->Readout || watched == ui_->List1->viewport();
     if (!ours) {
         return QMainWindow::eventFilter(watched, event);
     }
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        startDrag(watched == Readout ? FromDisplay : FromList);
+        startDrag(watched == ui_->Readout ? FromDisplay : FromList);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

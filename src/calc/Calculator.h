@@ -1,17 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
-#include <array>
+#include <memory>
 
 #include "app/DragCarrier.h"
 #include "calc/Engine.h"
 
-class QAction;
 class QDrag;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QMimeData;
 class QPushButton;
 
@@ -20,10 +15,11 @@ class Accessories;
 }
 namespace platform {
 struct Platform;
-class ReSize;
 }  // namespace platform
 
 namespace calc {
+
+class CalculatorForm;
 
 /// The desk calculator: an adding machine with a paper tape, typed notes and a value list
 /// that values are dragged to and from.
@@ -63,7 +59,8 @@ private:
     void messageRequest(const std::string& text) override;
     bool traceOn() const override { return traceOn_; }
 
-    void build();
+    void connectControls();
+    void takeDrags();
     void buildTyping();
     void showDisplay();
     void selectLastTapeLine();
@@ -80,47 +77,26 @@ private:
     void returnPressed();
     QPushButton* focusedKey() const;
 
-    void numberClicked(int index);
-    void operatorClicked(int index);
-    void traceClicked();
-    void noteClicked();
-    void saveClicked();
-    void deleteClicked();
-    void copyClicked();
-    void pasteClicked();
+    void onNumberClicked(int index);
+    void onDecimalClicked();
+    void onCancelClicked();
+    void onCancelEntryClicked();
+    void onOperatorClicked(int index);
+    /// The Math keys (Command10, Command7, Command8, Command9) run the function they name.
+    void onMathKeyClicked(const QPushButton* key);
+    void onCommand1Clicked();  // Trace
+    void onCommand2Clicked();  // Note
+    void onCommand3Clicked();  // Save
+    void onCommand5Clicked();  // Delete
+    void onCopClicked();
+    void onPastClicked();
 
     platform::Platform& platform_;
     app::Accessories& accessories_;
     Engine engine_;
     bool traceOn_ = false;
     int dragOrigin_ = NoDrag;
-
-    QWidget* client_ = nullptr;
-    platform::ReSize* ReSize1 = nullptr;
-    QLabel* Readout = nullptr;
-    std::array<QPushButton*, 10> number{};
-    QPushButton* Decimal = nullptr;
-    QPushButton* Cancel = nullptr;
-    QPushButton* CancelEntry = nullptr;
-    std::array<QPushButton*, 5> Operator{};
-    QPushButton* past = nullptr;
-    QPushButton* cop = nullptr;
-    QPushButton* byby = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QListWidget* List1 = nullptr;
-    QListWidget* List2 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QPushButton* Command10 = nullptr;
-    QPushButton* Command7 = nullptr;
-    QPushButton* Command8 = nullptr;
-    QPushButton* Command9 = nullptr;
-    QLabel* Picture1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QAction* menuindex = nullptr;
-    QAction* menustay = nullptr;
+    std::unique_ptr<CalculatorForm> ui_;
 };
 
 }  // namespace calc

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include "app/DragCarrier.h"
 #include "calc/Calculator.h"
 #include "platform/QtPlatform.h"
+#include "support/Controls.h"
 #include "support/FakeAccessories.h"
 #include "support/FakePlatform.h"
 #include "support/QtPrint.h"
@@ -79,9 +81,7 @@ protected:
 
     template <typename T = QWidget>
     T* child(const QString& name) const {
-        T* found = window->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return support::control<T>(*window, name);
     }
     void click(const QString& name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
     /// Clicks the keys with these captions, separated by blanks.
@@ -173,8 +173,34 @@ TEST_F(CalculatorTest, HasEveryControlWithItsCaption) {
     EXPECT_EQ(display.color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(display.color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(list1()->palette().color(QPalette::Base), QColor(0xE0, 0xE0, 0xE0));
-    EXPECT_EQ(window->findChild<QAction*>("menustay")->text(), "&Stay on top");
-    EXPECT_EQ(window->findChild<QAction*>("menuindex")->text(), "&Help");
+    EXPECT_EQ(child<QMenu>("menuopt")->title(), "&Options");
+    EXPECT_EQ(child<QAction>("menustay")->text(), "&Stay on top");
+    EXPECT_TRUE(child<QAction>("menustay")->isCheckable());
+    EXPECT_EQ(child<QAction>("menuindex")->text(), "&Help");
+}
+
+TEST_F(CalculatorTest, ControlsCarryTheirSpokenNamesAndFonts) {
+    const struct {
+        const char* name;
+        const char* spoken;
+    } spoken[] = {{"Readout", "Display"},      {"Decimal", "Decimal point"},
+                  {"Cancel", "Clear all"},     {"CancelEntry", "Clear entry"},
+                  {"Operator0", "Divide"},     {"Operator4", "Equals"},
+                  {"Command7", "Square root"}, {"Command9", "Whole part"},
+                  {"List1", "Value list"},     {"List2", "Tape"}};
+    for (const auto& s : spoken) {
+        EXPECT_EQ(child(s.name)->accessibleName(), s.spoken) << s.name;
+    }
+    // At the design size: "X" and "/" in the window's font, the other keys larger.
+    const struct {
+        const char* name;
+        double points;
+    } fonts[] = {{"number7", 13.5}, {"Operator1", 13.5}, {"Operator2", 9.75},
+                 {"Cancel", 12},    {"Readout", 12},     {"Command1", 8.25}};
+    for (const auto& f : fonts) {
+        EXPECT_DOUBLE_EQ(child(f.name)->font().pointSizeF(), f.points) << f.name;
+        EXPECT_TRUE(child(f.name)->font().bold()) << f.name;
+    }
 }
 
 TEST_F(CalculatorTest, KeysReachTheEngineAndTheTapeShowsItsLastLine) {
@@ -500,7 +526,7 @@ TEST_F(CalculatorTest, CopyAndPasteGoThroughTheClipboard) {
 
 TEST_F(CalculatorTest, MenuStaysOnTopAndOpensHelpOverTheCalculator) {
     const QRect before = window->geometry();
-    QAction* stay = window->findChild<QAction*>("menustay");
+    QAction* stay = child<QAction>("menustay");
     stay->trigger();
     EXPECT_TRUE(stay->isChecked());
     EXPECT_TRUE(fakes.windowOrder.isTopmost(window));
@@ -508,7 +534,7 @@ TEST_F(CalculatorTest, MenuStaysOnTopAndOpensHelpOverTheCalculator) {
     EXPECT_FALSE(fakes.windowOrder.isTopmost(window));
     EXPECT_EQ(window->geometry(), before);
 
-    window->findChild<QAction*>("menuindex")->trigger();
+    child<QAction>("menuindex")->trigger();
     EXPECT_THAT(accessories.helpParents, ElementsAre(window.data()));
 }
 

@@ -1,0 +1,227 @@
+#include "calc/CalculatorForm.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string_view>
+
+#include "app/SharedValues.h"
+#include "platform/FormRow.h"
+#include "platform/Look.h"
+#include "platform/ReSize.h"
+
+namespace calc {
+
+namespace {
+
+using platform::ColourSpec;
+using platform::ControlKind;
+using platform::FontSpec;
+using platform::FormRow;
+using platform::kBlack;
+using platform::kLightGrey;
+using platform::kWhite;
+
+// Design size of the client area, in twips.
+constexpr int kClientWidth = 5655;
+constexpr int kClientHeight = 3360;
+
+constexpr std::uint32_t kWindowGrey = 0xE0E0E0;
+
+constexpr FontSpec kKeyFont = FontSpec::sans(13.5, true);
+constexpr FontSpec kSmallKeyFont = FontSpec::sans(12, true);
+constexpr FontSpec kTapeFont = FontSpec::serif(8.25, true);
+
+constexpr ControlKind kButton = ControlKind::Button;
+
+// The elements of a control array stand in index order under the array's name.
+constexpr FormRow kControls[] = {
+    {ControlKind::Label,
+     "Readout",
+     "",
+     {300, 120, 2655, 375},
+     kSmallKeyFont,
+     ColourSpec::of(kWhite, kBlack),
+     nullptr,
+     "Display"},
+    // Digit keys: 7 8 9 / 4 5 6 / 1 2 3 in three columns, 0 below.
+    {kButton, "number", "0", {240, 2280, 855, 375}, kKeyFont},
+    {kButton, "number", "1", {240, 1680, 495, 495}, kKeyFont},
+    {kButton, "number", "2", {720, 1680, 495, 495}, kKeyFont},
+    {kButton, "number", "3", {1200, 1680, 495, 495}, kKeyFont},
+    {kButton, "number", "4", {240, 1200, 495, 495}, kKeyFont},
+    {kButton, "number", "5", {720, 1200, 495, 495}, kKeyFont},
+    {kButton, "number", "6", {1200, 1200, 495, 495}, kKeyFont},
+    {kButton, "number", "7", {240, 720, 495, 495}, kKeyFont},
+    {kButton, "number", "8", {720, 720, 495, 495}, kKeyFont},
+    {kButton, "number", "9", {1200, 720, 495, 495}, kKeyFont},
+    {kButton, "Decimal", ".", {1320, 2280, 375, 360}, kKeyFont, {}, nullptr, "Decimal point"},
+    {kButton, "Cancel", "C", {2040, 720, 495, 495}, kSmallKeyFont, {}, nullptr, "Clear all"},
+    {kButton,
+     "CancelEntry",
+     "CE",
+     {2520, 720, 495, 495},
+     kSmallKeyFont,
+     {},
+     nullptr,
+     "Clear entry"},
+    // "X" and "/" keep the window's font, the others are larger.
+    {kButton, "Operator", "/", {2520, 1200, 495, 495}, FontSpec::system(), {}, nullptr, "Divide"},
+    {kButton, "Operator", "+", {2040, 1680, 495, 495}, kKeyFont, {}, nullptr, "Plus"},
+    {kButton, "Operator", "X", {2040, 1200, 495, 495}, FontSpec::system(), {}, nullptr, "Multiply"},
+    {kButton, "Operator", "-", {2520, 1680, 495, 495}, kKeyFont, {}, nullptr, "Minus"},
+    {kButton, "Operator", "=", {1920, 2280, 615, 375}, kKeyFont, {}, nullptr, "Equals"},
+    {kButton, "past", "&Paste", {120, 2820, 795, 375}},
+    {kButton, "cop", "&Copy", {900, 2820, 795, 375}},
+    {kButton, "byby", "&Exit", {2280, 2820, 735, 375}},
+    {kButton, "Command5", "&Delete", {3660, 0, 675, 315}, kTapeFont},
+    {kButton, "Command1", "&Trace", {4860, 0, 555, 315}, kTapeFont},
+    {ControlKind::List,
+     "List1",
+     "",
+     kValueListAtOpen,
+     {},
+     ColourSpec::of(kWindowGrey, kBlack),
+     nullptr,
+     "Value list"},
+    {ControlKind::List,
+     "List2",
+     "",
+     {3600, 1200, 1935, 1005},
+     {},
+     ColourSpec::box(),
+     nullptr,
+     "Tape"},
+    {kButton, "Command2", "&Note", {3660, 2280, 495, 315}, kTapeFont},
+    {kButton, "Command3", "&Save", {4920, 2280, 615, 315}, kTapeFont},
+    {ControlKind::Group,
+     "Frame1",
+     "Math",
+     {3600, 2640, 1935, 615},
+     {},
+     ColourSpec::of(kLightGrey, kBlack)},
+    // Inside the frame: places relative to it, scaled with the window.
+    {kButton, "Command10", "sq", {0, 360, 495, 255}, {}, {}, "Frame1", "Square"},
+    {kButton, "Command7", "sqr", {480, 360, 495, 255}, {}, {}, "Frame1", "Square root"},
+    {kButton, "Command8", "abs", {960, 360, 495, 255}, {}, {}, "Frame1", "Absolute value"},
+    {kButton, "Command9", "int", {1440, 360, 495, 255}, {}, {}, "Frame1", "Whole part"},
+    // Outside the visible client area.
+    {ControlKind::Label, "Picture1", "", {6840, 180, 555, 555}},
+    {ControlKind::Label, "Label1", "Label1", {1080, 4920, 1515, 315}},
+};
+
+constexpr platform::MenuRow kMenus[] = {
+    {platform::MenuRow::Kind::Menu, "menuopt", "&Options"},
+    {platform::MenuRow::Kind::Item, "menuindex", "&Help"},
+    {platform::MenuRow::Kind::Check, "menustay", "&Stay on top"},
+};
+
+/// The table's row of a control, or of element `element` of a control array.
+const FormRow& row(const char* name, int element = 0) {
+    for (const FormRow& candidate : kControls) {
+        if (std::string_view(name) == candidate.name && element-- == 0) {
+            return candidate;
+        }
+    }
+    // A name the table lacks is a fault in this file, found at once.
+    std::fprintf(stderr, "calculator form: no row %s\n", name);
+    std::abort();
+}
+
+}  // namespace
+
+void CalculatorForm::setupUi(QMainWindow* window, const platform::ScreenMetrics& screen) {
+    window->setObjectName(QStringLiteral("Calculator"));
+    window->setWindowTitle(app::titleText + QStringLiteral(" Drag n drop Calculator"));
+    window->setWindowIcon(QIcon(QStringLiteral(":/calc/calculator.xpm")));
+    window->setFont(platform::systemFont(9.75));
+    platform::setColors(window, platform::fromBgr(kWindowGrey), platform::fromBgr(kBlack));
+
+    platform::addMenus(window->menuBar(), kMenus);
+    menuopt = window->menuBar()->findChild<QMenu*>(QStringLiteral("menuopt"));
+    menuindex = menuopt->findChild<QAction*>(QStringLiteral("menuindex"));
+    menustay = menuopt->findChild<QAction*>(QStringLiteral("menustay"));
+
+    makeClient(window, screen);
+    makeControls();
+    setLook();
+}
+
+void CalculatorForm::makeClient(QMainWindow* window, const platform::ScreenMetrics& screen) {
+    client = new QWidget(window);
+    client->setObjectName(QStringLiteral("client"));
+    // Holds the focus while no key has it, and takes it back from a clicked key.
+    client->setFocusPolicy(Qt::ClickFocus);
+    window->setCentralWidget(client);
+    ReSize1 = new platform::ReSize(client, {kClientWidth, kClientHeight}, screen);
+    ReSize1->setObjectName(QStringLiteral("ReSize1"));
+    const QSize design = ReSize1->designPixels();
+    client->resize(design);
+    window->resize(design.width(), design.height() + window->menuBar()->sizeHint().height());
+}
+
+void CalculatorForm::makeControls() {
+    // Made in the design's order, which is also the keys' Tab order.
+    platform::FormBuilder builder(client, platform::scaledPlacement(*ReSize1));
+    const auto key = [&builder](const char* name) { return builder.make<QPushButton>(row(name)); };
+    Readout = builder.make<QLabel>(row("Readout"));
+    for (int k = 0; k < int(number.size()); ++k) {
+        number[k] = builder.make<QPushButton>(row("number", k), k);
+    }
+    Decimal = key("Decimal");
+    Cancel = key("Cancel");
+    CancelEntry = key("CancelEntry");
+    for (int k = 0; k < int(Operator.size()); ++k) {
+        Operator[k] = builder.make<QPushButton>(row("Operator", k), k);
+    }
+    past = key("past");
+    cop = key("cop");
+    byby = key("byby");
+    Command5 = key("Command5");
+    Command1 = key("Command1");
+    List1 = builder.make<QListWidget>(row("List1"));
+    List2 = builder.make<QListWidget>(row("List2"));
+    Command2 = key("Command2");
+    Command3 = key("Command3");
+    Frame1 = builder.make<QGroupBox>(row("Frame1"));
+    Command10 = key("Command10");
+    Command7 = key("Command7");
+    Command8 = key("Command8");
+    Command9 = key("Command9");
+    Picture1 = builder.make<QLabel>(row("Picture1"));
+    Label1 = builder.make<QLabel>(row("Label1"));
+}
+
+void CalculatorForm::setLook() {
+    // Only Tab brings the focus to a key: a key clicked with the mouse must not catch the
+    // Return that follows.
+    for (QPushButton* key : client->findChildren<QPushButton*>()) {
+        key->setFocusPolicy(Qt::TabFocus);
+    }
+    Readout->setTextFormat(Qt::PlainText);
+    Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Readout->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Readout->setLineWidth(1);
+    for (QListWidget* list : {List1, List2}) {
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+    Picture1->setPixmap(QPixmap(QStringLiteral(":/calc/drag.xpm")));
+    Label1->setTextFormat(Qt::PlainText);
+    // The tape and its keys wait for tracing; the drag icon and the carrier are never shown.
+    const std::initializer_list<QWidget*> hiddenAtStart = {List2, Command2, Command3, Picture1,
+                                                           Label1};
+    for (QWidget* hidden : hiddenAtStart) {
+        hidden->hide();
+    }
+}
+
+}  // namespace calc
