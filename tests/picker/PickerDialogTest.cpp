@@ -13,27 +13,13 @@
 #include "app/SharedValues.h"
 #include "picker/PickerDialog.h"
 #include "support/FakePlatform.h"
+#include "support/ItemTexts.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using picker::PickerDialog;
-
-QStringList texts(const QListWidget* list) {
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i) {
-        result.push_back(list->item(i)->text());
-    }
-    return result;
-}
-
-QStringList history(const QComboBox* combo) {
-    QStringList result;
-    for (int i = 0; i < combo->count(); ++i) {
-        result.push_back(combo->itemText(i));
-    }
-    return result;
-}
+using support::itemTexts;
 
 QTreeWidgetItem* dirEntry(const PickerDialog& dialog, const QString& name) {
     const auto found = dialog.Dir1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
@@ -85,7 +71,7 @@ TEST_F(PickerDialogTest, FileModeListsTheFilesOfThePattern) {
         PickerDialog& d = open(QString::fromUtf8(c.request));
         EXPECT_EQ(d.pat->text(), QString::fromUtf8(c.patText));
         EXPECT_EQ(exchange.pickerPattern, QString::fromUtf8(c.patText));
-        EXPECT_EQ(texts(d.File1), c.files);
+        EXPECT_EQ(itemTexts(d.File1), c.files);
         EXPECT_EQ(d.Label2->text(), QStringLiteral("Files:"));
         EXPECT_FALSE(d.dirMode());
         EXPECT_TRUE(d.pat->isEnabled());
@@ -101,7 +87,7 @@ TEST_F(PickerDialogTest, TypedPatternRefiltersAtOnce) {
     PickerDialog& d = open(QStringLiteral("*.*"));
     d.pat->selectAll();
     QTest::keyClicks(d.pat, QStringLiteral("*.md"));
-    EXPECT_EQ(texts(d.File1), QStringList{"b.md"});
+    EXPECT_EQ(itemTexts(d.File1), QStringList{"b.md"});
 }
 
 TEST_F(PickerDialogTest, ChosenFileIsReturnedWithItsDirectory) {
@@ -154,7 +140,7 @@ TEST_F(PickerDialogTest, DirectoryModeReturnsThePathWithOneSlash) {
         EXPECT_EQ(exchange.pickedPath, expected);
         EXPECT_FALSE(exchange.pickerCancelled);
         EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(history(d.Combo1), QStringList{expected});
+        EXPECT_EQ(itemTexts(d.Combo1), QStringList{expected});
         EXPECT_EQ(fake.beeper.beeps, 0);
     }
 }
@@ -168,7 +154,7 @@ TEST_F(PickerDialogTest, SameDirectoryChosenTwiceIsTwiceInHistory) {
     ASSERT_TRUE(d.setDirPath(dir.file(QStringLiteral("beta"))));
     QTest::mouseClick(d.Cmd_Disp, Qt::LeftButton);
     const QString top = dir.path() + u'/';
-    EXPECT_EQ(history(d.Combo1), (QStringList{top, top, top + "beta/"}));
+    EXPECT_EQ(itemTexts(d.Combo1), (QStringList{top, top, top + "beta/"}));
 
     // Choosing from the history returns that entry at once.
     d.show();
@@ -198,7 +184,7 @@ TEST_F(PickerDialogTest, MkDirJoinsTheNameWithOneSlash) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.toStdString());
         PickerDialog& d = open(QStringLiteral("?dir"));
-        const QStringList filesBefore = texts(d.File1);
+        const QStringList filesBefore = itemTexts(d.File1);
         exchange.pickedPath = QStringLiteral("/before/");
         fake.dialogs.answers.enqueue(c.answer);
         fake.dialogs.questions.clear();
@@ -215,7 +201,7 @@ TEST_F(PickerDialogTest, MkDirJoinsTheNameWithOneSlash) {
             EXPECT_EQ(d.Dir1->currentItem()->text(0), QFileInfo(c.dirPath).fileName());
         }
         if (c.dirPath == top) {
-            EXPECT_EQ(texts(d.File1), filesBefore);
+            EXPECT_EQ(itemTexts(d.File1), filesBefore);
             EXPECT_EQ(d.Dir1->currentItem()->text(0), QFileInfo(top).fileName());
         }
         EXPECT_TRUE(d.isVisible());
@@ -264,7 +250,7 @@ TEST_F(PickerDialogTest, ClickedDirectoryOpensAtOnceHighlightedOneWithOk) {
     QTest::mouseClick(d.Dir1->viewport(), Qt::LeftButton, {},
                       d.Dir1->visualItemRect(alpha).center());
     EXPECT_EQ(d.dirPath(), dir.file(QStringLiteral("alpha")));
-    EXPECT_EQ(texts(d.File1), QStringList{"inside.txt"});
+    EXPECT_EQ(itemTexts(d.File1), QStringList{"inside.txt"});
     EXPECT_EQ(dirEntry(d, QStringLiteral("beta")), nullptr) << "only the path and subdirectories";
 
     // A parent highlighted with the keys opens with Ok, and the dialog stays.
@@ -310,7 +296,7 @@ TEST_F(PickerDialogTest, ActivationAppliesTheRequestAgain) {
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&d, &activate);
     EXPECT_EQ(d.pat->text(), QStringLiteral("*.txt"));
-    EXPECT_EQ(texts(d.File1), QStringList{"a.txt"});
+    EXPECT_EQ(itemTexts(d.File1), QStringList{"a.txt"});
     EXPECT_FALSE(exchange.pickerCancelled);
 }
 
