@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,8 +17,8 @@
 
 #include "app/SharedValues.h"
 #include "app/WindowHelpers.h"
+#include "picker/PickerForm.h"
 #include "picker/PickerRules.h"
-#include "platform/Look.h"
 #include "platform/Platform.h"
 
 namespace picker {
@@ -27,22 +26,6 @@ namespace picker {
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
-
-template <typename W>
-W* make(QWidget* parent, const char* name) {
-    auto* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-// The directory tree is always fully open: no expand marks beside the entries.
-class DirTree final : public QTreeWidget {
-public:
-    using QTreeWidget::QTreeWidget;
-
-protected:
-    void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
-};
 
 bool enterable(const QString& path) {
     const QFileInfo info(path);
@@ -55,116 +38,19 @@ PickerDialog::PickerDialog(platform::Platform& platform, platform::PickerExchang
                            QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),  // no system menu
+      ui_(std::make_unique<PickerForm>()),
       platform_(platform),
       exchange_(&exchange) {
-    setObjectName(QStringLiteral("modlg"));
     platform_.windowOrder.useDialogFrame(this);
-    setWindowTitle(app::titleText);
-    setFont(platform::sansFont(8.25));
-    const QRgb grey = platform::fromBgr(platform::kLightGrey);
-    const QRgb black = platform::fromBgr(platform::kBlack);
-    platform::setColors(this, grey, black);
-    const platform::ScreenMetrics& screen = platform.screen;
-    setFixedSize(screen.toPixels(3225), screen.toPixels(4785));
-
-    Frame1 = make<QFrame>(this, "Frame1");
-    Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Frame1->setGeometry(screen.toPixels(QRect(0, 0, 3255, 4815)));
-    platform::setColors(Frame1, grey, black);
-
-    pat = make<QLineEdit>(Frame1, "pat");
-    pat->setGeometry(screen.toPixels(QRect(900, 180, 2055, 285)));
-    pat->setAccessibleName(QStringLiteral("File pattern"));
-    pat->setText(allFiles);
-
-    Drive1 = make<QComboBox>(Frame1, "Drive1");
-    Drive1->setGeometry(screen.toPixels(QRect(120, 480, 2775, 315)));
-    Drive1->setAccessibleName(QStringLiteral("Drives"));
-
-    Label1[0] = make<QLabel>(Frame1, "Label10");
-    Label1[0]->setGeometry(screen.toPixels(QRect(120, 840, 1095, 255)));
-    Label1[0]->setText(QStringLiteral("&Directories"));
-
-    Dir1 = make<DirTree>(Frame1, "Dir1");
-    Dir1->setGeometry(screen.toPixels(QRect(120, 1080, 2895, 1380)));
-    Dir1->setAccessibleName(QStringLiteral("Directories"));
-    Dir1->setHeaderHidden(true);
-    Dir1->setColumnCount(1);
-    Dir1->setRootIsDecorated(false);
-    Dir1->setItemsExpandable(false);
-    Dir1->setIndentation(screen.toPixels(120));
-    Label1[0]->setBuddy(Dir1);
-
-    Label2 = make<QLabel>(Frame1, "Label2");
-    Label2->setGeometry(screen.toPixels(QRect(120, 2520, 2295, 255)));
-    Label2->setText(kFilesLabel);
-
-    File1 = make<QListWidget>(Frame1, "File1");
-    File1->setGeometry(screen.toPixels(QRect(120, 2820, 2895, 1005)));
-    File1->setAccessibleName(QStringLiteral("Files"));
-    File1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Label2->setBuddy(File1);
-
-    // The message line lies over the file list; it is shown only while it has a text.
-    Label3 = make<QLabel>(Frame1, "Label3");
-    Label3->setGeometry(screen.toPixels(QRect(60, 3060, 3015, 795)));
-    Label3->setAccessibleName(QStringLiteral("Message"));
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setWordWrap(true);
-    Label3->setFont(platform::sansFont(9.75));
-    platform::setColors(Label3, grey, platform::fromBgr(platform::kRed));
-    Label3->hide();
-
-    cncl = make<QPushButton>(Frame1, "cncl");
-    cncl->setGeometry(screen.toPixels(QRect(120, 3900, 735, 375)));
-    cncl->setText(QStringLiteral("&Cancel"));
-
-    mdir = make<QPushButton>(Frame1, "mdir");
-    mdir->setGeometry(screen.toPixels(QRect(1140, 3960, 795, 315)));
-    mdir->setText(QStringLiteral("MkDir"));
-    mdir->setEnabled(false);
-
-    Cmd_Disp = make<QPushButton>(Frame1, "Cmd_Disp");
-    Cmd_Disp->setGeometry(screen.toPixels(QRect(2160, 3900, 855, 375)));
-    Cmd_Disp->setText(QStringLiteral("&Ok"));
-    Cmd_Disp->setDefault(true);
-
-    Combo1 = make<QComboBox>(Frame1, "Combo1");
-    Combo1->setGeometry(screen.toPixels(QRect(180, 4380, 2895, 300)));
-    Combo1->setAccessibleName(QStringLiteral("Chosen directories"));
-    Combo1->setEditable(false);
-
-    for (QWidget* box : std::initializer_list<QWidget*>{pat, Drive1, Dir1, File1, Combo1}) {
-        platform::setBoxColors(box);
-    }
-    for (QWidget* button : std::initializer_list<QWidget*>{cncl, mdir, Cmd_Disp}) {
-        platform::setColors(button, grey, black);
-    }
-
-    setTabOrder(pat, Drive1);
-    setTabOrder(Drive1, Dir1);
-    setTabOrder(Dir1, File1);
-    setTabOrder(File1, cncl);
-    setTabOrder(cncl, mdir);
-    setTabOrder(mdir, Cmd_Disp);
-    setTabOrder(Cmd_Disp, Combo1);
-
-    connect(Drive1, &QComboBox::currentIndexChanged, this, &PickerDialog::driveChosen);
-    connect(Dir1, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item, int) { dirClicked(item); });
-    connect(pat, &QLineEdit::textChanged, this, &PickerDialog::patternChanged);
-    connect(File1, &QListWidget::itemDoubleClicked, this, [this] { okClicked(); });
-    connect(Cmd_Disp, &QPushButton::clicked, this, &PickerDialog::okClicked);
-    connect(Combo1, &QComboBox::activated, this, &PickerDialog::historyChosen);
-    connect(cncl, &QPushButton::clicked, this, &PickerDialog::cancelClicked);
-    connect(mdir, &QPushButton::clicked, this, &PickerDialog::mkDirClicked);
+    ui_->setupUi(this, platform.screen);
+    connectControls();
 
     fillDrives();
-    filePattern_ = pat->text();
+    filePattern_ = ui_->pat->text();
     if (!setDirPath(QDir::currentPath())) {
         setDirPath(QDir::rootPath());
     }
-    app::CenterForm(this, screen);
+    app::CenterForm(this, platform.screen);
 
     if (!exchange.pickerMessage.isEmpty()) {
         setMessage(exchange.pickerMessage);
@@ -173,21 +59,35 @@ PickerDialog::PickerDialog(platform::Platform& platform, platform::PickerExchang
     modeSetup();
 }
 
+PickerDialog::~PickerDialog() = default;
+
+void PickerDialog::connectControls() {
+    connect(ui_->Drive1, &QComboBox::currentIndexChanged, this, &PickerDialog::onDrive1Changed);
+    connect(ui_->Dir1, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item, int) { onDir1Clicked(item); });
+    connect(ui_->pat, &QLineEdit::textChanged, this, &PickerDialog::onPatChanged);
+    connect(ui_->File1, &QListWidget::itemDoubleClicked, this, [this] { onCmd_DispClicked(); });
+    connect(ui_->Cmd_Disp, &QPushButton::clicked, this, &PickerDialog::onCmd_DispClicked);
+    connect(ui_->Combo1, &QComboBox::activated, this, &PickerDialog::onCombo1Activated);
+    connect(ui_->cncl, &QPushButton::clicked, this, &PickerDialog::onCnclClicked);
+    connect(ui_->mdir, &QPushButton::clicked, this, &PickerDialog::onMdirClicked);
+}
+
 void PickerDialog::modeSetup() {
     const ModeSetup setup = decideMode(exchange_->pickerPattern);
     exchange_->pickerCancelled = false;
     exchange_->pickerPattern = setup.pickerPattern;
     dirMode_ = setup.dirMode;
-    Combo1->setEnabled(dirMode_);
-    mdir->setEnabled(dirMode_);
-    pat->setEnabled(!dirMode_);
-    File1->setEnabled(!dirMode_);
-    Label2->setText(setup.label2Text);
+    ui_->Combo1->setEnabled(dirMode_);
+    ui_->mdir->setEnabled(dirMode_);
+    ui_->pat->setEnabled(!dirMode_);
+    ui_->File1->setEnabled(!dirMode_);
+    ui_->Label2->setText(setup.label2Text);
     {
-        const QSignalBlocker quiet(pat);
-        pat->setText(setup.patText);
+        const QSignalBlocker quiet(ui_->pat);
+        ui_->pat->setText(setup.patText);
     }
-    patternChanged(pat->text());
+    onPatChanged(ui_->pat->text());
     platform_.windowOrder.setTopmost(this, true);
 }
 
@@ -227,10 +127,10 @@ void PickerDialog::fillDrives() {
         }
         return a < b;
     });
-    const QSignalBlocker quiet(Drive1);
-    Drive1->clear();
+    const QSignalBlocker quiet(ui_->Drive1);
+    ui_->Drive1->clear();
     for (const QString& root : roots) {
-        Drive1->addItem(root, root);
+        ui_->Drive1->addItem(root, root);
     }
 }
 
@@ -238,16 +138,16 @@ void PickerDialog::syncDriveToDir() {
     // The volume holding the directory: the longest mount point above it.
     int best = -1;
     qsizetype bestLength = -1;
-    for (int i = 0; i < Drive1->count(); ++i) {
-        const QString root = Drive1->itemData(i).toString();
+    for (int i = 0; i < ui_->Drive1->count(); ++i) {
+        const QString root = ui_->Drive1->itemData(i).toString();
         const bool holds = dirPath_ == root || dirPath_.startsWith(directoryResult(root));
         if (holds && root.size() > bestLength) {
             best = i;
             bestLength = root.size();
         }
     }
-    const QSignalBlocker quiet(Drive1);
-    Drive1->setCurrentIndex(best);
+    const QSignalBlocker quiet(ui_->Drive1);
+    ui_->Drive1->setCurrentIndex(best);
 }
 
 bool PickerDialog::setDirPath(const QString& path) {
@@ -263,11 +163,11 @@ bool PickerDialog::setDirPath(const QString& path) {
 }
 
 void PickerDialog::refreshDirs() {
-    Dir1->clear();
+    ui_->Dir1->clear();
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
 
-    auto* item = new QTreeWidgetItem(Dir1, {QDir::rootPath()});
+    auto* item = new QTreeWidgetItem(ui_->Dir1, {QDir::rootPath()});
     item->setIcon(0, open);
     item->setData(0, kPathRole, QDir::rootPath());
     QString walked = QDir::rootPath();
@@ -286,24 +186,24 @@ void PickerDialog::refreshDirs() {
         child->setIcon(0, closed);
         child->setData(0, kPathRole, joinPath(dirPath_, name));
     }
-    Dir1->expandAll();
-    Dir1->setCurrentItem(current);
-    Dir1->scrollToItem(current);
+    ui_->Dir1->expandAll();
+    ui_->Dir1->setCurrentItem(current);
+    ui_->Dir1->scrollToItem(current);
 }
 
 void PickerDialog::refreshFiles() {
-    File1->clear();
+    ui_->File1->clear();
     QDir dir(dirPath_);
     dir.setNameFilters(nameFilters(filePattern_));
     dir.setFilter(QDir::Files | QDir::NoDotAndDotDot);
     dir.setSorting(QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    File1->addItems(dir.entryList());
+    ui_->File1->addItems(dir.entryList());
 }
 
 void PickerDialog::setMessage(const QString& text) {
-    Label3->setText(text);
-    Label3->setVisible(!text.isEmpty());
-    Label3->raise();
+    ui_->Label3->setText(text);
+    ui_->Label3->setVisible(!text.isEmpty());
+    ui_->Label3->raise();
 }
 
 void PickerDialog::finish() {
@@ -311,25 +211,25 @@ void PickerDialog::finish() {
     done(QDialog::Accepted);
 }
 
-void PickerDialog::driveChosen(int index) {
-    if (index < 0 || !setDirPath(Drive1->itemData(index).toString())) {
+void PickerDialog::onDrive1Changed(int index) {
+    if (index < 0 || !setDirPath(ui_->Drive1->itemData(index).toString())) {
         syncDriveToDir();  // the volume is not ready: back to the directory's own
     }
 }
 
-void PickerDialog::dirClicked(QTreeWidgetItem* item) {
+void PickerDialog::onDir1Clicked(QTreeWidgetItem* item) {
     if (item != nullptr) {
         setDirPath(item->data(0, kPathRole).toString());
     }
 }
 
-void PickerDialog::patternChanged(const QString& text) {
+void PickerDialog::onPatChanged(const QString& text) {
     filePattern_ = text;
     refreshFiles();
 }
 
-void PickerDialog::okClicked() {
-    if (const QTreeWidgetItem* highlighted = Dir1->currentItem()) {
+void PickerDialog::onCmd_DispClicked() {
+    if (const QTreeWidgetItem* highlighted = ui_->Dir1->currentItem()) {
         const QString entry = highlighted->data(0, kPathRole).toString();
         if (entry != dirPath_) {
             if (!setDirPath(entry)) {
@@ -341,11 +241,11 @@ void PickerDialog::okClicked() {
     if (dirMode_) {
         exchange_->pickedPath = directoryResult(dirPath_);
         dirMode_ = false;
-        Combo1->addItem(exchange_->pickedPath);
+        ui_->Combo1->addItem(exchange_->pickedPath);
         finish();
         return;
     }
-    const QList<QListWidgetItem*> chosen = File1->selectedItems();
+    const QList<QListWidgetItem*> chosen = ui_->File1->selectedItems();
     if (chosen.isEmpty()) {
         platform_.beeper.beep();
         return;
@@ -354,26 +254,26 @@ void PickerDialog::okClicked() {
     finish();
 }
 
-void PickerDialog::historyChosen(int index) {
-    if (index < 0 || index >= Combo1->count()) {
+void PickerDialog::onCombo1Activated(int index) {
+    if (index < 0 || index >= ui_->Combo1->count()) {
         return;
     }
-    exchange_->pickedPath = Combo1->itemText(index);
+    exchange_->pickedPath = ui_->Combo1->itemText(index);
     // The message is a one-time text: it must not come back at the next show.
     finish();
 }
 
-void PickerDialog::cancelClicked() {
+void PickerDialog::onCnclClicked() {
     exchange_->pickerCancelled = true;
     setMessage(QString());
     done(QDialog::Rejected);
 }
 
 void PickerDialog::reject() {
-    cancelClicked();
+    onCnclClicked();
 }
 
-void PickerDialog::mkDirClicked() {
+void PickerDialog::onMdirClicked() {
     const QString name =
         platform_.dialogs.input(this, kDirectoryNamePrompt, app::titleText, QString());
     if (name.isEmpty()) {

@@ -2,17 +2,10 @@
 
 #include <QDialog>
 #include <QString>
-#include <array>
+#include <memory>
 
 #include "platform/Picker.h"
 
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace platform {
@@ -20,6 +13,8 @@ struct Platform;
 }
 
 namespace picker {
+
+class PickerForm;
 
 /// The modal dialog `modlg` that picks a file (file mode) or a directory (the request "?dir").
 ///
@@ -39,6 +34,7 @@ public:
     /// and sets the mode up.
     PickerDialog(platform::Platform& platform, platform::PickerExchange& exchange,
                  QWidget* parent = nullptr);
+    ~PickerDialog() override;
 
     /// Uses another exchange for the next show (the message is only shown at creation).
     void useExchange(platform::PickerExchange& exchange) { exchange_ = &exchange; }
@@ -53,28 +49,6 @@ public:
     QString dirPath() const { return dirPath_; }
     bool dirMode() const { return dirMode_; }
 
-    // Handlers of the controls, public so callers and tests can drive the dialog directly.
-    void driveChosen(int index);
-    void dirClicked(QTreeWidgetItem* item);
-    void patternChanged(const QString& text);
-    void okClicked();
-    void historyChosen(int index);
-    void cancelClicked();
-    void mkDirClicked();
-
-    QFrame* Frame1 = nullptr;
-    QLineEdit* pat = nullptr;
-    QComboBox* Drive1 = nullptr;
-    std::array<QLabel*, 1> Label1;
-    QTreeWidget* Dir1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QListWidget* File1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QPushButton* cncl = nullptr;
-    QPushButton* mdir = nullptr;
-    QPushButton* Cmd_Disp = nullptr;
-    QComboBox* Combo1 = nullptr;
-
     /// Window-manager close and Escape: the same as "&Cancel".
     void reject() override;
 
@@ -83,6 +57,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void connectControls();
+
+    void onDrive1Changed(int index);
+    void onDir1Clicked(QTreeWidgetItem* item);
+    void onPatChanged(const QString& text);
+    void onCmd_DispClicked();           // "&Ok"
+    void onCombo1Activated(int index);  // a directory chosen from the history
+    void onCnclClicked();               // "&Cancel"
+    void onMdirClicked();               // "MkDir"
+
     void fillDrives();
     void syncDriveToDir();
     void refreshDirs();
@@ -90,6 +74,7 @@ private:
     void setMessage(const QString& text);
     void finish();
 
+    std::unique_ptr<PickerForm> ui_;
     platform::Platform& platform_;
     platform::PickerExchange* exchange_ = nullptr;
     QString dirPath_;

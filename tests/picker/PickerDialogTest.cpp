@@ -1,46 +1,22 @@
 #include <gtest/gtest.h>
-#include <QComboBox>
 #include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
 #include <functional>
 #include <memory>
 
 #include "app/SharedValues.h"
+#include "picker/PickerControls.h"
 #include "picker/PickerDialog.h"
 #include "support/FakePlatform.h"
+#include "support/ItemTexts.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using picker::PickerDialog;
+using support::itemTexts;
 
-QStringList texts(const QListWidget* list) {
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i) {
-        result.push_back(list->item(i)->text());
-    }
-    return result;
-}
-
-QStringList history(const QComboBox* combo) {
-    QStringList result;
-    for (int i = 0; i < combo->count(); ++i) {
-        result.push_back(combo->itemText(i));
-    }
-    return result;
-}
-
-QTreeWidgetItem* dirEntry(const PickerDialog& dialog, const QString& name) {
-    const auto found = dialog.Dir1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.front();
-}
-
-class PickerDialogTest : public ::testing::Test {
+class PickerDialogTest : public ::testing::Test, protected picker_test::PickerControls {
 protected:
     void SetUp() override {
         dir.write(QStringLiteral("a.txt"), "a");
@@ -56,9 +32,16 @@ protected:
     PickerDialog& open(const QString& request) {
         exchange.pickerPattern = request;
         dialog = std::make_unique<PickerDialog>(fake.platform, exchange);
+        picker = dialog.get();
         EXPECT_TRUE(dialog->setDirPath(dir.path()));
         dialog->show();
         return *dialog;
+    }
+
+    // The entry of the directory tree with that name, if it is listed.
+    QTreeWidgetItem* dirEntry(const QString& name) const {
+        const auto found = Dir1()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.front();
     }
 
     fake::FakePlatform fake;
@@ -83,38 +66,38 @@ TEST_F(PickerDialogTest, FileModeListsTheFilesOfThePattern) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request);
         PickerDialog& d = open(QString::fromUtf8(c.request));
-        EXPECT_EQ(d.pat->text(), QString::fromUtf8(c.patText));
+        EXPECT_EQ(pat()->text(), QString::fromUtf8(c.patText));
         EXPECT_EQ(exchange.pickerPattern, QString::fromUtf8(c.patText));
-        EXPECT_EQ(texts(d.File1), c.files);
-        EXPECT_EQ(d.Label2->text(), QStringLiteral("Files:"));
+        EXPECT_EQ(itemTexts(File1()), c.files);
+        EXPECT_EQ(Label2()->text(), QStringLiteral("Files:"));
         EXPECT_FALSE(d.dirMode());
-        EXPECT_TRUE(d.pat->isEnabled());
-        EXPECT_TRUE(d.File1->isEnabled());
-        EXPECT_FALSE(d.mdir->isEnabled());
-        EXPECT_FALSE(d.Combo1->isEnabled());
+        EXPECT_TRUE(pat()->isEnabled());
+        EXPECT_TRUE(File1()->isEnabled());
+        EXPECT_FALSE(mdir()->isEnabled());
+        EXPECT_FALSE(Combo1()->isEnabled());
         EXPECT_TRUE(fake.windowOrder.isTopmost(&d));
         EXPECT_EQ(d.windowTitle(), app::titleText);
     }
 }
 
 TEST_F(PickerDialogTest, TypedPatternRefiltersAtOnce) {
-    PickerDialog& d = open(QStringLiteral("*.*"));
-    d.pat->selectAll();
-    QTest::keyClicks(d.pat, QStringLiteral("*.md"));
-    EXPECT_EQ(texts(d.File1), QStringList{"b.md"});
+    open(QStringLiteral("*.*"));
+    pat()->selectAll();
+    QTest::keyClicks(pat(), QStringLiteral("*.md"));
+    EXPECT_EQ(itemTexts(File1()), QStringList{"b.md"});
 }
 
 TEST_F(PickerDialogTest, ChosenFileIsReturnedWithItsDirectory) {
     PickerDialog& d = open(QStringLiteral("*.*"));
     exchange.pickedPath = QStringLiteral("/before");
 
-    QTest::mouseClick(d.Cmd_Disp, Qt::LeftButton);
+    QTest::mouseClick(Cmd_Disp(), Qt::LeftButton);
     EXPECT_EQ(fake.beeper.beeps, 1) << "Ok without a file beeps";
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(exchange.pickedPath, QStringLiteral("/before"));
 
-    d.File1->setCurrentRow(0);
-    QTest::mouseClick(d.Cmd_Disp, Qt::LeftButton);
+    File1()->setCurrentRow(0);
+    QTest::mouseClick(Cmd_Disp(), Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
     EXPECT_FALSE(exchange.pickerCancelled);
     EXPECT_EQ(exchange.pickedPath, dir.file(QStringLiteral("a.txt")));
@@ -123,10 +106,10 @@ TEST_F(PickerDialogTest, ChosenFileIsReturnedWithItsDirectory) {
 
 TEST_F(PickerDialogTest, DoubleClickOnFileChoosesIt) {
     PickerDialog& d = open(QStringLiteral("*.md"));
-    QListWidgetItem* item = d.File1->item(0);
-    const QPoint at = d.File1->visualItemRect(item).center();
-    QTest::mouseClick(d.File1->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(d.File1->viewport(), Qt::LeftButton, {}, at);
+    QListWidgetItem* item = File1()->item(0);
+    const QPoint at = File1()->visualItemRect(item).center();
+    QTest::mouseClick(File1()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(File1()->viewport(), Qt::LeftButton, {}, at);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(exchange.pickedPath, dir.file(QStringLiteral("b.md")));
 }
@@ -141,39 +124,39 @@ TEST_F(PickerDialogTest, DirectoryModeReturnsThePathWithOneSlash) {
         SCOPED_TRACE(where.toStdString());
         PickerDialog& d = open(QStringLiteral("?dir"));
         EXPECT_TRUE(d.dirMode());
-        EXPECT_EQ(d.Label2->text(), QStringLiteral("Enter directory path:"));
-        EXPECT_EQ(d.pat->text(), QStringLiteral("*.*"));
-        EXPECT_FALSE(d.pat->isEnabled());
-        EXPECT_FALSE(d.File1->isEnabled());
-        EXPECT_TRUE(d.mdir->isEnabled());
-        EXPECT_TRUE(d.Combo1->isEnabled());
+        EXPECT_EQ(Label2()->text(), QStringLiteral("Enter directory path:"));
+        EXPECT_EQ(pat()->text(), QStringLiteral("*.*"));
+        EXPECT_FALSE(pat()->isEnabled());
+        EXPECT_FALSE(File1()->isEnabled());
+        EXPECT_TRUE(mdir()->isEnabled());
+        EXPECT_TRUE(Combo1()->isEnabled());
         EXPECT_EQ(exchange.pickerPattern, QStringLiteral("?dir"));
 
         ASSERT_TRUE(d.setDirPath(where));
-        QTest::mouseClick(d.Cmd_Disp, Qt::LeftButton);
+        QTest::mouseClick(Cmd_Disp(), Qt::LeftButton);
         EXPECT_EQ(exchange.pickedPath, expected);
         EXPECT_FALSE(exchange.pickerCancelled);
         EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(history(d.Combo1), QStringList{expected});
+        EXPECT_EQ(itemTexts(Combo1()), QStringList{expected});
         EXPECT_EQ(fake.beeper.beeps, 0);
     }
 }
 
 TEST_F(PickerDialogTest, SameDirectoryChosenTwiceIsTwiceInHistory) {
     PickerDialog& d = open(QStringLiteral("?dir"));
-    QTest::mouseClick(d.Cmd_Disp, Qt::LeftButton);
+    QTest::mouseClick(Cmd_Disp(), Qt::LeftButton);
     d.show();
-    QTest::mouseClick(d.Cmd_Disp, Qt::LeftButton);
+    QTest::mouseClick(Cmd_Disp(), Qt::LeftButton);
     d.show();
     ASSERT_TRUE(d.setDirPath(dir.file(QStringLiteral("beta"))));
-    QTest::mouseClick(d.Cmd_Disp, Qt::LeftButton);
+    QTest::mouseClick(Cmd_Disp(), Qt::LeftButton);
     const QString top = dir.path() + u'/';
-    EXPECT_EQ(history(d.Combo1), (QStringList{top, top, top + "beta/"}));
+    EXPECT_EQ(itemTexts(Combo1()), (QStringList{top, top, top + "beta/"}));
 
     // Choosing from the history returns that entry at once.
     d.show();
     exchange.pickedPath.clear();
-    emit d.Combo1->activated(1);
+    emit Combo1()->activated(1);
     EXPECT_EQ(exchange.pickedPath, top);
     EXPECT_FALSE(exchange.pickerCancelled);
     EXPECT_FALSE(d.isVisible());
@@ -198,12 +181,12 @@ TEST_F(PickerDialogTest, MkDirJoinsTheNameWithOneSlash) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.toStdString());
         PickerDialog& d = open(QStringLiteral("?dir"));
-        const QStringList filesBefore = texts(d.File1);
+        const QStringList filesBefore = itemTexts(File1());
         exchange.pickedPath = QStringLiteral("/before/");
         fake.dialogs.answers.enqueue(c.answer);
         fake.dialogs.questions.clear();
 
-        QTest::mouseClick(d.mdir, Qt::LeftButton);
+        QTest::mouseClick(mdir(), Qt::LeftButton);
         ASSERT_EQ(fake.dialogs.questions.size(), 1);
         EXPECT_EQ(fake.dialogs.questions[0].prompt, QStringLiteral("Enter Directory Name: "));
         EXPECT_EQ(fake.dialogs.questions[0].title, app::titleText);
@@ -212,16 +195,16 @@ TEST_F(PickerDialogTest, MkDirJoinsTheNameWithOneSlash) {
         EXPECT_EQ(d.dirPath(), c.dirPath);
         if (c.created) {
             EXPECT_TRUE(QFileInfo(c.dirPath).isDir());
-            EXPECT_EQ(d.Dir1->currentItem()->text(0), QFileInfo(c.dirPath).fileName());
+            EXPECT_EQ(Dir1()->currentItem()->text(0), QFileInfo(c.dirPath).fileName());
         }
         if (c.dirPath == top) {
-            EXPECT_EQ(texts(d.File1), filesBefore);
-            EXPECT_EQ(d.Dir1->currentItem()->text(0), QFileInfo(top).fileName());
+            EXPECT_EQ(itemTexts(File1()), filesBefore);
+            EXPECT_EQ(Dir1()->currentItem()->text(0), QFileInfo(top).fileName());
         }
         EXPECT_TRUE(d.isVisible());
 
         // The new directory is ready to be confirmed.
-        QTest::mouseClick(d.Cmd_Disp, Qt::LeftButton);
+        QTest::mouseClick(Cmd_Disp(), Qt::LeftButton);
         EXPECT_EQ(exchange.pickedPath, c.dirPath + u'/');
         QDir(top + "/new").removeRecursively();
     }
@@ -229,7 +212,7 @@ TEST_F(PickerDialogTest, MkDirJoinsTheNameWithOneSlash) {
 
 TEST_F(PickerDialogTest, CancelKeepsThePickedPath) {
     const std::pair<const char*, std::function<void(PickerDialog&)>> ways[] = {
-        {"button", [](PickerDialog& d) { QTest::mouseClick(d.cncl, Qt::LeftButton); }},
+        {"button", [this](PickerDialog&) { QTest::mouseClick(cncl(), Qt::LeftButton); }},
         {"Escape", [](PickerDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"window manager", [](PickerDialog& d) { d.close(); }},
     };
@@ -241,13 +224,13 @@ TEST_F(PickerDialogTest, CancelKeepsThePickedPath) {
         EXPECT_TRUE(exchange.pickerCancelled);
         EXPECT_EQ(exchange.pickedPath, QStringLiteral("/before/"));
         EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(d.Combo1->count(), 0);
+        EXPECT_EQ(Combo1()->count(), 0);
 
         // ... or the path that MkDir set last.
         d.show();
         EXPECT_FALSE(exchange.pickerCancelled);
         fake.dialogs.answers.enqueue(QStringLiteral("made"));
-        d.mkDirClicked();
+        QTest::mouseClick(mdir(), Qt::LeftButton);
         cancel(d);
         EXPECT_TRUE(exchange.pickerCancelled);
         EXPECT_EQ(exchange.pickedPath, dir.file(QStringLiteral("made")));
@@ -258,59 +241,59 @@ TEST_F(PickerDialogTest, CancelKeepsThePickedPath) {
 TEST_F(PickerDialogTest, ClickedDirectoryOpensAtOnceHighlightedOneWithOk) {
     PickerDialog& d = open(QStringLiteral("*.*"));
     dir.write(QStringLiteral("alpha/inside.txt"), "i");
-    QTreeWidgetItem* alpha = dirEntry(d, QStringLiteral("alpha"));
+    QTreeWidgetItem* alpha = dirEntry(QStringLiteral("alpha"));
     ASSERT_NE(alpha, nullptr);
-    d.Dir1->scrollToItem(alpha);
-    QTest::mouseClick(d.Dir1->viewport(), Qt::LeftButton, {},
-                      d.Dir1->visualItemRect(alpha).center());
+    Dir1()->scrollToItem(alpha);
+    QTest::mouseClick(Dir1()->viewport(), Qt::LeftButton, {},
+                      Dir1()->visualItemRect(alpha).center());
     EXPECT_EQ(d.dirPath(), dir.file(QStringLiteral("alpha")));
-    EXPECT_EQ(texts(d.File1), QStringList{"inside.txt"});
-    EXPECT_EQ(dirEntry(d, QStringLiteral("beta")), nullptr) << "only the path and subdirectories";
+    EXPECT_EQ(itemTexts(File1()), QStringList{"inside.txt"});
+    EXPECT_EQ(dirEntry(QStringLiteral("beta")), nullptr) << "only the path and subdirectories";
 
     // A parent highlighted with the keys opens with Ok, and the dialog stays.
-    d.Dir1->setFocus();
-    QTest::keyClick(d.Dir1, Qt::Key_Up);
-    QTest::mouseClick(d.Cmd_Disp, Qt::LeftButton);
+    Dir1()->setFocus();
+    QTest::keyClick(Dir1(), Qt::Key_Up);
+    QTest::mouseClick(Cmd_Disp(), Qt::LeftButton);
     EXPECT_EQ(d.dirPath(), dir.path());
     EXPECT_TRUE(d.isVisible());
-    EXPECT_NE(dirEntry(d, QStringLiteral("beta")), nullptr);
+    EXPECT_NE(dirEntry(QStringLiteral("beta")), nullptr);
     EXPECT_EQ(fake.beeper.beeps, 0);
 }
 
 TEST_F(PickerDialogTest, DirectoryRemovedWhileHiddenFallsBackToItsParent) {
     PickerDialog& d = open(QStringLiteral("?dir"));
     ASSERT_TRUE(d.setDirPath(dir.file(QStringLiteral("alpha"))));
-    QTest::mouseClick(d.cncl, Qt::LeftButton);
+    QTest::mouseClick(cncl(), Qt::LeftButton);
     ASSERT_TRUE(QDir(dir.file(QStringLiteral("alpha"))).removeRecursively());
 
     d.show();
     EXPECT_EQ(d.dirPath(), dir.path());
-    EXPECT_EQ(dirEntry(d, QStringLiteral("alpha")), nullptr);
-    QTest::mouseClick(d.Cmd_Disp, Qt::LeftButton);
+    EXPECT_EQ(dirEntry(QStringLiteral("alpha")), nullptr);
+    QTest::mouseClick(Cmd_Disp(), Qt::LeftButton);
     EXPECT_EQ(exchange.pickedPath, dir.path() + u'/');
 }
 
 TEST_F(PickerDialogTest, DriveThatIsNotReadySnapsBack) {
     PickerDialog& d = open(QStringLiteral("*.*"));
-    ASSERT_GT(d.Drive1->count(), 0);
-    EXPECT_EQ(d.Drive1->itemData(0).toString(), QStringLiteral("/")) << "root first";
-    const int before = d.Drive1->currentIndex();
+    ASSERT_GT(Drive1()->count(), 0);
+    EXPECT_EQ(Drive1()->itemData(0).toString(), QStringLiteral("/")) << "root first";
+    const int before = Drive1()->currentIndex();
     ASSERT_GE(before, 0);
 
-    d.Drive1->addItem(QStringLiteral("gone"), QStringLiteral("/no/such/volume"));
-    d.Drive1->setCurrentIndex(d.Drive1->count() - 1);
-    EXPECT_EQ(d.Drive1->currentIndex(), before);
+    Drive1()->addItem(QStringLiteral("gone"), QStringLiteral("/no/such/volume"));
+    Drive1()->setCurrentIndex(Drive1()->count() - 1);
+    EXPECT_EQ(Drive1()->currentIndex(), before);
     EXPECT_EQ(d.dirPath(), dir.path());
 }
 
 TEST_F(PickerDialogTest, ActivationAppliesTheRequestAgain) {
     PickerDialog& d = open(QStringLiteral("*.txt"));
-    d.pat->setText(QStringLiteral("*.md"));
+    pat()->setText(QStringLiteral("*.md"));
     exchange.pickerCancelled = true;
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&d, &activate);
-    EXPECT_EQ(d.pat->text(), QStringLiteral("*.txt"));
-    EXPECT_EQ(texts(d.File1), QStringList{"a.txt"});
+    EXPECT_EQ(pat()->text(), QStringLiteral("*.txt"));
+    EXPECT_EQ(itemTexts(File1()), QStringList{"a.txt"});
     EXPECT_FALSE(exchange.pickerCancelled);
 }
 
@@ -318,16 +301,16 @@ TEST_F(PickerDialogTest, ControlsSitAtTheirDesignPlaces) {
     fake.screen.dpi = 144;  // 10 twips per pixel
     PickerDialog& d = open(QStringLiteral("*.*"));
     EXPECT_EQ(d.size(), QSize(323, 479));
-    const std::pair<QWidget*, QRect> places[] = {
-        {d.pat, {90, 18, 206, 29}},       {d.Drive1, {12, 48, 278, 32}},
-        {d.Label1[0], {12, 84, 110, 26}}, {d.Dir1, {12, 108, 290, 138}},
-        {d.Label2, {12, 252, 230, 26}},   {d.File1, {12, 282, 290, 101}},
-        {d.Label3, {6, 306, 302, 80}},    {d.cncl, {12, 390, 74, 38}},
-        {d.mdir, {114, 396, 80, 32}},     {d.Cmd_Disp, {216, 390, 86, 38}},
-        {d.Combo1, {18, 438, 290, 30}},
+    const std::pair<const char*, QRect> places[] = {
+        {"pat", {90, 18, 206, 29}},     {"Drive1", {12, 48, 278, 32}},
+        {"Label10", {12, 84, 110, 26}}, {"Dir1", {12, 108, 290, 138}},
+        {"Label2", {12, 252, 230, 26}}, {"File1", {12, 282, 290, 101}},
+        {"Label3", {6, 306, 302, 80}},  {"cncl", {12, 390, 74, 38}},
+        {"mdir", {114, 396, 80, 32}},   {"Cmd_Disp", {216, 390, 86, 38}},
+        {"Combo1", {18, 438, 290, 30}},
     };
-    for (const auto& [control, rect] : places) {
-        EXPECT_EQ(control->geometry(), rect) << control->objectName().toStdString();
+    for (const auto& [name, rect] : places) {
+        EXPECT_EQ(support::control<QWidget>(d, name)->geometry(), rect) << name;
     }
 }
 

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
-#include <QComboBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <exception>
 #include <functional>
 
+#include "picker/PickerControls.h"
 #include "picker/PickerDialog.h"
 #include "picker/PickerDialogHost.h"
 #include "support/FakePlatform.h"
@@ -26,7 +24,7 @@ struct Wiring {
                                 fakes.screen,  fakes.printer,   host};
 };
 
-class PickerHostTest : public ::testing::Test {
+class PickerHostTest : public ::testing::Test, protected picker_test::PickerControls {
 protected:
     // Shows the picker modally through the seam; `inside` runs while it is open.
     void pick(platform::PickerExchange& exchange, std::function<void(PickerDialog&)> inside) {
@@ -35,12 +33,17 @@ protected:
             ran = true;
             PickerDialog* d = wiring.host.dialog();
             ASSERT_NE(d, nullptr);
+            picker = d;
             EXPECT_TRUE(d->isVisible());
             EXPECT_TRUE(d->isModal());
-            inside(*d);
+            try {
+                inside(*d);
+            } catch (const std::exception& missing) {  // a control not found must not escape
+                ADD_FAILURE() << missing.what();       // the dialog's event loop
+            }
             if (d->isVisible()) {
                 ADD_FAILURE() << "the dialog was left open";
-                d->cancelClicked();
+                d->reject();
             }
         });
         wiring.platform.picker.pick(nullptr, exchange);
@@ -61,10 +64,10 @@ TEST_F(PickerHostTest, OneDialogKeepsItsStateAndShowsTheMessageOnce) {
     PickerDialog* created = nullptr;
     pick(first, [&](PickerDialog& d) {
         created = &d;
-        EXPECT_TRUE(d.Label3->isVisible());
-        EXPECT_EQ(d.Label3->text(), QStringLiteral("Where shall it go?"));
+        EXPECT_TRUE(Label3()->isVisible());
+        EXPECT_EQ(Label3()->text(), QStringLiteral("Where shall it go?"));
         ASSERT_TRUE(d.setDirPath(dir.path()));
-        QTest::mouseClick(d.Cmd_Disp, Qt::LeftButton);
+        QTest::mouseClick(Cmd_Disp(), Qt::LeftButton);
     });
     EXPECT_TRUE(first.pickerMessage.isEmpty());
     EXPECT_FALSE(first.pickerCancelled);
@@ -76,10 +79,10 @@ TEST_F(PickerHostTest, OneDialogKeepsItsStateAndShowsTheMessageOnce) {
     second.pickedPath = QStringLiteral("/kept/");
     pick(second, [&](PickerDialog& d) {
         EXPECT_EQ(&d, created);
-        EXPECT_FALSE(d.Label3->isVisible());
+        EXPECT_FALSE(Label3()->isVisible());
         EXPECT_EQ(d.dirPath(), dir.path());
-        EXPECT_EQ(d.Combo1->count(), 1);
-        QTest::mouseClick(d.cncl, Qt::LeftButton);
+        EXPECT_EQ(Combo1()->count(), 1);
+        QTest::mouseClick(cncl(), Qt::LeftButton);
     });
     EXPECT_TRUE(second.pickerCancelled);
     EXPECT_EQ(second.pickedPath, QStringLiteral("/kept/"));
@@ -87,10 +90,10 @@ TEST_F(PickerHostTest, OneDialogKeepsItsStateAndShowsTheMessageOnce) {
     platform::PickerExchange third;  // file mode with an empty pattern
     pick(third, [&](PickerDialog& d) {
         EXPECT_EQ(d.dirPath(), dir.path());
-        EXPECT_FALSE(d.Combo1->isEnabled());
-        ASSERT_EQ(d.File1->count(), 1);
-        d.File1->setCurrentRow(0);
-        QTest::mouseClick(d.Cmd_Disp, Qt::LeftButton);
+        EXPECT_FALSE(Combo1()->isEnabled());
+        ASSERT_EQ(File1()->count(), 1);
+        File1()->setCurrentRow(0);
+        QTest::mouseClick(Cmd_Disp(), Qt::LeftButton);
     });
     EXPECT_EQ(third.pickerPattern, QStringLiteral("*.*"));
     EXPECT_FALSE(third.pickerCancelled);
