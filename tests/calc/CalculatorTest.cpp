@@ -19,6 +19,7 @@
 #include "support/Controls.h"
 #include "support/FakeAccessories.h"
 #include "support/FakePlatform.h"
+#include "support/ItemTexts.h"
 #include "support/QtPrint.h"
 #include "support/TempDir.h"
 
@@ -29,6 +30,7 @@ QT_END_NAMESPACE
 namespace {
 
 using calc::Calculator;
+using support::itemTexts;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -50,14 +52,6 @@ QString keyObject(const QString& caption) {
         {"sq", "Command10"}, {"sqr", "Command7"}, {"abs", "Command8"}, {"int", "Command9"},
         {"&Copy", "cop"},    {"&Paste", "past"}};
     return names.value(caption, QStringLiteral("number") + caption);
-}
-
-QStringList lines(const QListWidget* list) {
-    QStringList out;
-    for (int row = 0; row < list->count(); ++row) {
-        out.push_back(list->item(row)->text());
-    }
-    return out;
 }
 
 int selectedRow(const QListWidget* list) {
@@ -207,12 +201,12 @@ TEST_F(CalculatorTest, KeysReachTheEngineAndTheTapeShowsItsLastLine) {
     click("Command1");
     keys("5 X - 3 =");
     EXPECT_EQ(readout(), "-15");
-    EXPECT_THAT(lines(tape()), ElementsAre("5.", "X", "-", "-", "-3.", "=", "-15"));
+    EXPECT_THAT(itemTexts(tape()), ElementsAre("5.", "X", "-", "-", "-3.", "=", "-15"));
     EXPECT_EQ(selectedRow(tape()), 6);
 
     keys("C");
     EXPECT_EQ(readout(), "0.");
-    EXPECT_EQ(lines(tape()).mid(7), QStringList({"Clear all", "0."}));
+    EXPECT_EQ(itemTexts(tape()).mid(7), QStringList({"Clear all", "0."}));
     EXPECT_EQ(selectedRow(tape()), 8);
 
     keys("7 . 5 sq");
@@ -348,7 +342,7 @@ TEST_F(CalculatorTest, NoteAppendsTheAnswerAndCancelAppendsAnEmptyLine) {
     fakes.dialogs.answers.enqueue("rent");
     click("Command2");
     click("Command2");  // cancelled: empty answer
-    EXPECT_THAT(lines(tape()), ElementsAre("5.", "+", "rent", ""));
+    EXPECT_THAT(itemTexts(tape()), ElementsAre("5.", "+", "rent", ""));
     EXPECT_EQ(selectedRow(tape()), 1);  // a note does not move the selection
     ASSERT_EQ(fakes.dialogs.questions.size(), 2);
     EXPECT_EQ(fakes.dialogs.questions[0].prompt, "Enter Note: ");
@@ -422,12 +416,12 @@ TEST_F(CalculatorTest, DeleteRemovesTheSelectedValueAndSelectsTheFirst) {
     }
     list1()->clearSelection();
     click("Command5");  // nothing selected: nothing removed, the first line selected
-    EXPECT_THAT(lines(list1()), ElementsAre("1.", "2.", "3."));
+    EXPECT_THAT(itemTexts(list1()), ElementsAre("1.", "2.", "3."));
     EXPECT_EQ(selectedRow(list1()), 0);
 
     list1()->setCurrentRow(1);
     click("Command5");
-    EXPECT_THAT(lines(list1()), ElementsAre("1.", "3."));
+    EXPECT_THAT(itemTexts(list1()), ElementsAre("1.", "3."));
     EXPECT_EQ(selectedRow(list1()), 0);
 }
 
@@ -439,7 +433,7 @@ TEST_F(CalculatorTest, DisplayDraggedToTheListKeepsItsLeadingBlank) {
     EXPECT_FALSE(dropOnReadout(mime.get()));  // onto the display itself
     EXPECT_EQ(readout(), " 25");
     EXPECT_TRUE(dropOnList(mime.get()));
-    EXPECT_THAT(lines(list1()), ElementsAre(" 25"));
+    EXPECT_THAT(itemTexts(list1()), ElementsAre(" 25"));
     EXPECT_EQ(selectedRow(list1()), 0);
 
     // What the main window's boxes and printer icon read: the calculator's carrier.
