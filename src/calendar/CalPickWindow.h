@@ -1,26 +1,20 @@
 #pragma once
 
 #include <QDialog>
-#include <array>
+#include <functional>
+#include <memory>
 
 #include "app/SharedValues.h"
 #include "calendar/DateSteps.h"
 
-class QAction;
-class QComboBox;
-class QLabel;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-
 namespace platform {
 struct Platform;
-class ReSize;
 }  // namespace platform
 
 namespace calendar {
 
-class MonthGrid;
+class CalPickForm;
+struct PanelText;
 
 /// The calendar window: one month as a grid, month buttons, a year list, and buttons for the
 /// special days, the lunar phases, the day counts, today, OK and Cancel.
@@ -46,44 +40,30 @@ public:
     int yearBase() const { return yearBase_; }
     int yearLast() const { return yearLast_; }
 
-    QMenuBar* menubar = nullptr;
-    QWidget* client = nullptr;  ///< the client area below the menu bar; holds the controls
-    QLabel* LblHeader = nullptr;
-    QLabel* LblDaysOfWeek = nullptr;
-    MonthGrid* PicCal = nullptr;
-    QComboBox* ComboYear = nullptr;
-    QPushButton* CmdSpecial = nullptr;
-    std::array<QPushButton*, 12> CmdMonth{};
-    QPushButton* CmdLunar = nullptr;
-    QPushButton* CmdCalculations = nullptr;
-    QPushButton* CmdToday = nullptr;
-    QPushButton* CmdCancel = nullptr;
-    QPushButton* CmdOkay = nullptr;
-    QMenu* menuopts = nullptr;
-    QAction* menustay = nullptr;
-
-public slots:
-    void CmdMonth_Click(int index);
-    void ComboYear_Change(int position);
-    void CmdToday_Click();
-    void CmdOkay_Click();
-    void CmdCancel_Click();
-    void CmdSpecial_Click();
-    void CmdCalculations_Click();
-    void CmdLunar_Click();
-    void menustay_Click(bool checked);
-
 protected:
     /// Esc, and a close asked for by the window manager, count as Cancel.
     void reject() override;
 
 private:
-    void PicCal_Click(int cell);
-    void PicCal_DblClick(int cell);
-    void PicCal_Step(DateStep step);
+    void connectControls();
+    void onCmdMonthClicked(int index);
+    void onComboYearChanged(int position);
+    void onCmdTodayClicked();
+    void onCmdOkayClicked();
+    void onCmdCancelClicked();
+    void onCmdSpecialClicked();
+    void onCmdCalculationsClicked();
+    void onCmdLunarClicked();
+    void onMenustayToggled(bool checked);
+    void onPicCalClicked(int cell);
+    void onPicCalDoubleClicked(int cell);
+    void onPicCalStep(DateStep step);
     /// Selects a date, with the year list, heading, grid and mark following.
     void showDate(const CivilDate& date);
-    void paintClient();
+    /// Selects the day in a grid cell; false for a cell without a day, which changes nothing.
+    bool selectDayAtCell(int cell);
+    /// Shows a panel of text computed under the hourglass, with the exclamation icon.
+    void showPanel(const std::function<PanelText()>& compute);
     /// Shows selYear/selMonth in heading and grid, with selDay kept inside the month.
     void DrawMonth();
     void ShowMonthHeading();
@@ -91,7 +71,7 @@ private:
 
     platform::Platform& platform_;
     app::CalendarExchange& exchange_;
-    platform::ReSize* resize_ = nullptr;
+    std::unique_ptr<CalPickForm> ui_;
     int selYear_ = 0;
     int selMonth_ = 1;
     int selDay_ = 1;

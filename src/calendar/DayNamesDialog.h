@@ -1,19 +1,17 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "app/SharedValues.h"
 
-class QLabel;
-class QListWidget;
-class QPushButton;
-
 namespace platform {
 struct Platform;
-class ReSize;
 }  // namespace platform
 
 namespace calendar {
+
+class SpecDaysForm;
 
 /// The special days of the month whose date (short date text) is in calendarReply, one list
 /// entry per name ("  4", tab, "* Independence Day"), sorted as text. A modal dialog without
@@ -25,17 +23,7 @@ class SpecDaysDialog : public QDialog {
 public:
     SpecDaysDialog(platform::Platform& platform, app::CalendarExchange& exchange,
                    QWidget* parent = nullptr);
-
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QListWidget* List1;
-    QPushButton* CmdCancel;
-    QPushButton* CmdOkay;
-
-public slots:
-    void CmdOkay_Click();
-    void CmdCancel_Click();
+    ~SpecDaysDialog() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,9 +31,12 @@ protected:
     void reject() override;
 
 private:
+    void onCmdOkayClicked();
+    void onCmdCancelClicked();
+
     platform::Platform& platform_;
     app::CalendarExchange& exchange_;
-    platform::ReSize* resize_ = nullptr;
+    std::unique_ptr<SpecDaysForm> ui_;
 };
 
 }  // namespace calendar

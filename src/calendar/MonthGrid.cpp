@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "calendar/CalendarColours.h"
 #include "calendar/DayNumber.h"
 #include "calendar/MonthLayout.h"
 #include "platform/Look.h"
@@ -14,9 +15,6 @@
 namespace calendar {
 
 namespace {
-
-const QColor kDarkRed(128, 0, 0);
-const QColor kDarkBlue(0, 0, 128);
 
 std::optional<DateStep> stepOfKey(int key) {
     switch (key) {
@@ -48,7 +46,8 @@ double cellCentre(int index, int cells, int pixels) {
 }
 
 MonthGrid::MonthGrid(QWidget* parent) : QWidget(parent) {
-    platform::setColors(this, qRgb(255, 255, 255), qRgb(0, 0, 0));
+    platform::setColors(this, platform::fromBgr(platform::kWhite),
+                        platform::fromBgr(platform::kBlack));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -98,7 +97,7 @@ void MonthGrid::paintEvent(QPaintEvent*) {
     const int days = DaysInMonth(year_, month_);
     for (int day = 1; day <= days; ++day) {
         const int cell = CellOfDay(year_, month_, day);
-        painter.setPen(CellColumn(cell) == 1 ? kDarkRed : kDarkBlue);
+        painter.setPen(QColor(platform::fromBgr(CellColumn(cell) == 1 ? kDarkRed : kDarkBlue)));
         // The text's box centred on the cell's centre.
         const QString text = QString::number(day);
         const double cx = cellCentre(CellColumn(cell), kGridColumns, width());
@@ -109,7 +108,7 @@ void MonthGrid::paintEvent(QPaintEvent*) {
     }
 
     if (selectedDay_ >= 1 && selectedDay_ <= days) {
-        painter.setPen(QPen(kDarkRed, 0));
+        painter.setPen(QPen(QColor(platform::fromBgr(kDarkRed)), 0));
         painter.setBrush(Qt::NoBrush);
         const QRect box = cellOutline(CellOfDay(year_, month_, selectedDay_));
         // drawRect of a w x h rectangle covers w + 1 by h + 1 pixels with a cosmetic pen;

@@ -20,6 +20,7 @@
 #include <set>
 #include <vector>
 
+#include "CalendarControls.h"
 #include "calendar/CalPickWindow.h"
 #include "calendar/DayNamesDialog.h"
 #include "calendar/MonthGrid.h"
@@ -29,6 +30,8 @@
 
 namespace calendar {
 namespace {
+
+using namespace controls;
 
 const QRgb kDarkRed = qRgb(128, 0, 0);
 const QRgb kDarkBlue = qRgb(0, 0, 128);
@@ -67,14 +70,14 @@ protected:
             auto* dialog = window ? window->findChild<SpecDaysDialog*>() : nullptr;
             if (dialog != nullptr && dialog->isVisible()) {
                 ++specialDaysOpenings;
-                dialog->CmdCancel->click();
+                CmdCancel(*dialog)->click();
             }
         });
         specialDaysCloser.start();
     }
 
     QImage grid() const {
-        return window->PicCal->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return PicCal(*window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     // Cells whose four grid lines are all dark red.
@@ -82,7 +85,7 @@ protected:
         const QImage image = grid();
         std::set<int> marked;
         for (int cell = 1; cell <= 42; ++cell) {
-            const QRect r = window->PicCal->cellOutline(cell);
+            const QRect r = PicCal(*window)->cellOutline(cell);
             const QPoint mids[] = {{r.center().x(), r.top()},
                                    {r.center().x(), r.bottom()},
                                    {r.left(), r.center().y()},
@@ -101,7 +104,7 @@ protected:
     // Colours of the pixels inside a cell, its grid lines left out.
     std::set<QRgb> inkIn(int cell) const {
         const QImage image = grid();
-        const QRect inside = window->PicCal->cellOutline(cell).adjusted(1, 1, -1, -1);
+        const QRect inside = PicCal(*window)->cellOutline(cell).adjusted(1, 1, -1, -1);
         std::set<QRgb> colours;
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
             for (int x = inside.left(); x <= inside.right(); ++x) {
@@ -114,11 +117,11 @@ protected:
     }
 
     void clickCell(int cell) {
-        QTest::mouseClick(window->PicCal, Qt::LeftButton, {},
-                          window->PicCal->cellOutline(cell).center());
+        QTest::mouseClick(PicCal(*window), Qt::LeftButton, {},
+                          PicCal(*window)->cellOutline(cell).center());
     }
 
-    void chooseYear(int y) { window->ComboYear->setCurrentText(QString::number(y)); }
+    void chooseYear(int y) { ComboYear(*window)->setCurrentText(QString::number(y)); }
 
     // Runs action while the special days dialog is open.
     void whileSpecialDaysOpen(std::function<void(SpecDaysDialog&)> action) {
@@ -129,7 +132,7 @@ protected:
             EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // the arrow is back
             action(*dialog);
         });
-        window->CmdSpecial->click();
+        CmdSpecial(*window)->click();
     }
 
     static bool closed(QPointer<CalPickWindow>& w) {
@@ -190,16 +193,16 @@ TEST_F(CalPickTest, OpensOnTodayWithTheDefaults) {
     CalPickWindow& w = open();
     EXPECT_EQ(w.objectName(), "CalPick");
     EXPECT_EQ(w.windowTitle(), "Calendar Date Selection");
-    ASSERT_EQ(w.ComboYear->count(), 201);
-    EXPECT_EQ(w.ComboYear->itemText(0), "1850");
-    EXPECT_EQ(w.ComboYear->itemText(200), "2050");
-    EXPECT_EQ(w.ComboYear->currentText(), "1994");
-    EXPECT_EQ(w.LblHeader->text(), "December 1994");
-    EXPECT_EQ(w.LblDaysOfWeek->text(), "  S      M    T     W     T     F     S");
+    ASSERT_EQ(ComboYear(w)->count(), 201);
+    EXPECT_EQ(ComboYear(w)->itemText(0), "1850");
+    EXPECT_EQ(ComboYear(w)->itemText(200), "2050");
+    EXPECT_EQ(ComboYear(w)->currentText(), "1994");
+    EXPECT_EQ(LblHeader(w)->text(), "December 1994");
+    EXPECT_EQ(LblDaysOfWeek(w)->text(), "  S      M    T     W     T     F     S");
     EXPECT_EQ(markedCells(), std::set<int>{CellOfDay(1994, 12, 21)});
     // The start date is kept for the next opening.
     EXPECT_EQ(exchange.calendarStartDate, "12/21/1994");
-    EXPECT_FALSE(w.menustay->isChecked());
+    EXPECT_FALSE(menustay(w)->isChecked());
     EXPECT_FALSE(w.windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w.isModal());
@@ -233,10 +236,10 @@ TEST_F(CalPickTest, OpensOnTheCallersDateTitleAndYears) {
         exchange.calendarLastYear = c.last;
         CalPickWindow& w = open();
         EXPECT_EQ(w.windowTitle(), c.caption);
-        EXPECT_EQ(w.LblHeader->text(), c.heading);
-        EXPECT_EQ(w.ComboYear->currentText(), c.year);
-        EXPECT_EQ(w.ComboYear->itemText(0), c.firstItem);
-        EXPECT_EQ(w.ComboYear->count(), c.years);
+        EXPECT_EQ(LblHeader(w)->text(), c.heading);
+        EXPECT_EQ(ComboYear(w)->currentText(), c.year);
+        EXPECT_EQ(ComboYear(w)->itemText(0), c.firstItem);
+        EXPECT_EQ(ComboYear(w)->count(), c.years);
         EXPECT_EQ(w.selDay(), c.day);
         delete window.data();
     }
@@ -244,19 +247,19 @@ TEST_F(CalPickTest, OpensOnTheCallersDateTitleAndYears) {
 
 TEST_F(CalPickTest, MonthButtonKeepsTheDayInsideTheMonth) {
     CalPickWindow& w = open();
-    w.CmdMonth[0]->click();
+    CmdMonth(w, 0)->click();
     clickCell(CellOfDay(1994, 1, 31));
     ASSERT_EQ(w.selDay(), 31);
-    w.CmdMonth[1]->click();
-    EXPECT_EQ(w.CmdMonth[1]->text(), "&Feb");
-    EXPECT_EQ(w.LblHeader->text(), "February 1994");
+    CmdMonth(w, 1)->click();
+    EXPECT_EQ(CmdMonth(w, 1)->text(), "&Feb");
+    EXPECT_EQ(LblHeader(w)->text(), "February 1994");
     EXPECT_EQ(w.selDay(), 28);
     EXPECT_EQ(markedCells(), std::set<int>{CellOfDay(1994, 2, 28)});
 
-    w.CmdMonth[0]->click();
+    CmdMonth(w, 0)->click();
     clickCell(CellOfDay(1994, 1, 31));
     chooseYear(1996);
-    w.CmdMonth[1]->click();
+    CmdMonth(w, 1)->click();
     EXPECT_EQ(w.selDay(), 29);
     EXPECT_EQ(markedCells(), std::set<int>{CellOfDay(1996, 2, 29)});
 }
@@ -274,7 +277,7 @@ TEST_F(CalPickTest, GridShowsEveryDayOfTheMonthInItsCell) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << "-" << c.m);
         chooseYear(c.y);
-        w.CmdMonth[std::size_t(c.m - 1)]->click();
+        CmdMonth(w, c.m - 1)->click();
         for (int cell = 1; cell <= 42; ++cell) {
             const bool hasDay = cell >= c.firstCell && cell <= c.lastCell;
             EXPECT_EQ(!inkIn(cell).empty(), hasDay) << "cell " << cell;
@@ -294,7 +297,7 @@ TEST_F(CalPickTest, SundaysAreDarkRedAndOtherDaysDarkBlue) {
 
 TEST_F(CalPickTest, ClicksSelectDaysAndIgnoreEmptyCells) {
     CalPickWindow& w = open();
-    w.CmdMonth[9]->click();  // October 1994: the 1st in cell 7, the 31st in cell 37
+    CmdMonth(w, 9)->click();  // October 1994: the 1st in cell 7, the 31st in cell 37
     struct Case {
         int cell, day;
     };
@@ -309,7 +312,7 @@ TEST_F(CalPickTest, ClicksSelectDaysAndIgnoreEmptyCells) {
 TEST_F(CalPickTest, MarkStaysOnTheSelectedDayThroughRepaints) {
     CalPickWindow& w = open();
     clickCell(CellOfDay(1994, 12, 9));
-    w.PicCal->repaint();
+    PicCal(w)->repaint();
     w.repaint();
     w.hide();
     w.show();
@@ -318,17 +321,17 @@ TEST_F(CalPickTest, MarkStaysOnTheSelectedDayThroughRepaints) {
 
 TEST_F(CalPickTest, DoubleClickOnADayRepliesItAndCloses) {
     CalPickWindow& w = open();
-    const QPoint day2 = w.PicCal->cellOutline(CellOfDay(1994, 12, 2)).center();
-    QTest::mouseClick(w.PicCal, Qt::LeftButton, {}, day2);
-    QTest::mouseDClick(w.PicCal, Qt::LeftButton, {}, day2);
+    const QPoint day2 = PicCal(w)->cellOutline(CellOfDay(1994, 12, 2)).center();
+    QTest::mouseClick(PicCal(w), Qt::LeftButton, {}, day2);
+    QTest::mouseDClick(PicCal(w), Qt::LeftButton, {}, day2);
     EXPECT_EQ(exchange.calendarReply, "12/2/1994");
     EXPECT_TRUE(closed(window));
 }
 
 TEST_F(CalPickTest, DoubleClickOnAnEmptyCellDoesNothing) {
     CalPickWindow& w = open();
-    QTest::mouseClick(w.PicCal, Qt::LeftButton, {}, w.PicCal->cellOutline(1).center());
-    QTest::mouseDClick(w.PicCal, Qt::LeftButton, {}, w.PicCal->cellOutline(1).center());
+    QTest::mouseClick(PicCal(w), Qt::LeftButton, {}, PicCal(w)->cellOutline(1).center());
+    QTest::mouseDClick(PicCal(w), Qt::LeftButton, {}, PicCal(w)->cellOutline(1).center());
     EXPECT_TRUE(exchange.calendarReply.isEmpty());
     EXPECT_FALSE(closed(window));
     EXPECT_EQ(w.selDay(), 21);
@@ -341,9 +344,9 @@ TEST_F(CalPickTest, OkAndCancelReplyAndClose) {
         QString reply;
     };
     const Case cases[] = {
-        {"OK", [](CalPickWindow& w) { w.CmdOkay->click(); }, "7/1/1994"},
+        {"OK", [](CalPickWindow& w) { CmdOkay(w)->click(); }, "7/1/1994"},
         {"Enter", [](CalPickWindow& w) { QTest::keyClick(&w, Qt::Key_Return); }, "7/1/1994"},
-        {"Cancel", [](CalPickWindow& w) { w.CmdCancel->click(); }, "CANCEL"},
+        {"Cancel", [](CalPickWindow& w) { CmdCancel(w)->click(); }, "CANCEL"},
         {"Esc", [](CalPickWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); }, "CANCEL"},
         {"closed", [](CalPickWindow& w) { w.close(); }, "CANCEL"},
     };
@@ -368,12 +371,12 @@ TEST_F(CalPickTest, TodayReturnsToTheCurrentDate) {
     const Case cases[] = {{1994, 12, 3}, {1994, 5, 17}, {2001, 2, 1}};
     for (const Case& c : cases) {
         chooseYear(c.year);
-        w.CmdMonth[std::size_t(c.month - 1)]->click();
+        CmdMonth(w, c.month - 1)->click();
         clickCell(CellOfDay(c.year, c.month, c.day));
         ASSERT_EQ(w.selDay(), c.day);
-        w.CmdToday->click();
-        EXPECT_EQ(w.LblHeader->text(), "December 1994");
-        EXPECT_EQ(w.ComboYear->currentText(), "1994");
+        CmdToday(w)->click();
+        EXPECT_EQ(LblHeader(w)->text(), "December 1994");
+        EXPECT_EQ(ComboYear(w)->currentText(), "1994");
         EXPECT_EQ(w.selDay(), 21);
         EXPECT_EQ(markedCells(), std::set<int>{CellOfDay(1994, 12, 21)});
     }
@@ -384,21 +387,21 @@ TEST_F(CalPickTest, TodayOutsideTheYearListShowsTodaysMonth) {
     exchange.calendarFirstYear = 1980;
     exchange.calendarLastYear = 1990;
     CalPickWindow& w = open();
-    ASSERT_EQ(w.ComboYear->currentText(), "1985");
-    w.CmdToday->click();
-    EXPECT_EQ(w.LblHeader->text(), "December 1994");
-    EXPECT_EQ(w.PicCal->year(), 1994);
-    EXPECT_EQ(w.PicCal->month(), 12);
-    EXPECT_EQ(w.ComboYear->currentIndex(), -1);
+    ASSERT_EQ(ComboYear(w)->currentText(), "1985");
+    CmdToday(w)->click();
+    EXPECT_EQ(LblHeader(w)->text(), "December 1994");
+    EXPECT_EQ(PicCal(w)->year(), 1994);
+    EXPECT_EQ(PicCal(w)->month(), 12);
+    EXPECT_EQ(ComboYear(w)->currentIndex(), -1);
     EXPECT_EQ(markedCells(), std::set<int>{CellOfDay(1994, 12, 21)});
     chooseYear(1982);  // the list still works
-    EXPECT_EQ(w.LblHeader->text(), "December 1982");
+    EXPECT_EQ(LblHeader(w)->text(), "December 1982");
 }
 
 TEST_F(CalPickTest, PanelsShowTheSelectedDateWithTheExclamationIcon) {
     CalPickWindow& w = open();
-    w.CmdCalculations->click();
-    w.CmdLunar->click();
+    CmdCalculations(w)->click();
+    CmdLunar(w)->click();
     ASSERT_EQ(fake.dialogs.messages.size(), 2);
     const auto& calculations = fake.dialogs.messages[0];
     EXPECT_EQ(calculations.title, "December 21, 1994");
@@ -417,13 +420,13 @@ TEST_F(CalPickTest, PanelsShowTheSelectedDateWithTheExclamationIcon) {
 
 TEST_F(CalPickTest, StayOnTopTogglesTheWindowBand) {
     CalPickWindow& w = open();
-    EXPECT_EQ(w.menuopts->title(), "&Options");
-    EXPECT_EQ(w.menustay->text(), "&Stay on top");
-    w.menustay->trigger();
-    EXPECT_TRUE(w.menustay->isChecked());
+    EXPECT_EQ(menuopts(w)->title(), "&Options");
+    EXPECT_EQ(menustay(w)->text(), "&Stay on top");
+    menustay(w)->trigger();
+    EXPECT_TRUE(menustay(w)->isChecked());
     EXPECT_TRUE(fake.windowOrder.isTopmost(&w));
-    w.menustay->trigger();
-    EXPECT_FALSE(w.menustay->isChecked());
+    menustay(w)->trigger();
+    EXPECT_FALSE(menustay(w)->isChecked());
     EXPECT_FALSE(fake.windowOrder.isTopmost(&w));
 }
 
@@ -442,18 +445,18 @@ TEST_F(CalPickTest, SpecialDaysAnswerSelectsTheDay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry.toStdString());
-        w.CmdMonth[std::size_t(c.month - 1)]->click();
+        CmdMonth(w, c.month - 1)->click();
         QString shown;
         whileSpecialDaysOpen([&](SpecDaysDialog& dialog) {
             shown = exchange.calendarReply;
             if (c.entry.isEmpty()) {
-                dialog.CmdCancel->click();
+                CmdCancel(dialog)->click();
                 return;
             }
-            const auto items = dialog.List1->findItems(c.entry, Qt::MatchExactly);
+            const auto items = List1(dialog)->findItems(c.entry, Qt::MatchExactly);
             ASSERT_EQ(items.size(), 1);
-            dialog.List1->setCurrentItem(items.front());
-            dialog.CmdOkay->click();
+            List1(dialog)->setCurrentItem(items.front());
+            CmdOkay(dialog)->click();
         });
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(w.selDay(), c.day);
@@ -464,15 +467,15 @@ TEST_F(CalPickTest, SpecialDaysAnswerSelectsTheDay) {
 
 TEST_F(CalPickTest, PaintsBevelsAroundTheClientAreaAndControls) {
     CalPickWindow& w = open();
-    const QImage image = w.client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage image = client(w)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int right = image.width() - 1;
     const int bottom = image.height() - 1;
     struct Case {
         QPoint at;
         QRgb colour;
     };
-    const QRect grid = w.PicCal->geometry();
-    const QRect header = w.LblHeader->geometry();
+    const QRect grid = PicCal(w)->geometry();
+    const QRect header = LblHeader(w)->geometry();
     const Case cases[] = {
         {{0, 0}, kWhite},
         {{1, 1}, kWhite},
@@ -499,17 +502,17 @@ TEST_F(CalPickTest, ControlsSitAtTheirPlaces) {
         QRect pixels;
     };
     const Case cases[] = {
-        {w.LblHeader, {16, 12, 201, 20}},   {w.PicCal, {16, 56, 201, 137}},
-        {w.ComboYear, {18, 204, 83, 20}},   {w.CmdSpecial, {108, 204, 109, 21}},
-        {w.CmdMonth[0], {26, 232, 31, 23}}, {w.CmdMonth[11], {176, 254, 31, 23}},
-        {w.CmdOkay, {128, 308, 89, 25}},    {w.client, {0, w.menubar->height(), 235, 343}},
+        {LblHeader(w), {16, 12, 201, 20}},   {PicCal(w), {16, 56, 201, 137}},
+        {ComboYear(w), {18, 204, 83, 20}},   {CmdSpecial(w), {108, 204, 109, 21}},
+        {CmdMonth(w, 0), {26, 232, 31, 23}}, {CmdMonth(w, 11), {176, 254, 31, 23}},
+        {CmdOkay(w), {128, 308, 89, 25}},    {client(w), {0, menubar(w)->height(), 235, 343}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.control->geometry(), c.pixels) << c.control->objectName().toStdString();
     }
-    EXPECT_EQ(w.CmdMonth[4]->text(), "Ma&y");
-    EXPECT_EQ(w.CmdMonth[4]->objectName(), "CmdMonth4");
-    EXPECT_EQ(w.CmdMonth[4]->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(CmdMonth(w, 4)->text(), "Ma&y");
+    EXPECT_EQ(CmdMonth(w, 4)->objectName(), "CmdMonth4");
+    EXPECT_EQ(CmdMonth(w, 4)->focusPolicy(), Qt::ClickFocus);
 }
 
 TEST_F(CalPickTest, WeekdayLettersStandOverTheirColumns) {
@@ -518,13 +521,14 @@ TEST_F(CalPickTest, WeekdayLettersStandOverTheirColumns) {
         fake.screen.dpi = dpi;
         CalPickWindow& w = open();
         // The text stays for readers of the label.
-        EXPECT_EQ(w.LblDaysOfWeek->text(), "  S      M    T     W     T     F     S");
-        const QImage image = w.client->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const std::vector<double> letterCentres = inkRunCentres(image, w.LblDaysOfWeek->geometry());
+        EXPECT_EQ(LblDaysOfWeek(w)->text(), "  S      M    T     W     T     F     S");
+        const QImage image = client(w)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const std::vector<double> letterCentres =
+            inkRunCentres(image, LblDaysOfWeek(w)->geometry());
         ASSERT_EQ(letterCentres.size(), 7u);
         for (int column = 1; column <= 7; ++column) {
-            const QRect cell = w.PicCal->cellOutline(column);
-            const double columnCentre = w.PicCal->x() + (cell.left() + cell.right() + 1) / 2.0;
+            const QRect cell = PicCal(w)->cellOutline(column);
+            const double columnCentre = PicCal(w)->x() + (cell.left() + cell.right() + 1) / 2.0;
             EXPECT_NEAR(letterCentres[std::size_t(column - 1)], columnCentre, 1.5)
                 << "column " << column;
         }
@@ -542,7 +546,7 @@ TEST_F(CalPickTest, SelectionMarkGrowsWithTheResolution) {
         fake.screen.dpi = c.dpi;
         CalPickWindow& w = open();
         const QImage image = grid();
-        const QRect r = w.PicCal->cellOutline(CellOfDay(1994, 12, 21));
+        const QRect r = PicCal(w)->cellOutline(CellOfDay(1994, 12, 21));
         const QPoint top(r.center().x(), r.top());
         const QPoint left(r.left(), r.center().y());
         for (int ring = 0; ring < c.width; ++ring) {
@@ -585,12 +589,12 @@ TEST_F(CalPickTest, ArrowAndPageKeysMoveTheSelectionLikeAClick) {
         CalPickWindow& w = openActive();
         // The grid has the focus on opening.
         ASSERT_EQ(focusName(), "PicCal");
-        QTest::keyClick(w.PicCal, c.key);
+        QTest::keyClick(PicCal(w), c.key);
         EXPECT_EQ(w.selYear(), c.y);
         EXPECT_EQ(w.selMonth(), c.m);
         EXPECT_EQ(w.selDay(), c.d);
-        EXPECT_EQ(w.LblHeader->text(), heading(c.y, c.m));
-        EXPECT_EQ(w.ComboYear->currentText(), QString::number(c.y));
+        EXPECT_EQ(LblHeader(w)->text(), heading(c.y, c.m));
+        EXPECT_EQ(ComboYear(w)->currentText(), QString::number(c.y));
         EXPECT_EQ(markedCells(), std::set<int>{CellOfDay(c.y, c.m, c.d)});
         EXPECT_EQ(focusName(), "PicCal");
         delete window.data();
@@ -599,14 +603,14 @@ TEST_F(CalPickTest, ArrowAndPageKeysMoveTheSelectionLikeAClick) {
 
 TEST_F(CalPickTest, GridTakesTheFocusInTheTabOrder) {
     CalPickWindow& w = openActive();
-    w.CmdCancel->setFocus();
-    QTest::keyClick(w.CmdCancel, Qt::Key_Tab);
+    CmdCancel(w)->setFocus();
+    QTest::keyClick(CmdCancel(w), Qt::Key_Tab);
     EXPECT_EQ(focusName(), "CmdOkay");
-    QTest::keyClick(w.CmdOkay, Qt::Key_Tab);
+    QTest::keyClick(CmdOkay(w), Qt::Key_Tab);
     EXPECT_EQ(focusName(), "PicCal");
-    QTest::keyClick(w.PicCal, Qt::Key_Tab);
+    QTest::keyClick(PicCal(w), Qt::Key_Tab);
     EXPECT_EQ(focusName(), "ComboYear");
-    QTest::keyClick(w.ComboYear, Qt::Key_Backtab);
+    QTest::keyClick(ComboYear(w), Qt::Key_Backtab);
     EXPECT_EQ(focusName(), "PicCal");
 }
 
@@ -619,7 +623,7 @@ TEST_F(CalPickTest, ReturnPressesTheFocusedButtonElseChoosesTheDay) {
         std::function<void(CalPickWindow&)> before = nullptr;
     };
     const auto clickMarch = [](CalPickWindow& w) {
-        QTest::mouseClick(w.CmdMonth[2], Qt::LeftButton);
+        QTest::mouseClick(CmdMonth(w, 2), Qt::LeftButton);
     };
     const Case cases[] = {
         {"CmdMonth1", Qt::Key_Return, "", 2, 0, 0},
@@ -688,20 +692,20 @@ TEST_F(CalPickTest, AccessKeysDoOneThingEach) {
         SCOPED_TRACE(p.what);
         QTest::keyClick(&w, p.key, Qt::AltModifier);
         settle(w);
-        EXPECT_EQ(w.menuopts->isVisible(), p.menuOpen);
+        EXPECT_EQ(menuopts(w)->isVisible(), p.menuOpen);
         EXPECT_EQ(specialDaysOpenings, p.specialDays);
         EXPECT_EQ(w.selMonth(), p.month);
         if (!p.focus.isEmpty()) {
             EXPECT_EQ(focusName(), p.focus);
         }
-        if (w.menuopts->isVisible()) {
-            QTest::keyClick(w.menuopts, Qt::Key_Escape);
-            QTest::keyClick(w.menubar, Qt::Key_Escape);
+        if (menuopts(w)->isVisible()) {
+            QTest::keyClick(menuopts(w), Qt::Key_Escape);
+            QTest::keyClick(menubar(w), Qt::Key_Escape);
             settle(w);
-            EXPECT_FALSE(w.menuopts->isVisible());
+            EXPECT_FALSE(menuopts(w)->isVisible());
         }
     }
-    EXPECT_EQ(w.menustay->isChecked(), false);
+    EXPECT_EQ(menustay(w)->isChecked(), false);
 }
 
 // Leaves pictures of the open calendar and its special days dialog in the build folder, to
@@ -717,15 +721,15 @@ TEST_F(CalPickTest, Screenshot) {
     CalPickWindow& w = open();
     QCoreApplication::processEvents();
     savePicture(w, "calpick");
-    w.CmdMonth[3]->click();
+    CmdMonth(w, 3)->click();
     QTimer::singleShot(0, window, [this] {
         auto* dialog = window->findChild<SpecDaysDialog*>();
         ASSERT_NE(dialog, nullptr);
         QCoreApplication::processEvents();
         savePicture(*dialog, "specdays");
-        dialog->CmdCancel->click();
+        CmdCancel(*dialog)->click();
     });
-    w.CmdSpecial->click();
+    CmdSpecial(w)->click();
 }
 
 }  // namespace

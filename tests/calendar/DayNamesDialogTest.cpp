@@ -12,6 +12,7 @@
 #include <memory>
 #include <ostream>
 
+#include "CalendarControls.h"
 #include "app/WindowHelpers.h"
 #include "calendar/DayNamesDialog.h"
 #include "support/FakePlatform.h"
@@ -19,6 +20,8 @@
 
 namespace calendar {
 namespace {
+
+using namespace controls;
 
 class SpecDaysTest : public testing::Test {
 protected:
@@ -34,15 +37,15 @@ protected:
 
     QStringList entries() const {
         QStringList texts;
-        for (int i = 0; i < dialog->List1->count(); ++i) {
-            texts << dialog->List1->item(i)->text();
+        for (int i = 0; i < List1(*dialog)->count(); ++i) {
+            texts << List1(*dialog)->item(i)->text();
         }
         return texts;
     }
 
     int highlighted() const {
-        const auto selected = dialog->List1->selectedItems();
-        return selected.isEmpty() ? -1 : dialog->List1->row(selected.front());
+        const auto selected = List1(*dialog)->selectedItems();
+        return selected.isEmpty() ? -1 : List1(*dialog)->row(selected.front());
     }
 
     fake::FakePlatform fake;
@@ -81,12 +84,12 @@ TEST_F(SpecDaysTest, AnswersTheFirstThreeCharactersOfTheChosenEntryOrCancel) {
         std::function<void(SpecDaysDialog&)> act;
         QString reply;
     };
-    const auto ok = [](SpecDaysDialog& d) { d.CmdOkay->click(); };
-    const auto cancel = [](SpecDaysDialog& d) { d.CmdCancel->click(); };
+    const auto ok = [](SpecDaysDialog& d) { CmdOkay(d)->click(); };
+    const auto cancel = [](SpecDaysDialog& d) { CmdCancel(d)->click(); };
     const auto enter = [](SpecDaysDialog& d) { QTest::keyClick(&d, Qt::Key_Return); };
     const auto escape = [](SpecDaysDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); };
     const auto doubleClick = [](SpecDaysDialog& d) {
-        QListWidget* list = d.List1;
+        QListWidget* list = List1(d);
         const QRect item = list->visualItemRect(list->currentItem());
         // A double-click is a click followed by the double-click event.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
@@ -107,7 +110,7 @@ TEST_F(SpecDaysTest, AnswersTheFirstThreeCharactersOfTheChosenEntryOrCancel) {
         SCOPED_TRACE(c.name);
         SpecDaysDialog& d = open(c.shown);
         if (c.choose >= 0) {
-            d.List1->setCurrentRow(c.choose);
+            List1(d)->setCurrentRow(c.choose);
         }
         d.activateWindow();
         c.act(d);
@@ -123,13 +126,13 @@ TEST_F(SpecDaysTest, OpensFramelessAtTheTopLeftWithItsLabels) {
     EXPECT_TRUE(d.isModal());
     EXPECT_EQ(d.pos(), QPoint(0, 0));
     EXPECT_EQ(d.size(), QSize(206, 208));  // 3090 x 3120 twips at 15 twips a pixel
-    EXPECT_EQ(d.Label1->text(), "Special Days");
-    EXPECT_EQ(d.Label2->text(), "Day");
-    EXPECT_EQ(d.Label3->text(), "Event");
-    EXPECT_EQ(d.CmdOkay->text(), "O &K A Y");
-    EXPECT_EQ(d.CmdCancel->text(), "&Cancel");
-    EXPECT_EQ(d.Label1->palette().color(QPalette::WindowText), QColor(128, 0, 0));
-    EXPECT_EQ(d.Label3->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(Label(d, 1)->text(), "Special Days");
+    EXPECT_EQ(Label(d, 2)->text(), "Day");
+    EXPECT_EQ(Label(d, 3)->text(), "Event");
+    EXPECT_EQ(CmdOkay(d)->text(), "O &K A Y");
+    EXPECT_EQ(CmdCancel(d)->text(), "&Cancel");
+    EXPECT_EQ(Label(d, 1)->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(Label(d, 3)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
 }
 
 TEST_F(SpecDaysTest, OpensAtTheTopLeftOfTheUsableAreaOfTheCalendarsScreen) {
@@ -157,19 +160,19 @@ TEST_F(SpecDaysTest, NoRowLooksChosenUntilOneIsAndDownChoosesTheFirst) {
     SpecDaysDialog& d = open("12/1/1994");  // no special day on the 1st
     d.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-    ASSERT_EQ(QApplication::focusWidget(), d.List1);
-    EXPECT_EQ(d.List1->currentRow(), -1);
+    ASSERT_EQ(QApplication::focusWidget(), List1(d));
+    EXPECT_EQ(List1(d)->currentRow(), -1);
     EXPECT_EQ(highlighted(), -1);
     // The first row looks like the empty space below the entries.
     const QImage image =
-        d.List1->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect first = d.List1->visualItemRect(d.List1->item(0));
+        List1(d)->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect first = List1(d)->visualItemRect(List1(d)->item(0));
     EXPECT_EQ(image.pixel(first.left() + 1, first.center().y()), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(first.left() + 1, first.bottom()), qRgb(255, 255, 255));
 
-    QTest::keyClick(d.List1, Qt::Key_Down);
+    QTest::keyClick(List1(d), Qt::Key_Down);
     EXPECT_EQ(highlighted(), 0);
-    QTest::keyClick(d.List1, Qt::Key_Return);
+    QTest::keyClick(List1(d), Qt::Key_Return);
     EXPECT_EQ(exchange.calendarReply, "21\t");
 }
 
@@ -178,15 +181,15 @@ TEST_F(SpecDaysTest, ListScrollsSidewaysOverTwentyLetters) {
     for (const char* shown : {"12/21/1994", "8/1/1994"}) {
         SCOPED_TRACE(shown);
         SpecDaysDialog& d = open(shown);
-        const int extent = app::listHScrollExtent(d.List1, 20, fake.screen);
-        const int wanted = extent - d.List1->viewport()->width();
+        const int extent = app::listHScrollExtent(List1(d), 20, fake.screen);
+        const int wanted = extent - List1(d)->viewport()->width();
         ASSERT_GT(wanted, 0);
-        EXPECT_EQ(d.List1->horizontalScrollBar()->maximum(), wanted);
-        EXPECT_TRUE(d.List1->horizontalScrollBar()->isVisible());
-        d.List1->addItem("  2\tanother");
+        EXPECT_EQ(List1(d)->horizontalScrollBar()->maximum(), wanted);
+        EXPECT_TRUE(List1(d)->horizontalScrollBar()->isVisible());
+        List1(d)->addItem("  2\tanother");
         d.resize(d.width(), d.height());
         QCoreApplication::processEvents();
-        EXPECT_EQ(d.List1->horizontalScrollBar()->maximum(), wanted);
+        EXPECT_EQ(List1(d)->horizontalScrollBar()->maximum(), wanted);
     }
 }
 
@@ -195,7 +198,7 @@ TEST_F(SpecDaysTest, PaintsSunkenBevelsAroundTheHeadingAndTheList) {
     const QImage image = d.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb grey = qRgb(128, 128, 128);
     const QRgb white = qRgb(255, 255, 255);
-    for (QWidget* control : {static_cast<QWidget*>(d.Label1), static_cast<QWidget*>(d.List1)}) {
+    for (QWidget* control : {static_cast<QWidget*>(Label(d, 1)), static_cast<QWidget*>(List1(d))}) {
         const QRect r = control->geometry();
         EXPECT_EQ(image.pixel(r.topLeft() - QPoint(1, 1)), grey);
         EXPECT_EQ(image.pixel(r.left() - 1, r.bottom() + 1), grey);

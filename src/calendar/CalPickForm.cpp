@@ -1,0 +1,154 @@
+#include "calendar/CalPickForm.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "calendar/CalendarColours.h"
+#include "calendar/MonthGrid.h"
+#include "calendar/WeekdayHeading.h"
+#include "draw/Bevel.h"
+#include "platform/FormRow.h"
+#include "platform/Look.h"
+#include "platform/ReSize.h"
+#include "platform/ScreenMetrics.h"
+
+namespace calendar {
+
+namespace {
+
+using platform::ColourSpec;
+using platform::FontSpec;
+using platform::FormRow;
+using Kind = platform::ControlKind;
+using Menu = platform::MenuRow::Kind;
+
+constexpr QSize kClientTwips(3525, 5145);
+
+// The control table, in tab order; every control sits in the client area.
+// clang-format off
+constexpr FormRow kLblHeader{Kind::Label, "LblHeader", "", {240, 180, 3015, 300},
+                             FontSpec::sans(12), ColourSpec::of(platform::kLightGrey, kDarkRed),
+                             nullptr, "Month"};
+constexpr FormRow kLblDaysOfWeek{Kind::Custom, "LblDaysOfWeek",
+                                 "  S      M    T     W     T     F     S", {240, 600, 3015, 195},
+                                 {}, {}, nullptr, "Days of the week"};
+constexpr FormRow kPicCal{Kind::Custom, "PicCal", "", {240, 840, 3015, 2055},
+                          {}, {}, nullptr, "Days of the month"};
+constexpr FormRow kComboYear{Kind::ComboBox, "ComboYear", "", {270, 3060, 1245, 300},
+                             {}, ColourSpec::box(), nullptr, "Year"};
+constexpr FormRow kCmdSpecial{Kind::Button, "CmdSpecial", "&Special Days", {1620, 3060, 1635, 315}};
+constexpr FormRow kCmdMonth[12] = {
+    {Kind::Button, "CmdMonth", "&Jan", {390, 3480, 465, 345}},
+    {Kind::Button, "CmdMonth", "&Feb", {840, 3480, 465, 345}},
+    {Kind::Button, "CmdMonth", "&Mar", {1290, 3480, 465, 345}},
+    {Kind::Button, "CmdMonth", "&Apr", {1740, 3480, 465, 345}},
+    {Kind::Button, "CmdMonth", "Ma&y", {2190, 3480, 465, 345}},
+    {Kind::Button, "CmdMonth", "J&un", {2640, 3480, 465, 345}},
+    {Kind::Button, "CmdMonth", "Ju&l", {390, 3810, 465, 345}},
+    {Kind::Button, "CmdMonth", "Au&g", {840, 3810, 465, 345}},
+    {Kind::Button, "CmdMonth", "&Sep", {1290, 3810, 465, 345}},
+    {Kind::Button, "CmdMonth", "&Oct", {1740, 3810, 465, 345}},
+    {Kind::Button, "CmdMonth", "&Nov", {2190, 3810, 465, 345}},
+    {Kind::Button, "CmdMonth", "&Dec", {2640, 3810, 465, 345}},
+};
+constexpr FormRow kCmdLunar{Kind::Button, "CmdLunar", "Lunar Phases", {240, 4260, 1455, 375}};
+constexpr FormRow kCmdCalculations{Kind::Button, "CmdCalculations", "Calculations",
+                                   {1680, 4260, 1575, 375}};
+constexpr FormRow kCmdToday{Kind::Button, "CmdToday", "&Today", {240, 4620, 855, 375}};
+constexpr FormRow kCmdCancel{Kind::Button, "CmdCancel", "&Cancel", {1080, 4620, 855, 375}};
+constexpr FormRow kCmdOkay{Kind::Button, "CmdOkay", "O &K A Y", {1920, 4620, 1335, 375}};
+
+constexpr platform::MenuRow kMenus[] = {
+    {Menu::Menu, "menuopts", "&Options"},
+    {Menu::Check, "menustay", "&Stay on top"},
+};
+// clang-format on
+
+// A plain widget that leaves its painting to its form.
+class PaintedArea : public QWidget {
+public:
+    PaintedArea(QWidget* parent, std::function<void(QPainter&)> paint)
+        : QWidget(parent), paint_(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paint_(painter);
+    }
+
+private:
+    std::function<void(QPainter&)> paint_;
+};
+
+// The menu bar over the client area; the window takes the size of both and keeps it.
+void stackUnderMenuBar(QDialog* window, QMenuBar* menubar, QWidget* client) {
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menubar);
+    layout->addWidget(client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace
+
+void CalPickForm::setupUi(QDialog* window, const platform::ScreenMetrics& screen) {
+    window->setObjectName(QStringLiteral("CalPick"));
+    menubar = new QMenuBar(window);
+    menubar->setObjectName(QStringLiteral("menubar"));
+    platform::addMenus(menubar, kMenus);
+    menuopts = menubar->findChild<QMenu*>(QStringLiteral("menuopts"));
+    menustay = menuopts->findChild<QAction*>(QStringLiteral("menustay"));
+
+    client = new PaintedArea(window, [this](QPainter& painter) { paintBevels(painter); });
+    client->setObjectName(QStringLiteral("client"));
+    platform::setColors(client, platform::fromBgr(platform::kLightGrey),
+                        platform::fromBgr(platform::kBlack));
+    client->setFont(platform::sansFont(8.25));
+    stackUnderMenuBar(window, menubar, client);
+    resize = new platform::ReSize(client, kClientTwips, screen);
+    client->setFixedSize(resize->designPixels());
+
+    platform::FormBuilder builder(client, platform::scaledPlacement(*resize));
+    LblHeader = builder.make<QLabel>(kLblHeader);
+    LblDaysOfWeek = builder.adopt(new WeekdayHeading(client), kLblDaysOfWeek);
+    PicCal = builder.adopt(new MonthGrid(client), kPicCal);
+    ComboYear = builder.make<QComboBox>(kComboYear);
+    CmdSpecial = builder.make<QPushButton>(kCmdSpecial);
+    for (int i = 0; i < int(CmdMonth.size()); ++i) {
+        CmdMonth[std::size_t(i)] = builder.make<QPushButton>(kCmdMonth[i], i);
+    }
+    CmdLunar = builder.make<QPushButton>(kCmdLunar);
+    CmdCalculations = builder.make<QPushButton>(kCmdCalculations);
+    CmdToday = builder.make<QPushButton>(kCmdToday);
+    CmdCancel = builder.make<QPushButton>(kCmdCancel);
+    CmdOkay = builder.make<QPushButton>(kCmdOkay);
+
+    LblHeader->setAlignment(Qt::AlignCenter);
+    ComboYear->setEditable(false);
+    // As thick at any resolution as one pixel is at 96 dpi.
+    PicCal->setMarkWidth(qRound(screen.logicalDpi() / 96.0));
+    for (QPushButton* month : CmdMonth) {
+        month->setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key
+    }
+    CmdOkay->setDefault(true);
+}
+
+void CalPickForm::paintBevels(QPainter& painter) const {
+    const QSize size = client->size();
+    const auto border = draw::BorderKind::FixedSingle;
+    draw::DrawFormBevel(painter, size, border, QStringLiteral("raised"), 2, 0);
+    draw::DrawFormBevel(painter, size, border, QStringLiteral("sunken"), 2, 2);
+    draw::DrawBevel(painter, LblHeader->geometry(), QStringLiteral("sunken"), 1);
+    draw::DrawBevel(painter, ComboYear->geometry(), QStringLiteral("sunken"), 1);
+    draw::DrawBevel(painter, PicCal->geometry(), QStringLiteral("sunken"), 2);
+}
+
+}  // namespace calendar

@@ -1,0 +1,120 @@
+#include "calendar/SpecDaysForm.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "calendar/CalendarColours.h"
+#include "draw/Bevel.h"
+#include "platform/FormRow.h"
+#include "platform/Look.h"
+#include "platform/ReSize.h"
+#include "platform/ScreenMetrics.h"
+
+namespace calendar {
+
+namespace {
+
+using platform::ColourSpec;
+using platform::FormRow;
+using Kind = platform::ControlKind;
+
+constexpr QSize kFormTwips(3090, 3120);
+// Dark red and dark blue text on the form's light grey.
+constexpr ColourSpec kRed = ColourSpec::of(platform::kLightGrey, kDarkRed);
+constexpr ColourSpec kBlue = ColourSpec::of(platform::kLightGrey, kDarkBlue);
+
+// The control table, in tab order.
+// clang-format off
+constexpr FormRow kLabel1{Kind::Label, "Label1", "Special Days", {240, 240, 2640, 225}, {}, kRed};
+constexpr FormRow kLabel2{Kind::Label, "Label2", "Day", {240, 660, 735, 195}, {}, kBlue};
+constexpr FormRow kLabel3{Kind::Label, "Label3", "Event", {1080, 660, 1815, 195}, {}, kBlue};
+constexpr FormRow kList1{Kind::ChoiceList, "List1", "", {240, 900, 2655, 1590},
+                         {}, ColourSpec::box(), nullptr, "Special days"};
+constexpr FormRow kCmdCancel{Kind::Button, "CmdCancel", "&Cancel", {240, 2580, 1215, 375}};
+constexpr FormRow kCmdOkay{Kind::Button, "CmdOkay", "O &K A Y", {1560, 2580, 1275, 375}};
+// clang-format on
+
+// Draws "day field <tab> name" with the name at a fixed column, under the "Event" heading.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    TabStopDelegate(int tabStop, QObject* parent)
+        : QStyledItemDelegate(parent), tabStop_(tabStop) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        const QWidget* widget = option.widget;
+        QStyle* style = widget != nullptr ? widget->style() : nullptr;
+        if (style == nullptr) {
+            return;
+        }
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        const QString field = tab < 0 ? text : text.left(tab);
+        const QString name = tab < 0 ? QString() : text.mid(tab + 1);
+        const QPalette::ColorRole ink =
+            item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(QPalette::Active, ink));
+        painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, field);
+        const QRect nameArea = area.adjusted(tabStop_, 0, 0, 0);
+        painter->drawText(nameArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QString name = text.mid(text.indexOf(QLatin1Char('\t')) + 1);
+        size.setWidth(tabStop_ + option.fontMetrics.horizontalAdvance(name) + 8);
+        return size;
+    }
+
+private:
+    int tabStop_;
+};
+
+}  // namespace
+
+void SpecDaysForm::setupUi(QDialog* dialog, const platform::ScreenMetrics& screen) {
+    dialog->setObjectName(QStringLiteral("SpecDays"));
+    dialog->setWindowTitle(QStringLiteral("Special Days"));
+    platform::setColors(dialog, platform::fromBgr(platform::kLightGrey),
+                        platform::fromBgr(platform::kBlack));
+    dialog->setFont(platform::sansFont(8.25));
+    resize = new platform::ReSize(dialog, kFormTwips, screen);
+    dialog->setFixedSize(resize->designPixels());
+
+    platform::FormBuilder builder(dialog, platform::scaledPlacement(*resize));
+    Label1 = builder.make<QLabel>(kLabel1);
+    Label2 = builder.make<QLabel>(kLabel2);
+    Label3 = builder.make<QLabel>(kLabel3);
+    List1 = builder.make<QListWidget>(kList1);
+    CmdCancel = builder.make<QPushButton>(kCmdCancel);
+    CmdOkay = builder.make<QPushButton>(kCmdOkay);
+
+    Label1->setAlignment(Qt::AlignCenter);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Names line up under the "Event" heading.
+    const int tabStop = screen.toPixels(kLabel3.twips.x() - kList1.twips.x()) - List1->frameWidth();
+    List1->setItemDelegate(new TabStopDelegate(std::max(0, tabStop), List1));
+    CmdOkay->setDefault(true);
+}
+
+void SpecDaysForm::paintBevels(QPainter& painter) const {
+    draw::DrawBevel(painter, Label1->geometry(), QStringLiteral("sunken"), 1);
+    draw::DrawBevel(painter, List1->geometry(), QStringLiteral("sunken"), 1);
+}
+
+}  // namespace calendar
