@@ -9,8 +9,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <initializer_list>
 #include <string_view>
 
@@ -125,16 +123,8 @@ constexpr platform::MenuRow kMenus[] = {
     {platform::MenuRow::Kind::Check, "menustay", "&Stay on top"},
 };
 
-/// The table's row of a control, or of element `element` of a control array.
-const FormRow& row(const char* name, int element = 0) {
-    for (const FormRow& candidate : kControls) {
-        if (std::string_view(name) == candidate.name && element-- == 0) {
-            return candidate;
-        }
-    }
-    // A name the table lacks is a fault in this file, found at once.
-    std::fprintf(stderr, "calculator form: no row %s\n", name);
-    std::abort();
+const FormRow& row(std::string_view name, int element = 0) {
+    return platform::formRow(kControls, name, element);
 }
 
 }  // namespace

@@ -52,12 +52,7 @@ constexpr FormRow kRows[] = {
 
 /// The table's row of a control; a name the table lacks does not compile.
 consteval const FormRow& row(std::string_view name) {
-    for (const FormRow& candidate : kRows) {
-        if (std::string_view(candidate.name) == name) {
-            return candidate;
-        }
-    }
-    throw "no such row in the picker's table";
+    return platform::formRow(kRows, name);
 }
 
 // The directory tree is always fully open: no expand marks beside the entries.

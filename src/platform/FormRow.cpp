@@ -96,6 +96,12 @@ QFont FontSpec::font() const {
     return QFont();
 }
 
+void noSuchFormRow(std::string_view name) {
+    // A fault in a form's own file, found the first time the form is made.
+    std::fprintf(stderr, "form table: no row %.*s\n", int(name.size()), name.data());
+    std::abort();
+}
+
 FormBuilder::FormBuilder(QWidget* form, Placement placement)
     : form_(form), placement_(std::move(placement)) {}
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string_view>
 
 class QFont;
 class QMenuBar;
@@ -79,6 +80,22 @@ struct FormRow {
     const char* container = nullptr;   // name of the row that holds it; null for the form
     const char* accessible = nullptr;  // the name a screen reader says, where the caption is not it
 };
+
+[[noreturn]] void noSuchFormRow(std::string_view name);
+
+/// A form table's row of a control, or of element `element` of a control array (its rows stand
+/// in index order). Called in a constant expression, a name the table lacks does not compile;
+/// at run time it ends the program with the name.
+template <std::size_t N>
+constexpr const FormRow& formRow(const FormRow (&table)[N], std::string_view name,
+                                 int element = 0) {
+    for (const FormRow& row : table) {
+        if (std::string_view(row.name) == name && element-- == 0) {
+            return row;
+        }
+    }
+    noSuchFormRow(name);
+}
 
 /// Makes a form's controls from its table rows: each in its container, named, captioned, with
 /// its font and colours, at its design rectangle.

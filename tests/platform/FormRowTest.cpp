@@ -33,6 +33,11 @@ constexpr FormRow kKey{ControlKind::Button,
                        "Square root"};
 constexpr FormRow kDigit{ControlKind::Button, "number", "", {0, 0, 495, 495}};
 
+constexpr FormRow kTable[] = {kGroup, kDigit, kKey, kDigit};
+// Rows are found when the form is compiled; an array's elements in their order.
+static_assert(&platform::formRow(kTable, "Command7") == &kTable[2]);
+static_assert(&platform::formRow(kTable, "number", 1) == &kTable[3]);
+
 TEST(FormBuilder, MakesEachRowInItsContainerWithItsLookAndPlace) {
     fake::ScreenMetrics screen;  // 96 DPI: 15 twips a pixel
     QWidget form;
