@@ -42,15 +42,10 @@ constexpr FontSpec kTapeFont = FontSpec::serif(8.25, true);
 constexpr ControlKind kButton = ControlKind::Button;
 
 // The elements of a control array stand in index order under the array's name.
+// clang-format off
 constexpr FormRow kControls[] = {
-    {ControlKind::Label,
-     "Readout",
-     "",
-     {300, 120, 2655, 375},
-     kSmallKeyFont,
-     ColourSpec::of(kWhite, kBlack),
-     nullptr,
-     "Display"},
+    {ControlKind::Label, "Readout", "", {300, 120, 2655, 375}, kSmallKeyFont,
+     ColourSpec::of(kWhite, kBlack), nullptr, "Display"},
     // Digit keys: 7 8 9 / 4 5 6 / 1 2 3 in three columns, 0 below.
     {kButton, "number", "0", {240, 2280, 855, 375}, kKeyFont},
     {kButton, "number", "1", {240, 1680, 495, 495}, kKeyFont},
@@ -64,13 +59,7 @@ constexpr FormRow kControls[] = {
     {kButton, "number", "9", {1200, 720, 495, 495}, kKeyFont},
     {kButton, "Decimal", ".", {1320, 2280, 375, 360}, kKeyFont, {}, nullptr, "Decimal point"},
     {kButton, "Cancel", "C", {2040, 720, 495, 495}, kSmallKeyFont, {}, nullptr, "Clear all"},
-    {kButton,
-     "CancelEntry",
-     "CE",
-     {2520, 720, 495, 495},
-     kSmallKeyFont,
-     {},
-     nullptr,
+    {kButton, "CancelEntry", "CE", {2520, 720, 495, 495}, kSmallKeyFont, {}, nullptr,
      "Clear entry"},
     // "X" and "/" keep the window's font, the others are larger.
     {kButton, "Operator", "/", {2520, 1200, 495, 495}, FontSpec::system(), {}, nullptr, "Divide"},
@@ -83,29 +72,13 @@ constexpr FormRow kControls[] = {
     {kButton, "byby", "&Exit", {2280, 2820, 735, 375}},
     {kButton, "Command5", "&Delete", {3660, 0, 675, 315}, kTapeFont},
     {kButton, "Command1", "&Trace", {4860, 0, 555, 315}, kTapeFont},
-    {ControlKind::List,
-     "List1",
-     "",
-     kValueListAtOpen,
-     {},
-     ColourSpec::of(kWindowGrey, kBlack),
-     nullptr,
-     "Value list"},
-    {ControlKind::List,
-     "List2",
-     "",
-     {3600, 1200, 1935, 1005},
-     {},
-     ColourSpec::box(),
-     nullptr,
+    {ControlKind::List, "List1", "", kValueListAtOpen, {}, ColourSpec::of(kWindowGrey, kBlack),
+     nullptr, "Value list"},
+    {ControlKind::List, "List2", "", {3600, 1200, 1935, 1005}, {}, ColourSpec::box(), nullptr,
      "Tape"},
     {kButton, "Command2", "&Note", {3660, 2280, 495, 315}, kTapeFont},
     {kButton, "Command3", "&Save", {4920, 2280, 615, 315}, kTapeFont},
-    {ControlKind::Group,
-     "Frame1",
-     "Math",
-     {3600, 2640, 1935, 615},
-     {},
+    {ControlKind::Group, "Frame1", "Math", {3600, 2640, 1935, 615}, {},
      ColourSpec::of(kLightGrey, kBlack)},
     // Inside the frame: places relative to it, scaled with the window.
     {kButton, "Command10", "sq", {0, 360, 495, 255}, {}, {}, "Frame1", "Square"},
@@ -116,6 +89,7 @@ constexpr FormRow kControls[] = {
     {ControlKind::Label, "Picture1", "", {6840, 180, 555, 555}},
     {ControlKind::Label, "Label1", "Label1", {1080, 4920, 1515, 315}},
 };
+// clang-format on
 
 constexpr platform::MenuRow kMenus[] = {
     {platform::MenuRow::Kind::Menu, "menuopt", "&Options"},
@@ -123,6 +97,7 @@ constexpr platform::MenuRow kMenus[] = {
     {platform::MenuRow::Kind::Check, "menustay", "&Stay on top"},
 };
 
+/// The table's row of a control, or of element `element` of a control array.
 const FormRow& row(std::string_view name, int element = 0) {
     return platform::formRow(kControls, name, element);
 }

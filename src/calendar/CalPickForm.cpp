@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <string_view>
 
 #include "calendar/CalendarColours.h"
 #include "calendar/MonthGrid.h"
@@ -31,20 +32,17 @@ using Menu = platform::MenuRow::Kind;
 
 constexpr QSize kClientTwips(3525, 5145);
 
-// The control table, in tab order; every control sits in the client area.
+// The control table, in tab order; every control sits in the client area. Kind, name,
+// caption, {left, top, width, height} in twips, font, colours, container, spoken name.
 // clang-format off
-constexpr FormRow kLblHeader{Kind::Label, "LblHeader", "", {240, 180, 3015, 300},
-                             FontSpec::sans(12), ColourSpec::of(platform::kLightGrey, kDarkRed),
-                             nullptr, "Month"};
-constexpr FormRow kLblDaysOfWeek{Kind::Custom, "LblDaysOfWeek",
-                                 "  S      M    T     W     T     F     S", {240, 600, 3015, 195},
-                                 {}, {}, nullptr, "Days of the week"};
-constexpr FormRow kPicCal{Kind::Custom, "PicCal", "", {240, 840, 3015, 2055},
-                          {}, {}, nullptr, "Days of the month"};
-constexpr FormRow kComboYear{Kind::ComboBox, "ComboYear", "", {270, 3060, 1245, 300},
-                             {}, ColourSpec::box(), nullptr, "Year"};
-constexpr FormRow kCmdSpecial{Kind::Button, "CmdSpecial", "&Special Days", {1620, 3060, 1635, 315}};
-constexpr FormRow kCmdMonth[12] = {
+constexpr FormRow kRows[] = {
+    {Kind::Label, "LblHeader", "", {240, 180, 3015, 300}, FontSpec::sans(12),
+     ColourSpec::of(platform::kLightGrey, kDarkRed), nullptr, "Month"},
+    {Kind::Custom, "LblDaysOfWeek", "  S      M    T     W     T     F     S", {240, 600, 3015, 195},
+     {}, {}, nullptr, "Days of the week"},
+    {Kind::Custom, "PicCal", "", {240, 840, 3015, 2055}, {}, {}, nullptr, "Days of the month"},
+    {Kind::ComboBox, "ComboYear", "", {270, 3060, 1245, 300}, {}, ColourSpec::box(), nullptr, "Year"},
+    {Kind::Button, "CmdSpecial", "&Special Days", {1620, 3060, 1635, 315}},
     {Kind::Button, "CmdMonth", "&Jan", {390, 3480, 465, 345}},
     {Kind::Button, "CmdMonth", "&Feb", {840, 3480, 465, 345}},
     {Kind::Button, "CmdMonth", "&Mar", {1290, 3480, 465, 345}},
@@ -57,19 +55,23 @@ constexpr FormRow kCmdMonth[12] = {
     {Kind::Button, "CmdMonth", "&Oct", {1740, 3810, 465, 345}},
     {Kind::Button, "CmdMonth", "&Nov", {2190, 3810, 465, 345}},
     {Kind::Button, "CmdMonth", "&Dec", {2640, 3810, 465, 345}},
+    {Kind::Button, "CmdLunar", "Lunar Phases", {240, 4260, 1455, 375}},
+    {Kind::Button, "CmdCalculations", "Calculations", {1680, 4260, 1575, 375}},
+    {Kind::Button, "CmdToday", "&Today", {240, 4620, 855, 375}},
+    {Kind::Button, "CmdCancel", "&Cancel", {1080, 4620, 855, 375}},
+    {Kind::Button, "CmdOkay", "O &K A Y", {1920, 4620, 1335, 375}},
 };
-constexpr FormRow kCmdLunar{Kind::Button, "CmdLunar", "Lunar Phases", {240, 4260, 1455, 375}};
-constexpr FormRow kCmdCalculations{Kind::Button, "CmdCalculations", "Calculations",
-                                   {1680, 4260, 1575, 375}};
-constexpr FormRow kCmdToday{Kind::Button, "CmdToday", "&Today", {240, 4620, 855, 375}};
-constexpr FormRow kCmdCancel{Kind::Button, "CmdCancel", "&Cancel", {1080, 4620, 855, 375}};
-constexpr FormRow kCmdOkay{Kind::Button, "CmdOkay", "O &K A Y", {1920, 4620, 1335, 375}};
 
 constexpr platform::MenuRow kMenus[] = {
     {Menu::Menu, "menuopts", "&Options"},
     {Menu::Check, "menustay", "&Stay on top"},
 };
 // clang-format on
+
+/// The table's row of a control; a name the table lacks does not compile.
+consteval const FormRow& row(std::string_view name) {
+    return platform::formRow(kRows, name);
+}
 
 // A plain widget that leaves its painting to its form.
 class PaintedArea : public QWidget {
@@ -117,19 +119,20 @@ void CalPickForm::setupUi(QDialog* window, const platform::ScreenMetrics& screen
     client->setFixedSize(resize->designPixels());
 
     platform::FormBuilder builder(client, platform::scaledPlacement(*resize));
-    LblHeader = builder.make<QLabel>(kLblHeader);
-    LblDaysOfWeek = builder.adopt(new WeekdayHeading(client), kLblDaysOfWeek);
-    PicCal = builder.adopt(new MonthGrid(client), kPicCal);
-    ComboYear = builder.make<QComboBox>(kComboYear);
-    CmdSpecial = builder.make<QPushButton>(kCmdSpecial);
+    LblHeader = builder.make<QLabel>(row("LblHeader"));
+    LblDaysOfWeek = builder.adopt(new WeekdayHeading(client), row("LblDaysOfWeek"));
+    PicCal = builder.adopt(new MonthGrid(client), row("PicCal"));
+    ComboYear = builder.make<QComboBox>(row("ComboYear"));
+    CmdSpecial = builder.make<QPushButton>(row("CmdSpecial"));
     for (int i = 0; i < int(CmdMonth.size()); ++i) {
-        CmdMonth[std::size_t(i)] = builder.make<QPushButton>(kCmdMonth[i], i);
+        CmdMonth[std::size_t(i)] =
+            builder.make<QPushButton>(platform::formRow(kRows, "CmdMonth", i), i);
     }
-    CmdLunar = builder.make<QPushButton>(kCmdLunar);
-    CmdCalculations = builder.make<QPushButton>(kCmdCalculations);
-    CmdToday = builder.make<QPushButton>(kCmdToday);
-    CmdCancel = builder.make<QPushButton>(kCmdCancel);
-    CmdOkay = builder.make<QPushButton>(kCmdOkay);
+    CmdLunar = builder.make<QPushButton>(row("CmdLunar"));
+    CmdCalculations = builder.make<QPushButton>(row("CmdCalculations"));
+    CmdToday = builder.make<QPushButton>(row("CmdToday"));
+    CmdCancel = builder.make<QPushButton>(row("CmdCancel"));
+    CmdOkay = builder.make<QPushButton>(row("CmdOkay"));
 
     LblHeader->setAlignment(Qt::AlignCenter);
     ComboYear->setEditable(false);

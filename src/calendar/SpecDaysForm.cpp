@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <string_view>
 
 #include "calendar/CalendarColours.h"
 #include "draw/Bevel.h"
@@ -28,16 +29,24 @@ constexpr QSize kFormTwips(3090, 3120);
 constexpr ColourSpec kRed = ColourSpec::of(platform::kLightGrey, kDarkRed);
 constexpr ColourSpec kBlue = ColourSpec::of(platform::kLightGrey, kDarkBlue);
 
-// The control table, in tab order.
+// The control table, in tab order. Kind, name, caption, {left, top, width, height} in twips,
+// font, colours, container, spoken name.
 // clang-format off
-constexpr FormRow kLabel1{Kind::Label, "Label1", "Special Days", {240, 240, 2640, 225}, {}, kRed};
-constexpr FormRow kLabel2{Kind::Label, "Label2", "Day", {240, 660, 735, 195}, {}, kBlue};
-constexpr FormRow kLabel3{Kind::Label, "Label3", "Event", {1080, 660, 1815, 195}, {}, kBlue};
-constexpr FormRow kList1{Kind::ChoiceList, "List1", "", {240, 900, 2655, 1590},
-                         {}, ColourSpec::box(), nullptr, "Special days"};
-constexpr FormRow kCmdCancel{Kind::Button, "CmdCancel", "&Cancel", {240, 2580, 1215, 375}};
-constexpr FormRow kCmdOkay{Kind::Button, "CmdOkay", "O &K A Y", {1560, 2580, 1275, 375}};
+constexpr FormRow kRows[] = {
+    {Kind::Label, "Label1", "Special Days", {240, 240, 2640, 225}, {}, kRed},
+    {Kind::Label, "Label2", "Day", {240, 660, 735, 195}, {}, kBlue},
+    {Kind::Label, "Label3", "Event", {1080, 660, 1815, 195}, {}, kBlue},
+    {Kind::ChoiceList, "List1", "", {240, 900, 2655, 1590}, {}, ColourSpec::box(), nullptr,
+     "Special days"},
+    {Kind::Button, "CmdCancel", "&Cancel", {240, 2580, 1215, 375}},
+    {Kind::Button, "CmdOkay", "O &K A Y", {1560, 2580, 1275, 375}},
+};
 // clang-format on
+
+/// The table's row of a control; a name the table lacks does not compile.
+consteval const FormRow& row(std::string_view name) {
+    return platform::formRow(kRows, name);
+}
 
 // Draws "day field <tab> name" with the name at a fixed column, under the "Event" heading.
 class TabStopDelegate : public QStyledItemDelegate {
@@ -97,17 +106,18 @@ void SpecDaysForm::setupUi(QDialog* dialog, const platform::ScreenMetrics& scree
     dialog->setFixedSize(resize->designPixels());
 
     platform::FormBuilder builder(dialog, platform::scaledPlacement(*resize));
-    Label1 = builder.make<QLabel>(kLabel1);
-    Label2 = builder.make<QLabel>(kLabel2);
-    Label3 = builder.make<QLabel>(kLabel3);
-    List1 = builder.make<QListWidget>(kList1);
-    CmdCancel = builder.make<QPushButton>(kCmdCancel);
-    CmdOkay = builder.make<QPushButton>(kCmdOkay);
+    Label1 = builder.make<QLabel>(row("Label1"));
+    Label2 = builder.make<QLabel>(row("Label2"));
+    Label3 = builder.make<QLabel>(row("Label3"));
+    List1 = builder.make<QListWidget>(row("List1"));
+    CmdCancel = builder.make<QPushButton>(row("CmdCancel"));
+    CmdOkay = builder.make<QPushButton>(row("CmdOkay"));
 
     Label1->setAlignment(Qt::AlignCenter);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     // Names line up under the "Event" heading.
-    const int tabStop = screen.toPixels(kLabel3.twips.x() - kList1.twips.x()) - List1->frameWidth();
+    const int tabStop =
+        screen.toPixels(row("Label3").twips.x() - row("List1").twips.x()) - List1->frameWidth();
     List1->setItemDelegate(new TabStopDelegate(std::max(0, tabStop), List1));
     CmdOkay->setDefault(true);
 }
