@@ -3,14 +3,10 @@
 #include <QDialog>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <memory>
 
 #include "help/HelpSession.h"
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace platform {
@@ -19,7 +15,7 @@ struct Platform;
 
 namespace help {
 
-class IconBox;
+class HelpForm;
 
 /// The help viewer window `hlp`: the viewer layer, the "Search Topics" panel and the edit
 /// panel over it. All file work is done by HelpSession; the window shows its state.
@@ -34,6 +30,7 @@ class HelpWindow : public QDialog {
     Q_OBJECT
 public:
     HelpWindow(platform::Platform& platform, const QString& programDir, QWidget* parent = nullptr);
+    ~HelpWindow() override;
 
     /// False when the viewer closed at its start (see above).
     bool opened() const { return opened_; }
@@ -47,55 +44,33 @@ public:
     void setVisible(bool visible) override;
     void done(int result) override;
 
-    // The viewer layer.
-    QGroupBox* top = nullptr;
-    QLabel* topic = nullptr;
-    QListWidget* message = nullptr;
-    QPushButton* Command8 = nullptr;  // "&Print"
-    QPushButton* Command9 = nullptr;  // "&Next"
-    QPushButton* Command1 = nullptr;  // "&Topics"
-    QPushButton* okdk = nullptr;      // "&Exit help"
-    IconBox* Picture2 = nullptr;      // double-click: a new topic
-
-    // The "Search Topics" panel.
-    QGroupBox* searchimage = nullptr;
-    QLabel* Label4 = nullptr;
-    QListWidget* List1 = nullptr;
-    QPushButton* Command2 = nullptr;  // "&Cancel"
-    QPushButton* Command7 = nullptr;  // "&Next"
-    QPushButton* Select = nullptr;    // "&Select"
-    IconBox* Picture1 = nullptr;      // double-click: the edit panel
-
-    // The edit panel.
-    QGroupBox* inputimage = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPlainTextEdit* list2 = nullptr;
-    QPushButton* Command6 = nullptr;  // "Edit" / "OK Fine"
-    QPushButton* Command5 = nullptr;  // "Import"
-    QPushButton* Command3 = nullptr;  // "&Cancel"
-    QPushButton* ault = nullptr;      // "&Ok"
-    IconBox* Picture3 = nullptr;
-
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void build();
-    void place(QWidget* widget, int left, int top, int width, int height) const;
-    QPushButton* button(QWidget* parent, const QString& name, const QString& text, int left,
-                        int top, int width, int height);
+    void connectCommands();
     void render();
     void setAccessKey(QPushButton* key, bool live);
     /// The Cancel button of the panel on top; none on the bare viewer.
     QPushButton* cancelOnTop() const;
     void say(const QString& text);
 
-    void externalEditToggle();
-    void print();
-    void import();
+    void onCommand1Clicked();  // Topics
+    void onCommand9Clicked();  // Next, on either layer
+    void onCommand8Clicked();  // Print
+    void onSelectClicked();
+    void onList1SelectionChanged();
+    void onCommand2Clicked();        // Cancel the search panel
+    void onPicture2DoubleClicked();  // a new topic
+    void onPicture1DoubleClicked();  // the edit panel
+    void onAultClicked();            // Ok: append the topic
+    void onCommand3Clicked();        // Cancel the edit panel
+    void onCommand5Clicked();        // Import
+    void onCommand6Clicked();        // Edit / OK Fine: the external editor
 
+    std::unique_ptr<HelpForm> ui_;
     platform::Platform& platform_;
     HelpSession session_;
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();

@@ -15,6 +15,7 @@
 #include "Lines.h"
 #include "app/StartUp.h"
 #include "clip/MainWindowFixture.h"
+#include "help/HelpControls.h"
 #include "help/HelpFile.h"
 #include "help/HelpWindow.h"
 
@@ -149,12 +150,13 @@ TEST(DamagedHelp, TheViewerOpensShowsWhatItCanAndLeavesTheFileAlone) {
         dir.write(QStringLiteral("Pastoro.hel"), c.file);
         QPointer<help::HelpWindow> w = new help::HelpWindow(fakes.platform, dir.path());
         ASSERT_TRUE(w->opened());
+        const fake::HelpControls ui(*w);
         w->show();
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(fakes.dialogs.messages.isEmpty());
         QStringList items;
-        for (int i = 0; i < w->List1->count(); ++i) {
-            items << w->List1->item(i)->text();
+        for (int i = 0; i < ui.List1->count(); ++i) {
+            items << ui.List1->item(i)->text();
         }
         EXPECT_EQ(items.mid(0, c.firstTitles.size()), c.firstTitles);
         if (c.firstTitles.isEmpty()) {
@@ -164,12 +166,12 @@ TEST(DamagedHelp, TheViewerOpensShowsWhatItCanAndLeavesTheFileAlone) {
             }
         }
         if (!c.shownTopic.isEmpty()) {
-            w->List1->setCurrentRow(int(items.indexOf(c.shownTopic)));
-            QTest::mouseClick(w->Select, Qt::LeftButton);
-            EXPECT_EQ(w->topic->text(), c.shownTopic);
-            EXPECT_EQ(w->message->count(), c.shownLines);
+            ui.List1->setCurrentRow(int(items.indexOf(c.shownTopic)));
+            QTest::mouseClick(ui.Select, Qt::LeftButton);
+            EXPECT_EQ(ui.topic->text(), c.shownTopic);
+            EXPECT_EQ(ui.message->count(), c.shownLines);
         }
-        QTest::mouseClick(w->okdk, Qt::LeftButton);
+        QTest::mouseClick(ui.okdk, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(w.isNull());
         EXPECT_EQ(dir.read(QStringLiteral("Pastoro.hel")), c.file);

@@ -24,9 +24,9 @@
 #include "clip/HistoryFile.h"
 #include "clip/HistoryKeeper.h"
 #include "clip/MainWindowFixture.h"
+#include "help/HelpControls.h"
 #include "help/HelpSession.h"
 #include "help/HelpWindow.h"
-#include "help/IconBox.h"
 #include "platform/LabelButton.h"
 #include "platform/QtPlatform.h"
 #include "support/FakeAccessories.h"
@@ -178,16 +178,17 @@ TEST_P(FailingDisk, EveryWriteFailsAsTheProgramSaysAndNothingIsLost) {
     {
         QPointer<help::HelpWindow> viewer = new help::HelpWindow(fakes.platform, disk.path());
         ASSERT_TRUE(viewer->opened());
+        const fake::HelpControls ui(*viewer);
         viewer->show();
-        QTest::mouseDClick(viewer->Picture1, Qt::LeftButton);
-        ASSERT_FALSE(viewer->inputimage->isHidden());
-        viewer->Text1->setText(QStringLiteral("New topic"));
-        viewer->list2->setPlainText(QStringLiteral("its first line\nits second line"));
-        QTest::mouseClick(viewer->ault, Qt::LeftButton);
+        QTest::mouseDClick(ui.Picture1, Qt::LeftButton);
+        ASSERT_FALSE(ui.inputimage->isHidden());
+        ui.Text1->setText(QStringLiteral("New topic"));
+        ui.list2->setPlainText(QStringLiteral("its first line\nits second line"));
+        QTest::mouseClick(ui.ault, Qt::LeftButton);
         ASSERT_EQ(fakes.dialogs.messages.size(), 1);
         EXPECT_EQ(fakes.dialogs.messages[0].text, help::texts::cantAppend);
-        EXPECT_FALSE(viewer->inputimage->isHidden());
-        EXPECT_EQ(viewer->list2->toPlainText(), "its first line\nits second line");
+        EXPECT_FALSE(ui.inputimage->isHidden());
+        EXPECT_EQ(ui.list2->toPlainText(), "its first line\nits second line");
         delete viewer.data();
         fakes.dialogs.messages.clear();
     }
