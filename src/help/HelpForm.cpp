@@ -18,7 +18,7 @@ namespace help {
 namespace {
 
 using platform::ColourSpec;
-using platform::ControlKind;
+using enum platform::ControlKind;
 using platform::FontSpec;
 using platform::FormRow;
 
@@ -36,46 +36,45 @@ constexpr ColourSpec kBox = ColourSpec::box();
 constexpr ColourSpec kRedOnGrey = ColourSpec::of(platform::kLightGrey, platform::kRed);
 constexpr ColourSpec kBlackOnRed = ColourSpec::of(platform::kRed, platform::kBlack);
 
+// Kind, name, caption, {left, top, width, height} in twips, font, colours, container and the
+// name a screen reader says.
 // clang-format off
 constexpr FormRow kControls[] = {
-    // kind                   name           caption                            twips {x, y, w, h}        font                  colours                            container      accessible
-    {ControlKind::Group,      "top",         "Topic",                           {1560,  240, 3855,  855}, FontSpec::sans(9.75), kFrame},
-    {ControlKind::Label,      "topic",       "",                                {   0,  360, 3855,  495}, FontSpec::sans(12),   ColourSpec::of(kFrameGrey, kBlue), "top",         "Topic title"},
+    {Group, "top", "Topic", {1560, 240, 3855, 855}, FontSpec::sans(9.75), kFrame},
+    {Label, "topic", "", {0, 360, 3855, 495}, FontSpec::sans(12), ColourSpec::of(kFrameGrey, kBlue),
+     "top", "Topic title"},
     // Help text is written in a text editor: a fixed-pitch face keeps its columns aligned.
-    {ControlKind::ChoiceList, "message",     "",                                { 240, 1200, 7335, 1590}, FontSpec::fixed(),    kGrey,                             nullptr,       "Topic text"},
-    {ControlKind::Button,     "Command8",    "&Print",                          { 240, 2880, 1095,  495}, {},                   kGrey},
-    {ControlKind::Button,     "Command9",    "&Next",                           {2040, 2880, 1335,  495}, {},                   kGrey},
-    {ControlKind::Button,     "Command1",    "&Topics",                         {4320, 2880, 1215,  495}, {},                   kGrey},
-    {ControlKind::Button,     "okdk",        "&Exit help",                      {6360, 2880, 1095,  495}, {},                   kGrey},
-    {ControlKind::Custom,     "Picture2",    "",                                { 360,  360,  735,  735}, {},                   {},                                nullptr,       "New topic"},
+    {ChoiceList, "message", "", {240, 1200, 7335, 1590}, FontSpec::fixed(), kGrey, nullptr,
+     "Topic text"},
+    {Button, "Command8", "&Print", {240, 2880, 1095, 495}, {}, kGrey},
+    {Button, "Command9", "&Next", {2040, 2880, 1335, 495}, {}, kGrey},
+    {Button, "Command1", "&Topics", {4320, 2880, 1215, 495}, {}, kGrey},
+    {Button, "okdk", "&Exit help", {6360, 2880, 1095, 495}, {}, kGrey},
+    {Custom, "Picture2", "", {360, 360, 735, 735}, {}, {}, nullptr, "New topic"},
 
-    {ControlKind::Group,      "searchimage", "Search Topics",                   kPanel,                   {},                   kGrey},
-    {ControlKind::Label,      "Label4",      "List of topics:",                 {1080,  840, 2415,  255}, FontSpec::sans(12),   kRedOnGrey,                        "searchimage"},
-    {ControlKind::ChoiceList, "List1",       "",                                { 360, 1200, 7335, 1980}, {},                   kBox,                              "searchimage", "List of topics"},
-    {ControlKind::Button,     "Command2",    "&Cancel",                         {2040, 3240, 1095,  495}, {},                   kGrey,                             "searchimage"},
-    {ControlKind::Button,     "Command7",    "&Next",                           {4200, 3240, 1215,  495}, {},                   kGrey,                             "searchimage"},
-    {ControlKind::Button,     "Select",      "&Select",                         {6120, 3240, 1215,  495}, {},                   kGrey,                             "searchimage"},
-    {ControlKind::Custom,     "Picture1",    "",                                { 360,  480,  615,  615}, {},                   {},                                "searchimage", "Edit screen"},
+    {Group, "searchimage", "Search Topics", kPanel, {}, kGrey},
+    {Label, "Label4", "List of topics:", {1080, 840, 2415, 255}, FontSpec::sans(12), kRedOnGrey,
+     "searchimage"},
+    {ChoiceList, "List1", "", {360, 1200, 7335, 1980}, {}, kBox, "searchimage", "List of topics"},
+    {Button, "Command2", "&Cancel", {2040, 3240, 1095, 495}, {}, kGrey, "searchimage"},
+    {Button, "Command7", "&Next", {4200, 3240, 1215, 495}, {}, kGrey, "searchimage"},
+    {Button, "Select", "&Select", {6120, 3240, 1215, 495}, {}, kGrey, "searchimage"},
+    {Custom, "Picture1", "", {360, 480, 615, 615}, {}, {}, "searchimage", "Edit screen"},
 
-    {ControlKind::Group,      "inputimage",  "Yea ole programmer edit screen.", kPanel,                   {},                   kBlackOnRed},
-    {ControlKind::LineEdit,   "Text1",       " ",                               {1680,  600, 3255,  375}, {},                   kBox,                              "inputimage",  "Topic title"},
-    {ControlKind::TextBox,    "list2",       " ",                               { 300, 1200, 7335, 1575}, {},                   kBox,                              "inputimage",  "Topic text"},
-    {ControlKind::Button,     "Command6",    "Edit",                            { 300, 2880,  975,  495}, {},                   kGrey,                             "inputimage"},
-    {ControlKind::Button,     "Command5",    "Import",                          {1320, 2880, 1095,  495}, {},                   kGrey,                             "inputimage"},
-    {ControlKind::Button,     "Command3",    "&Cancel",                         {4920, 2880, 1095,  495}, {},                   kGrey,                             "inputimage"},
-    {ControlKind::Button,     "ault",        "&Ok",                             {6120, 2880, 1335,  495}, {},                   kGrey,                             "inputimage"},
-    {ControlKind::Custom,     "Picture3",    "",                                { 360,  480,  615,  615}, {},                   {},                                "inputimage",  "Help editor"},
+    {Group, "inputimage", "Yea ole programmer edit screen.", kPanel, {}, kBlackOnRed},
+    {LineEdit, "Text1", " ", {1680, 600, 3255, 375}, {}, kBox, "inputimage", "Topic title"},
+    {TextBox, "list2", " ", {300, 1200, 7335, 1575}, {}, kBox, "inputimage", "Topic text"},
+    {Button, "Command6", "Edit", {300, 2880, 975, 495}, {}, kGrey, "inputimage"},
+    {Button, "Command5", "Import", {1320, 2880, 1095, 495}, {}, kGrey, "inputimage"},
+    {Button, "Command3", "&Cancel", {4920, 2880, 1095, 495}, {}, kGrey, "inputimage"},
+    {Button, "ault", "&Ok", {6120, 2880, 1335, 495}, {}, kGrey, "inputimage"},
+    {Custom, "Picture3", "", {360, 480, 615, 615}, {}, {}, "inputimage", "Help editor"},
 };
 // clang-format on
 
 /// The table's row of a control; a name the table lacks does not compile.
 consteval const FormRow& row(std::string_view name) {
-    for (const FormRow& control : kControls) {
-        if (std::string_view(control.name) == name) {
-            return control;
-        }
-    }
-    throw "no such row";
+    return platform::formRow(kControls, name);
 }
 
 }  // namespace
