@@ -22,7 +22,7 @@ namespace calc {
 namespace {
 
 using platform::ColourSpec;
-using platform::ControlKind;
+using enum platform::ControlKind;
 using platform::FontSpec;
 using platform::FormRow;
 using platform::kBlack;
@@ -39,55 +39,53 @@ constexpr FontSpec kKeyFont = FontSpec::sans(13.5, true);
 constexpr FontSpec kSmallKeyFont = FontSpec::sans(12, true);
 constexpr FontSpec kTapeFont = FontSpec::serif(8.25, true);
 
-constexpr ControlKind kButton = ControlKind::Button;
-
 // The elements of a control array stand in index order under the array's name.
 // clang-format off
 constexpr FormRow kControls[] = {
-    {ControlKind::Label, "Readout", "", {300, 120, 2655, 375}, kSmallKeyFont,
+    {Label, "Readout", "", {300, 120, 2655, 375}, kSmallKeyFont,
      ColourSpec::of(kWhite, kBlack), nullptr, "Display"},
     // Digit keys: 7 8 9 / 4 5 6 / 1 2 3 in three columns, 0 below.
-    {kButton, "number", "0", {240, 2280, 855, 375}, kKeyFont},
-    {kButton, "number", "1", {240, 1680, 495, 495}, kKeyFont},
-    {kButton, "number", "2", {720, 1680, 495, 495}, kKeyFont},
-    {kButton, "number", "3", {1200, 1680, 495, 495}, kKeyFont},
-    {kButton, "number", "4", {240, 1200, 495, 495}, kKeyFont},
-    {kButton, "number", "5", {720, 1200, 495, 495}, kKeyFont},
-    {kButton, "number", "6", {1200, 1200, 495, 495}, kKeyFont},
-    {kButton, "number", "7", {240, 720, 495, 495}, kKeyFont},
-    {kButton, "number", "8", {720, 720, 495, 495}, kKeyFont},
-    {kButton, "number", "9", {1200, 720, 495, 495}, kKeyFont},
-    {kButton, "Decimal", ".", {1320, 2280, 375, 360}, kKeyFont, {}, nullptr, "Decimal point"},
-    {kButton, "Cancel", "C", {2040, 720, 495, 495}, kSmallKeyFont, {}, nullptr, "Clear all"},
-    {kButton, "CancelEntry", "CE", {2520, 720, 495, 495}, kSmallKeyFont, {}, nullptr,
+    {Button, "number", "0", {240, 2280, 855, 375}, kKeyFont},
+    {Button, "number", "1", {240, 1680, 495, 495}, kKeyFont},
+    {Button, "number", "2", {720, 1680, 495, 495}, kKeyFont},
+    {Button, "number", "3", {1200, 1680, 495, 495}, kKeyFont},
+    {Button, "number", "4", {240, 1200, 495, 495}, kKeyFont},
+    {Button, "number", "5", {720, 1200, 495, 495}, kKeyFont},
+    {Button, "number", "6", {1200, 1200, 495, 495}, kKeyFont},
+    {Button, "number", "7", {240, 720, 495, 495}, kKeyFont},
+    {Button, "number", "8", {720, 720, 495, 495}, kKeyFont},
+    {Button, "number", "9", {1200, 720, 495, 495}, kKeyFont},
+    {Button, "Decimal", ".", {1320, 2280, 375, 360}, kKeyFont, {}, nullptr, "Decimal point"},
+    {Button, "Cancel", "C", {2040, 720, 495, 495}, kSmallKeyFont, {}, nullptr, "Clear all"},
+    {Button, "CancelEntry", "CE", {2520, 720, 495, 495}, kSmallKeyFont, {}, nullptr,
      "Clear entry"},
     // "X" and "/" keep the window's font, the others are larger.
-    {kButton, "Operator", "/", {2520, 1200, 495, 495}, FontSpec::system(), {}, nullptr, "Divide"},
-    {kButton, "Operator", "+", {2040, 1680, 495, 495}, kKeyFont, {}, nullptr, "Plus"},
-    {kButton, "Operator", "X", {2040, 1200, 495, 495}, FontSpec::system(), {}, nullptr, "Multiply"},
-    {kButton, "Operator", "-", {2520, 1680, 495, 495}, kKeyFont, {}, nullptr, "Minus"},
-    {kButton, "Operator", "=", {1920, 2280, 615, 375}, kKeyFont, {}, nullptr, "Equals"},
-    {kButton, "past", "&Paste", {120, 2820, 795, 375}},
-    {kButton, "cop", "&Copy", {900, 2820, 795, 375}},
-    {kButton, "byby", "&Exit", {2280, 2820, 735, 375}},
-    {kButton, "Command5", "&Delete", {3660, 0, 675, 315}, kTapeFont},
-    {kButton, "Command1", "&Trace", {4860, 0, 555, 315}, kTapeFont},
-    {ControlKind::List, "List1", "", kValueListAtOpen, {}, ColourSpec::of(kWindowGrey, kBlack),
+    {Button, "Operator", "/", {2520, 1200, 495, 495}, FontSpec::system(), {}, nullptr, "Divide"},
+    {Button, "Operator", "+", {2040, 1680, 495, 495}, kKeyFont, {}, nullptr, "Plus"},
+    {Button, "Operator", "X", {2040, 1200, 495, 495}, FontSpec::system(), {}, nullptr, "Multiply"},
+    {Button, "Operator", "-", {2520, 1680, 495, 495}, kKeyFont, {}, nullptr, "Minus"},
+    {Button, "Operator", "=", {1920, 2280, 615, 375}, kKeyFont, {}, nullptr, "Equals"},
+    {Button, "past", "&Paste", {120, 2820, 795, 375}},
+    {Button, "cop", "&Copy", {900, 2820, 795, 375}},
+    {Button, "byby", "&Exit", {2280, 2820, 735, 375}},
+    {Button, "Command5", "&Delete", {3660, 0, 675, 315}, kTapeFont},
+    {Button, "Command1", "&Trace", {4860, 0, 555, 315}, kTapeFont},
+    {List, "List1", "", kValueListAtOpen, {}, ColourSpec::of(kWindowGrey, kBlack),
      nullptr, "Value list"},
-    {ControlKind::List, "List2", "", {3600, 1200, 1935, 1005}, {}, ColourSpec::box(), nullptr,
+    {List, "List2", "", {3600, 1200, 1935, 1005}, {}, ColourSpec::box(), nullptr,
      "Tape"},
-    {kButton, "Command2", "&Note", {3660, 2280, 495, 315}, kTapeFont},
-    {kButton, "Command3", "&Save", {4920, 2280, 615, 315}, kTapeFont},
-    {ControlKind::Group, "Frame1", "Math", {3600, 2640, 1935, 615}, {},
+    {Button, "Command2", "&Note", {3660, 2280, 495, 315}, kTapeFont},
+    {Button, "Command3", "&Save", {4920, 2280, 615, 315}, kTapeFont},
+    {Group, "Frame1", "Math", {3600, 2640, 1935, 615}, {},
      ColourSpec::of(kLightGrey, kBlack)},
     // Inside the frame: places relative to it, scaled with the window.
-    {kButton, "Command10", "sq", {0, 360, 495, 255}, {}, {}, "Frame1", "Square"},
-    {kButton, "Command7", "sqr", {480, 360, 495, 255}, {}, {}, "Frame1", "Square root"},
-    {kButton, "Command8", "abs", {960, 360, 495, 255}, {}, {}, "Frame1", "Absolute value"},
-    {kButton, "Command9", "int", {1440, 360, 495, 255}, {}, {}, "Frame1", "Whole part"},
+    {Button, "Command10", "sq", {0, 360, 495, 255}, {}, {}, "Frame1", "Square"},
+    {Button, "Command7", "sqr", {480, 360, 495, 255}, {}, {}, "Frame1", "Square root"},
+    {Button, "Command8", "abs", {960, 360, 495, 255}, {}, {}, "Frame1", "Absolute value"},
+    {Button, "Command9", "int", {1440, 360, 495, 255}, {}, {}, "Frame1", "Whole part"},
     // Outside the visible client area.
-    {ControlKind::Label, "Picture1", "", {6840, 180, 555, 555}},
-    {ControlKind::Label, "Label1", "Label1", {1080, 4920, 1515, 315}},
+    {Label, "Picture1", "", {6840, 180, 555, 555}},
+    {Label, "Label1", "Label1", {1080, 4920, 1515, 315}},
 };
 // clang-format on
 

@@ -27,7 +27,7 @@ namespace {
 using platform::ColourSpec;
 using platform::FontSpec;
 using platform::FormRow;
-using Kind = platform::ControlKind;
+using enum platform::ControlKind;
 using Menu = platform::MenuRow::Kind;
 
 constexpr QSize kClientTwips(3525, 5145);
@@ -36,30 +36,30 @@ constexpr QSize kClientTwips(3525, 5145);
 // caption, {left, top, width, height} in twips, font, colours, container, spoken name.
 // clang-format off
 constexpr FormRow kRows[] = {
-    {Kind::Label, "LblHeader", "", {240, 180, 3015, 300}, FontSpec::sans(12),
+    {Label, "LblHeader", "", {240, 180, 3015, 300}, FontSpec::sans(12),
      ColourSpec::of(platform::kLightGrey, kDarkRed), nullptr, "Month"},
-    {Kind::Custom, "LblDaysOfWeek", "  S      M    T     W     T     F     S", {240, 600, 3015, 195},
+    {Custom, "LblDaysOfWeek", "  S      M    T     W     T     F     S", {240, 600, 3015, 195},
      {}, {}, nullptr, "Days of the week"},
-    {Kind::Custom, "PicCal", "", {240, 840, 3015, 2055}, {}, {}, nullptr, "Days of the month"},
-    {Kind::ComboBox, "ComboYear", "", {270, 3060, 1245, 300}, {}, ColourSpec::box(), nullptr, "Year"},
-    {Kind::Button, "CmdSpecial", "&Special Days", {1620, 3060, 1635, 315}},
-    {Kind::Button, "CmdMonth", "&Jan", {390, 3480, 465, 345}},
-    {Kind::Button, "CmdMonth", "&Feb", {840, 3480, 465, 345}},
-    {Kind::Button, "CmdMonth", "&Mar", {1290, 3480, 465, 345}},
-    {Kind::Button, "CmdMonth", "&Apr", {1740, 3480, 465, 345}},
-    {Kind::Button, "CmdMonth", "Ma&y", {2190, 3480, 465, 345}},
-    {Kind::Button, "CmdMonth", "J&un", {2640, 3480, 465, 345}},
-    {Kind::Button, "CmdMonth", "Ju&l", {390, 3810, 465, 345}},
-    {Kind::Button, "CmdMonth", "Au&g", {840, 3810, 465, 345}},
-    {Kind::Button, "CmdMonth", "&Sep", {1290, 3810, 465, 345}},
-    {Kind::Button, "CmdMonth", "&Oct", {1740, 3810, 465, 345}},
-    {Kind::Button, "CmdMonth", "&Nov", {2190, 3810, 465, 345}},
-    {Kind::Button, "CmdMonth", "&Dec", {2640, 3810, 465, 345}},
-    {Kind::Button, "CmdLunar", "Lunar Phases", {240, 4260, 1455, 375}},
-    {Kind::Button, "CmdCalculations", "Calculations", {1680, 4260, 1575, 375}},
-    {Kind::Button, "CmdToday", "&Today", {240, 4620, 855, 375}},
-    {Kind::Button, "CmdCancel", "&Cancel", {1080, 4620, 855, 375}},
-    {Kind::Button, "CmdOkay", "O &K A Y", {1920, 4620, 1335, 375}},
+    {Custom, "PicCal", "", {240, 840, 3015, 2055}, {}, {}, nullptr, "Days of the month"},
+    {ComboBox, "ComboYear", "", {270, 3060, 1245, 300}, {}, ColourSpec::box(), nullptr, "Year"},
+    {Button, "CmdSpecial", "&Special Days", {1620, 3060, 1635, 315}},
+    {Button, "CmdMonth", "&Jan", {390, 3480, 465, 345}},
+    {Button, "CmdMonth", "&Feb", {840, 3480, 465, 345}},
+    {Button, "CmdMonth", "&Mar", {1290, 3480, 465, 345}},
+    {Button, "CmdMonth", "&Apr", {1740, 3480, 465, 345}},
+    {Button, "CmdMonth", "Ma&y", {2190, 3480, 465, 345}},
+    {Button, "CmdMonth", "J&un", {2640, 3480, 465, 345}},
+    {Button, "CmdMonth", "Ju&l", {390, 3810, 465, 345}},
+    {Button, "CmdMonth", "Au&g", {840, 3810, 465, 345}},
+    {Button, "CmdMonth", "&Sep", {1290, 3810, 465, 345}},
+    {Button, "CmdMonth", "&Oct", {1740, 3810, 465, 345}},
+    {Button, "CmdMonth", "&Nov", {2190, 3810, 465, 345}},
+    {Button, "CmdMonth", "&Dec", {2640, 3810, 465, 345}},
+    {Button, "CmdLunar", "Lunar Phases", {240, 4260, 1455, 375}},
+    {Button, "CmdCalculations", "Calculations", {1680, 4260, 1575, 375}},
+    {Button, "CmdToday", "&Today", {240, 4620, 855, 375}},
+    {Button, "CmdCancel", "&Cancel", {1080, 4620, 855, 375}},
+    {Button, "CmdOkay", "O &K A Y", {1920, 4620, 1335, 375}},
 };
 
 constexpr platform::MenuRow kMenus[] = {

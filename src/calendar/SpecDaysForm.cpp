@@ -22,7 +22,7 @@ namespace {
 
 using platform::ColourSpec;
 using platform::FormRow;
-using Kind = platform::ControlKind;
+using enum platform::ControlKind;
 
 constexpr QSize kFormTwips(3090, 3120);
 // Dark red and dark blue text on the form's light grey.
@@ -33,13 +33,13 @@ constexpr ColourSpec kBlue = ColourSpec::of(platform::kLightGrey, kDarkBlue);
 // font, colours, container, spoken name.
 // clang-format off
 constexpr FormRow kRows[] = {
-    {Kind::Label, "Label1", "Special Days", {240, 240, 2640, 225}, {}, kRed},
-    {Kind::Label, "Label2", "Day", {240, 660, 735, 195}, {}, kBlue},
-    {Kind::Label, "Label3", "Event", {1080, 660, 1815, 195}, {}, kBlue},
-    {Kind::ChoiceList, "List1", "", {240, 900, 2655, 1590}, {}, ColourSpec::box(), nullptr,
+    {Label, "Label1", "Special Days", {240, 240, 2640, 225}, {}, kRed},
+    {Label, "Label2", "Day", {240, 660, 735, 195}, {}, kBlue},
+    {Label, "Label3", "Event", {1080, 660, 1815, 195}, {}, kBlue},
+    {ChoiceList, "List1", "", {240, 900, 2655, 1590}, {}, ColourSpec::box(), nullptr,
      "Special days"},
-    {Kind::Button, "CmdCancel", "&Cancel", {240, 2580, 1215, 375}},
-    {Kind::Button, "CmdOkay", "O &K A Y", {1560, 2580, 1275, 375}},
+    {Button, "CmdCancel", "&Cancel", {240, 2580, 1215, 375}},
+    {Button, "CmdOkay", "O &K A Y", {1560, 2580, 1275, 375}},
 };
 // clang-format on
 
