@@ -19,18 +19,11 @@
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
 #include "calendar/ShortDate.h"
+#include "calendar/Texts.h"
 #include "platform/Platform.h"
 #include "platform/WaitCursor.h"
 
 namespace calendar {
-
-namespace {
-
-const QString kDefaultTitle = QStringLiteral("Calendar Date Selection");
-const QString kCancelReply = QStringLiteral("CANCEL");
-const QString kSpecialDaysCancel = QStringLiteral("Cancel");
-
-}  // namespace
 
 CalPickWindow::CalPickWindow(platform::Platform& platform, app::CalendarExchange& exchange,
                              QWidget* parent)
@@ -192,7 +185,7 @@ void CalPickWindow::onCmdSpecialClicked() {
     }
     dialog->exec();
     dialog.reset();
-    if (exchange_.calendarReply != kSpecialDaysCancel) {
+    if (exchange_.calendarReply != kSpecialDaysCancelReply) {
         const int day = LeadingNumber(exchange_.calendarReply.toStdString());
         if (day >= 1 && day <= DaysInMonth(selYear_, selMonth_)) {
             selDay_ = day;

@@ -8,15 +8,10 @@
 #include "calendar/DayNames.h"
 #include "calendar/ShortDate.h"
 #include "calendar/SpecDaysForm.h"
+#include "calendar/Texts.h"
 #include "platform/Platform.h"
 
 namespace calendar {
-
-namespace {
-
-const QString kCancel = QStringLiteral("Cancel");
-
-}  // namespace
 
 SpecDaysDialog::SpecDaysDialog(platform::Platform& platform, app::CalendarExchange& exchange,
                                QWidget* parent)
@@ -58,13 +53,13 @@ void SpecDaysDialog::onCmdOkayClicked() {
     const QString entry = selected.isEmpty() ? QString() : selected.front()->text();
     exchange_.calendarReply = entry.left(3);
     if (ui_->List1->count() == 0 || entry.isEmpty()) {
-        exchange_.calendarReply = kCancel;
+        exchange_.calendarReply = kSpecialDaysCancelReply;
     }
     QDialog::done(Accepted);
 }
 
 void SpecDaysDialog::onCmdCancelClicked() {
-    exchange_.calendarReply = kCancel;
+    exchange_.calendarReply = kSpecialDaysCancelReply;
     QDialog::done(Rejected);
 }
 
