@@ -7,8 +7,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "app/Accessories.h"
 #include "app/FramePlacement.h"
@@ -20,6 +20,7 @@
 #include "clip/BufferDrag.h"
 #include "clip/HistoryKeeper.h"
 #include "clip/Icons.h"
+#include "clip/MainForm.h"
 #include "clip/SaveOpenPrint.h"
 #include "clip/TextCount.h"
 #include "clip/Texts.h"
@@ -28,60 +29,102 @@
 #include "platform/LabelButton.h"
 #include "platform/Look.h"
 #include "platform/Platform.h"
-#include "platform/ReSize.h"
 
 namespace clip {
 
 namespace {
-
-// Design size of the client area, in twips.
-constexpr QSize kDesignTwips(8730, 6105);
-constexpr int kRowPitch = 1920;
-constexpr int kStripHeight = 255;
-constexpr std::array kBoxTop{300, 2220, 4140};
-constexpr std::array kBoxHeight{1605, 1600, 1600};
-constexpr std::array kShapeLeft{-120, 0, -60};
-constexpr std::array kShapeTop{60, 1980, 3900};
-
-constexpr double kButtonPoints = 9.75;
-constexpr double kFormPoints = 8.25;
-constexpr double kLinePoints = 12.0;
 
 constexpr double kShareOfScreen = 0.7;
 constexpr int kPollStartMs = 1000;
 constexpr int kPollMinimisedMs = 300;
 constexpr int kPollOpenMs = 5000;
 constexpr int kIconBlinkMs = 600;
-constexpr int kFlashMs = 500;
-constexpr int kMessageMs = 5000;
 // Exit waits this long at most for the kept history to be written.
 constexpr std::chrono::seconds kHistoryExitWait{10};
 
 const QRgb kGrey = platform::fromBgr(platform::kLightGrey);
+const QRgb kBlackText = platform::fromBgr(platform::kBlack);
 const QRgb kRedText = platform::fromBgr(platform::kRed);
-const QRgb kFocusBar = platform::fromBgr(0x0000C0);
+
+using RowLabels = std::array<platform::LabelButton*, MainForm::kRows> MainForm::*;
+
+/// What the row's label buttons tell: the status line while the mouse is over one, and the
+/// name a screen reader says; both end in the buffer number shown in the row.
+struct RowLabelText {
+    RowLabels labels;
+    const char* status;  // null: the status line stays as it is
+    const char* action;
+};
+const std::array kRowLabelTexts{
+    RowLabelText{&MainForm::c, "Focus to Buffer ", "Focus buffer"},
+    RowLabelText{&MainForm::cut, "Cut from Buffer ", "Cut"},
+    RowLabelText{&MainForm::cop, "Copy from Buffer ", "Copy"},
+    RowLabelText{&MainForm::paste, "Paste to  Buffer ", "Paste"},
+    RowLabelText{&MainForm::s, "Select all in Buffer ", "Select all"},
+    RowLabelText{&MainForm::Label1, "Save Buffer ", "Save"},
+    RowLabelText{&MainForm::del, nullptr, "Delete"},
+};
+
+/// The option items and the settings elements they are kept in.
+struct OptionItem {
+    QAction* MainForm::*item;
+    const app::OptionElement& option;
+};
+const std::array kOptionItems{
+    OptionItem{&MainForm::menuring, app::kRingBellOption},
+    OptionItem{&MainForm::menuann, app::kAnnotateOption},
+    OptionItem{&MainForm::menustay, app::kStayOnTopOption},
+    OptionItem{&MainForm::menukeep, app::kKeepHistoryOption},
+    OptionItem{&MainForm::menutray, app::kShowInTrayOption},
+    OptionItem{&MainForm::menusel, app::kCaptureSelectionOption},
+    OptionItem{&MainForm::menumin, app::kMinimizeOption},
+};
 
 }  // namespace
 
 MainWindow::MainWindow(platform::Platform& platform, app::SharedState& state,
                        app::Accessories& accessories)
-    : platform_(platform), state_(state), accessories_(accessories) {
+    : platform_(platform),
+      state_(state),
+      accessories_(accessories),
+      ui_(std::make_unique<MainForm>()) {
     setObjectName(QStringLiteral("pastoro"));
-    auto* form = new QWidget(this);
-    form->setObjectName(QStringLiteral("form"));
-    platform::setColors(form, kGrey, qRgb(0, 0, 0));
-    form->setFont(platform::sansFont(kFormPoints, true));
-    setCentralWidget(form);
-    resize_ = new platform::ReSize(form, kDesignTwips, platform_.screen);
-    form->resize(resize_->designPixels());
+    ui_->setupUi(this, platform_.screen);
+    for (int k = 0; k < MainForm::kRows; ++k) {
+        updateRowNames(k, k);
+    }
+    makeHelpers();
+    connectRowCommands();
+    connectRowBoxes();
+    connectStatusTexts();
+    bindOptions();
+    connectMenuCommands();
+    connectPrinter();
+    connectTimers();
+    connect(this, &QWidget::windowIconChanged, this,
+            [this](const QIcon& icon) { tray_->setIcon(icon); });
+    setWindowIcon(closedFolderIcon());
+    connect(&platform_.clipboard, &platform::Clipboard::readFinished, this,
+            &MainWindow::onClipboardRead);
+}
 
-    buildRows(form);
-    buildOtherControls(form);
-    resize_->takeInEveryControl();
-    form->resize(resize_->designPixels());
-    buildMenus();
-    buildTimers();
-    connectCommands();
+MainWindow::~MainWindow() = default;
+
+void MainWindow::makeHelpers() {
+    commands_ =
+        std::make_unique<BufferCommands>(*this, ui_->t, platform_.clipboard, *ui_->Timer3,
+                                         [this](const QString& text) { ShowMessage(text); });
+    drag_ = std::make_unique<BufferDrag>(*this, *commands_, ui_->t, *ui_->Text1);
+    files_ = std::make_unique<SaveOpenPrint>(*this, *commands_, ui_->t, platform_, state_,
+                                             [this](int row) { return shownBuffer(row); });
+    finder_ = std::make_unique<BufferFinder>(
+        this,
+        [this] {
+            // Edits waiting in the boxes are searched too.
+            writeBackEdits();
+            return FindSnapshot::of(history_);
+        },
+        [this](const std::optional<BufferFinder::Found>& found) { showFound(found); });
     tray_ = std::make_unique<TrayIcon>(TrayIcon::Hooks{
         [this] { return summarizeForTray(history_); },
         [this](int n) { copyBufferFromTray(n); },
@@ -91,308 +134,147 @@ MainWindow::MainWindow(platform::Platform& platform, app::SharedState& state,
             raise();
             activateWindow();
         },
-        [this] { menuexit->trigger(); },
+        [this] { exitProgram(); },
     });
-    connect(this, &QWidget::windowIconChanged, this,
-            [this](const QIcon& icon) { tray_->setIcon(icon); });
-    setWindowIcon(closedFolderIcon());
     keeper_ = std::make_unique<HistoryKeeper>(QDir(state_.programDir).absolutePath().toStdString(),
                                               history_,
                                               [this](const QString& text) { ShowMessage(text); });
-
-    // Keyboard order: the three boxes, then the scroll bar.
-    setTabOrder(t[0], t[1]);
-    setTabOrder(t[1], t[2]);
-    setTabOrder(t[2], VScroll1);
-
-    connect(&platform_.clipboard, &platform::Clipboard::readFinished, this,
-            &MainWindow::onClipboardRead);
 }
 
-MainWindow::~MainWindow() = default;
-
-void MainWindow::buildRows(QWidget* form) {
-    struct Strip {
-        const char* name;
-        const char* caption;
-        int left, width;
-        std::array<platform::LabelButton*, kRows>* controls;
-        const char* status;  // status line text before the buffer number
-        const char* action;  // accessible name before the buffer number
-    };
-    const std::array strips{
-        Strip{"c", "", 540, 435, &c, "Focus to Buffer ", "Focus buffer"},
-        Strip{"cut", "Cut", 1020, 855, &cut, "Cut from Buffer ", "Cut"},
-        Strip{"cop", "Copy", 1920, 975, &cop, "Copy from Buffer ", "Copy"},
-        Strip{"paste", "Paste", 2940, 855, &paste, "Paste to  Buffer ", "Paste"},
-        Strip{"s", "Select all", 3840, 1215, &s, "Select all in Buffer ", "Select all"},
-        Strip{"Label1", "Save", 5100, 795, &Label1, "Save Buffer ", "Save"},
-        Strip{"del", "Delete", 5940, 915, &del, nullptr, "Delete"},
-    };
-
-    for (int k = 0; k < kRows; ++k) {
-        const auto i = std::size_t(k);
-        const int top = kRowPitch * k;
-
-        // The focus bar lies behind the strip, so it is made first.
-        Shape1[i] = new QFrame(form);
-        Shape1[i]->setObjectName(QStringLiteral("Shape1%1").arg(k));
-        platform::setColors(Shape1[i], kFocusBar, kFocusBar);
-        Shape1[i]->hide();
-        resize_->place(Shape1[i], {kShapeLeft[i], kShapeTop[i], 8415, kStripHeight});
-
-        Label2[i] = new QLabel(QStringLiteral("Buf:"), form);
-        Label2[i]->setObjectName(QStringLiteral("Label2%1").arg(k));
-        Label2[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        platform::setColors(Label2[i], kGrey, qRgb(0, 0, 0));
-        resize_->place(Label2[i], {60, top, 495, kStripHeight});
-
-        for (const Strip& strip : strips) {
-            auto* label = new platform::LabelButton(QString::fromLatin1(strip.caption), form);
-            label->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(strip.name)).arg(k));
-            label->setAlignment(Qt::AlignCenter);
-            label->setFrameShape(QFrame::Box);
-            label->setLineWidth(1);
-            const bool number = strip.controls == &c;
-            platform::setColors(label, kGrey, number ? kRedText : qRgb(0, 0, 0));
-            label->setFont(platform::sansFont(kButtonPoints, number));
-            label->setProperty("accessibleAction", QString::fromLatin1(strip.action));
-            resize_->place(label, {strip.left, top, strip.width, kStripHeight});
-            (*strip.controls)[i] = label;
-            if (strip.status != nullptr) {
-                const QString status = QString::fromLatin1(strip.status);
-                connect(label, &platform::LabelButton::hovered, this,
-                        [this, status, k] { setStatus(status + c[std::size_t(k)]->text()); });
-            }
+// An old message never outlives a command: each one clears the line before it runs, and a
+// refusal or confirmation then shows its own text.
+template <class Run>
+auto MainWindow::command(Run run) {
+    return [this, run](auto&&... args) {
+        clearMessage();
+        if constexpr (std::is_invocable_v<Run, decltype(args)...>) {
+            run(args...);
+        } else {
+            run();  // a menu action's checked flag is of no use here
         }
-        c[i]->setText(QString::number(k));
-
-        info[i] = new platform::FitLabel(QStringLiteral(" "), form);
-        info[i]->setObjectName(QStringLiteral("info%1").arg(k));
-        info[i]->setAlignment(Qt::AlignCenter);
-        info[i]->setFrameShape(QFrame::Box);
-        info[i]->setMouseTracking(true);
-        info[i]->installEventFilter(this);
-        platform::setColors(info[i], kGrey, qRgb(0, 0, 0));
-        resize_->place(info[i], {6900, top, 1395, kStripHeight});
-
-        t[i] = new BufferBox(k, form);
-        platform::setBoxColors(t[i]);
-        t[i]->setFont(platform::sansFont(kButtonPoints));
-        resize_->place(t[i], {0, kBoxTop[i], 8295, kBoxHeight[i]});
-        connect(t[i], &QPlainTextEdit::textChanged, this, [this, k] {
-            bufferChanged_ = true;
-            updateLengthOfBox(k);
-        });
-        connect(t[i], &BufferBox::focusGained, this,
-                [this](int row) { Shape1[std::size_t(row)]->show(); });
-        connect(t[i], &BufferBox::focusLost, this,
-                [this](int row) { Shape1[std::size_t(row)]->hide(); });
-        connect(t[i], &BufferBox::hovered, this, [this](int row) {
-            setStatus(QStringLiteral("Buffer ") + c[std::size_t(row)]->text());
-        });
-        updateRowNames(k, k);
-    }
-}
-
-void MainWindow::buildOtherControls(QWidget* form) {
-    VScroll1 = new QScrollBar(Qt::Vertical, form);
-    VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1->setRange(0, 15);
-    VScroll1->setSingleStep(1);  // an arrow moves by one buffer
-    VScroll1->setPageStep(3);    // a click in the track moves by one whole view
-    VScroll1->setFocusPolicy(Qt::StrongFocus);
-    VScroll1->setAccessibleName(QStringLiteral("Buffer view"));
-    resize_->place(VScroll1, {8280, 480, 435, 5655});
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) { ShowBuffers(value); });
-
-    Image1 = new platform::LabelButton(QString(), form);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    Image1->setPixmap(printerPixmap(64));
-    Image1->setAccessibleName(QStringLiteral("Print"));
-    Image1->setAcceptDrops(true);
-    resize_->place(Image1, {8280, 0, 495, 495});
-    connect(Image1, &platform::LabelButton::hovered, this,
-            [this] { setStatus(QStringLiteral("Drag and drop to LPT")); });
-
-    where = new QLabel(QStringLiteral(" "), form);
-    where->setObjectName(QStringLiteral("where"));
-    where->setFont(platform::sansFont(kLinePoints));
-    where->setMouseTracking(true);
-    where->installEventFilter(this);
-    platform::setColors(where, kGrey, qRgb(0, 0, 0));
-    resize_->place(where, {0, 5760, 4095, 375});
-
-    er = new platform::FitLabel(QStringLiteral(" "), form);
-    er->setObjectName(QStringLiteral("er"));
-    er->setFont(platform::sansFont(kLinePoints));
-    er->setMouseTracking(true);
-    er->installEventFilter(this);
-    platform::setColors(er, kGrey, kRedText);
-    resize_->place(er, {4080, 5760, 4215, 375});
-
-    // The drag carrier holds the dragged text; the user never works in it.
-    Text1 = new QLineEdit(QStringLiteral("Text1"), form);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setEnabled(false);
-    Text1->hide();
-    resize_->place(Text1, {3240, 2820, 1215, 495});
-
-    Image1->raise();
-    VScroll1->raise();
-}
-
-QAction* MainWindow::addOption(QMenu* menu, const char* name, const QString& caption,
-                               const app::OptionElement& option) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, option](bool on) {
-        state_.settings[std::size_t(option.element)] = on ? option.checked : option.cleared;
-    });
-    return action;
-}
-
-void MainWindow::buildMenus() {
-    auto named = [](QMenu* menu, const char* name) {
-        menu->setObjectName(QString::fromLatin1(name));
-        return menu;
     };
-    auto item = [](QMenu* menu, const char* name, const QString& caption) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-
-    QMenu* menufile = named(menuBar()->addMenu(QStringLiteral("&File")), "menufile");
-    menuopen = item(menufile, "menuopen", QStringLiteral("O&pen"));
-    menuexit = item(menufile, "menuexit", QStringLiteral("&Exit"));
-    connect(menuexit, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* menuedit = named(menuBar()->addMenu(QStringLiteral("&Edit")), "menuedit");
-    menucut = item(menuedit, "menucut", QStringLiteral("&Cut"));
-    menucopy = item(menuedit, "menucopy", QStringLiteral("C&opy"));
-    menupaste = item(menuedit, "menupaste", QStringLiteral("&Paste"));
-    menudelete = item(menuedit, "menudelete", QStringLiteral("&Delete"));
-    menudelete->setShortcut(QKeySequence(Qt::Key_Delete));
-    menudelete->setShortcutContext(Qt::WindowShortcut);
-    menuall = item(menuedit, "menuall", QStringLiteral("&Select all"));
-    menuedit->addSeparator();
-    menufind = item(menuedit, "menufind", QStringLiteral("&Find..."));
-    menufind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    menufind->setShortcutContext(Qt::WindowShortcut);
-    menufindnext = item(menuedit, "menufindnext", QStringLiteral("Find &next"));
-    menufindnext->setShortcut(QKeySequence(Qt::Key_F3));
-    menufindnext->setShortcutContext(Qt::WindowShortcut);
-
-    QMenu* menuoptions = named(menuBar()->addMenu(QStringLiteral("&Options")), "menuoptions");
-    menuring = addOption(menuoptions, "menuring", QStringLiteral("&Ring bell on new clip"),
-                         app::kRingBellOption);
-    menuann = addOption(menuoptions, "menuann", QStringLiteral("&annotate Date and Time"),
-                        app::kAnnotateOption);
-    menumin = addOption(menuoptions, "menumin", QStringLiteral("M&inimize on startup"),
-                        app::kMinimizeOption);
-    menukeep = addOption(menuoptions, "menukeep", QStringLiteral("&Keep history"),
-                         app::kKeepHistoryOption);
-    connect(menukeep, &QAction::triggered, this, &MainWindow::keepHistory);
-    menutray =
-        addOption(menuoptions, "menutray", QStringLiteral("Show in &tray"), app::kShowInTrayOption);
-    connect(menutray, &QAction::triggered, this, [this] { applyTray(); });
-    menusel = addOption(menuoptions, "menusel", QStringLiteral("Capture &selection"),
-                        app::kCaptureSelectionOption);
-    connect(menusel, &QAction::triggered, this, [this] { applySelection(); });
-    menucald = item(menuoptions, "menucald", QStringLiteral("Calen&dar"));
-    connect(menucald, &QAction::triggered, this, [this] { accessories_.showCalendar(); });
-    menucalc = item(menuoptions, "menucalc", QStringLiteral("&Calculator"));
-    connect(menucalc, &QAction::triggered, this, [this] { accessories_.showCalculator(); });
-    menustay =
-        addOption(menuoptions, "menustay", QStringLiteral("S&tay on top"), app::kStayOnTopOption);
-    connect(menustay, &QAction::triggered, this, [this] { applyStayOnTop(); });
-
-    QMenu* menuhelp = named(menuBar()->addMenu(QStringLiteral("&Help")), "menuhelp");
-    menuindex = item(menuhelp, "menuindex", QStringLiteral("&Index"));
-    connect(menuindex, &QAction::triggered, this, [this] {
-        // Out of the top band, so the viewer is not hidden behind this window; the next
-        // refresh puts the option's state back.
-        platform_.windowOrder.setTopmost(this, false);
-        accessories_.showHelp();
-    });
 }
 
-void MainWindow::buildTimers() {
-    Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer2.setObjectName(QStringLiteral("Timer2"));
-    Timer3.setObjectName(QStringLiteral("Timer3"));
-    Timer4.setObjectName(QStringLiteral("Timer4"));
-    connect(&Timer1, &QTimer::timeout, this, &MainWindow::pollTick);
-    connect(&Timer2, &QTimer::timeout, this, &MainWindow::iconTick);
-    Timer3.setInterval(kFlashMs);
-    Timer4.setInterval(kMessageMs);
-    connect(&Timer4, &QTimer::timeout, this, &MainWindow::messageTick);
-}
-
-void MainWindow::connectCommands() {
-    auto showMessage = [this](const QString& text) { ShowMessage(text); };
-    commands_ =
-        std::make_unique<BufferCommands>(*this, t, platform_.clipboard, Timer3, showMessage);
-    drag_ = std::make_unique<BufferDrag>(*this, *commands_, t, *Text1);
-    files_ = std::make_unique<SaveOpenPrint>(*this, *commands_, t, platform_, state_,
-                                             [this](int row) { return shownBuffer(row); });
+void MainWindow::connectRowCommands() {
     BufferCommands& cmd = *commands_;
-    // An old message never outlives a command: each one clears the line before it runs, and
-    // a refusal or confirmation then shows its own text.
-    const auto command = [this](auto run) {
-        return [this, run](auto&&... args) {
-            clearMessage();
-            if constexpr (std::is_invocable_v<decltype(run), decltype(args)...>) {
-                run(args...);
-            } else {
-                run();  // a menu action's checked flag is of no use here
-            }
-        };
-    };
-    for (int k = 0; k < kRows; ++k) {
+    using platform::LabelButton;
+    for (int k = 0; k < MainForm::kRows; ++k) {
         const auto i = std::size_t(k);
-        using platform::LabelButton;
-        connect(c[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.focusRow(k); }));
-        connect(s[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.selectRow(k); }));
-        connect(cop[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.copyRow(k); }));
-        connect(cut[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.cutRow(k); }));
-        connect(paste[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.pasteRow(k); }));
-        connect(del[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.deleteRow(k); }));
-        connect(Label1[i], &LabelButton::clicked, this,
+        connect(ui_->c[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.focusRow(k); }));
+        connect(ui_->s[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.selectRow(k); }));
+        connect(ui_->cop[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.copyRow(k); }));
+        connect(ui_->cut[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.cutRow(k); }));
+        connect(ui_->paste[i], &LabelButton::clicked, this,
+                command([&cmd, k] { cmd.pasteRow(k); }));
+        connect(ui_->del[i], &LabelButton::clicked, this, command([&cmd, k] { cmd.deleteRow(k); }));
+        connect(ui_->Label1[i], &LabelButton::clicked, this,
                 command([this, k] { files_->SaveSelection(k); }));
-        connect(t[i], &BufferBox::rightPressed, this,
+        connect(ui_->t[i], &BufferBox::rightPressed, this,
                 [this](int row, int) { drag_->startDrag(row); });
-        connect(t[i], &BufferBox::carrierDropped, this,
+        connect(ui_->t[i], &BufferBox::carrierDropped, this,
                 command([this](int row, const app::DragCarrier& carrier) {
                     drag_->DropOnBox(row, carrier);
                 }));
     }
-    connect(&Timer3, &QTimer::timeout, this, &MainWindow::flashTick);
-    connect(menucut, &QAction::triggered, this, command([&cmd] { cmd.CutSelection(); }));
-    connect(menucopy, &QAction::triggered, this, command([&cmd] { cmd.CopySelection(); }));
-    connect(menupaste, &QAction::triggered, this, command([&cmd] { cmd.PasteClipboard(); }));
-    connect(menudelete, &QAction::triggered, this, command([&cmd] { cmd.DeleteSelection(); }));
-    connect(menuall, &QAction::triggered, this, command([&cmd] { cmd.SelectAll(); }));
-    connect(menuopen, &QAction::triggered, this, command([this] { files_->OpenIntoFocused(); }));
-    finder_ = std::make_unique<BufferFinder>(
-        this,
-        [this] {
-            // Edits waiting in the boxes are searched too.
-            writeBackEdits();
-            return FindSnapshot::of(history_);
-        },
-        [this](const std::optional<BufferFinder::Found>& found) { showFound(found); });
-    connect(menufind, &QAction::triggered, this, command([this] { findText(); }));
-    connect(menufindnext, &QAction::triggered, this, command([this] { findNext(); }));
-    connect(Image1, &platform::LabelButton::clicked, this,
+}
+
+void MainWindow::connectRowBoxes() {
+    for (BufferBox* box : ui_->t) {
+        connect(box, &QPlainTextEdit::textChanged, this,
+                [this, row = box->row()] { onTTextChanged(row); });
+        connect(box, &BufferBox::focusGained, this,
+                [this](int row) { ui_->Shape1[std::size_t(row)]->show(); });
+        connect(box, &BufferBox::focusLost, this,
+                [this](int row) { ui_->Shape1[std::size_t(row)]->hide(); });
+    }
+    connect(ui_->VScroll1, &QScrollBar::valueChanged, this, &MainWindow::ShowBuffers);
+}
+
+void MainWindow::connectStatusTexts() {
+    for (const RowLabelText& texts : kRowLabelTexts) {
+        if (texts.status == nullptr) {
+            continue;
+        }
+        const QString status = QString::fromLatin1(texts.status);
+        for (int k = 0; k < MainForm::kRows; ++k) {
+            connect((*ui_.*texts.labels)[std::size_t(k)], &platform::LabelButton::hovered, this,
+                    [this, status, k] { setStatus(status + ui_->c[std::size_t(k)]->text()); });
+        }
+    }
+    for (BufferBox* box : ui_->t) {
+        connect(box, &BufferBox::hovered, this, [this](int row) {
+            setStatus(QStringLiteral("Buffer ") + ui_->c[std::size_t(row)]->text());
+        });
+    }
+    connect(ui_->Image1, &platform::LabelButton::hovered, this,
+            [this] { setStatus(QStringLiteral("Drag and drop to LPT")); });
+    // The length labels and the two lines themselves clear the status line.
+    QList<QWidget*> clearing{ui_->where, ui_->er};
+    clearing.append({ui_->info.begin(), ui_->info.end()});
+    for (QWidget* label : clearing) {
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+    }
+}
+
+void MainWindow::bindOptions() {
+    // Each option is kept in its settings element (in memory) as soon as it is toggled.
+    for (const OptionItem& option : kOptionItems) {
+        connect(*ui_.*option.item, &QAction::triggered, this,
+                [this, &element = option.option](bool on) {
+                    state_.settings[std::size_t(element.element)] =
+                        on ? element.checked : element.cleared;
+                });
+    }
+}
+
+void MainWindow::connectMenuCommands() {
+    BufferCommands& cmd = *commands_;
+    const MainForm& ui = *ui_;
+    connect(ui.menuopen, &QAction::triggered, this, command([this] { files_->OpenIntoFocused(); }));
+    connect(ui.menuexit, &QAction::triggered, this, &QWidget::close);
+    connect(ui.menucut, &QAction::triggered, this, command([&cmd] { cmd.CutSelection(); }));
+    connect(ui.menucopy, &QAction::triggered, this, command([&cmd] { cmd.CopySelection(); }));
+    connect(ui.menupaste, &QAction::triggered, this, command([&cmd] { cmd.PasteClipboard(); }));
+    connect(ui.menudelete, &QAction::triggered, this, command([&cmd] { cmd.DeleteSelection(); }));
+    connect(ui.menuall, &QAction::triggered, this, command([&cmd] { cmd.SelectAll(); }));
+    connect(ui.menufind, &QAction::triggered, this, command([this] { findText(); }));
+    connect(ui.menufindnext, &QAction::triggered, this, command([this] { findNext(); }));
+    connect(ui.menukeep, &QAction::triggered, this, &MainWindow::onMenukeepTriggered);
+    connect(ui.menutray, &QAction::triggered, this, [this] { applyTray(); });
+    connect(ui.menusel, &QAction::triggered, this, [this] { applySelection(); });
+    connect(ui.menucald, &QAction::triggered, this, [this] { accessories_.showCalendar(); });
+    connect(ui.menucalc, &QAction::triggered, this, [this] { accessories_.showCalculator(); });
+    connect(ui.menustay, &QAction::triggered, this, [this] { applyStayOnTop(); });
+    connect(ui.menuindex, &QAction::triggered, this, &MainWindow::onMenuindexTriggered);
+}
+
+void MainWindow::connectPrinter() {
+    connect(ui_->Image1, &platform::LabelButton::clicked, this,
             command([this] { files_->PrintSelection(); }));
-    new app::CarrierDropFilter(Image1, [this](const app::DragCarrier& carrier) {
+    new app::CarrierDropFilter(ui_->Image1, [this](const app::DragCarrier& carrier) {
         clearMessage();
         files_->PrintDropped(carrier.text);
     });
+}
+
+void MainWindow::connectTimers() {
+    connect(ui_->Timer1, &QTimer::timeout, this, &MainWindow::onTimer1Timeout);
+    connect(ui_->Timer2, &QTimer::timeout, this, &MainWindow::onTimer2Timeout);
+    connect(ui_->Timer3, &QTimer::timeout, this, &MainWindow::onTimer3Timeout);
+    connect(ui_->Timer4, &QTimer::timeout, this, &MainWindow::onTimer4Timeout);
+}
+
+void MainWindow::onTTextChanged(int row) {
+    bufferChanged_ = true;
+    updateLengthOfBox(row);
+}
+
+void MainWindow::onMenuindexTriggered() {
+    // Out of the top band, so the viewer is not hidden behind this window; the next refresh
+    // puts the option's state back.
+    platform_.windowOrder.setTopmost(this, false);
+    accessories_.showHelp();
 }
 
 bool MainWindow::load() {
@@ -402,12 +284,9 @@ bool MainWindow::load() {
     }
 
     const auto& settings = state_.settings;
-    menuring->setChecked(app::isChecked(settings, app::kRingBellOption));
-    menuann->setChecked(app::isChecked(settings, app::kAnnotateOption));
-    menustay->setChecked(app::isChecked(settings, app::kStayOnTopOption));
-    menukeep->setChecked(app::isChecked(settings, app::kKeepHistoryOption));
-    menutray->setChecked(app::isChecked(settings, app::kShowInTrayOption));
-    menusel->setChecked(app::isChecked(settings, app::kCaptureSelectionOption));
+    for (const OptionItem& option : kOptionItems) {
+        (*ui_.*option.item)->setChecked(app::isChecked(settings, option.option));
+    }
 
     const QSize screen = platform_.screen.screenPixels();
     resize(int(screen.width() * kShareOfScreen), int(screen.height() * kShareOfScreen));
@@ -415,12 +294,12 @@ bool MainWindow::load() {
     // The share is the window's as the user sees it, frame included.
     app::PlaceWhenFramed(this, platform_.screen, kShareOfScreen);
 
-    Timer1.setInterval(kPollStartMs);
-    Timer1.start();
+    ui_->Timer1->setInterval(kPollStartMs);
+    ui_->Timer1->start();
 
     // A kept history comes back before the clipboard's content is read, so that content is
     // seen as a clip that came after it, and the first poll compares with the kept buffer 0.
-    if (menukeep->isChecked() && keeper_->restore()) {
+    if (ui_->menukeep->isChecked() && keeper_->restore()) {
         historyRestored_ = true;
         watcher_.prime(history_.bytes(0));
     }
@@ -428,10 +307,8 @@ bool MainWindow::load() {
     // The clipboard's present content arrives as its first read; the window does not wait.
     platform_.clipboard.start();
 
-    menumin->setChecked(app::isChecked(settings, app::kMinimizeOption));
-
-    Timer2.setInterval(kIconBlinkMs);
-    Timer2.stop();
+    ui_->Timer2->setInterval(kIconBlinkMs);
+    ui_->Timer2->stop();
 
     applyStayOnTop();
     applyTray();
@@ -439,46 +316,50 @@ bool MainWindow::load() {
 }
 
 void MainWindow::showAtStart() {
-    if (menumin->isChecked()) {
+    if (ui_->menumin->isChecked()) {
         showMinimized();
     } else {
         show();
     }
 }
 
+void MainWindow::exitProgram() {
+    ui_->menuexit->trigger();
+}
+
 void MainWindow::ShowMessage(const QString& text) {
     platform_.beeper.beep();
-    er->setText(text);
-    Timer4.start();
+    ui_->er->setText(text);
+    ui_->Timer4->start();
 }
 
 void MainWindow::showNotice(const QString& text, const QString& detail) {
-    er->setText(text);
-    er->setToolTip(detail);
-    Timer4.start();
+    ui_->er->setText(text);
+    ui_->er->setToolTip(detail);
+    ui_->Timer4->start();
 }
 
 void MainWindow::clearMessage() {
-    if (Timer4.isActive()) {
-        messageTick();
+    if (ui_->Timer4->isActive()) {
+        onTimer4Timeout();
     }
 }
 
-void MainWindow::messageTick() {
-    er->setText(QString());
-    er->setToolTip(QString());
-    Timer4.stop();
+void MainWindow::onTimer4Timeout() {
+    ui_->er->setText(QString());
+    ui_->er->setToolTip(QString());
+    ui_->Timer4->stop();
 }
 
 void MainWindow::setStatus(const QString& text) {
-    where->setText(text);
+    ui_->where->setText(text);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The length labels and the two lines themselves clear the status line.
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        if (watched == where || watched == er ||
-            std::find(info.begin(), info.end(), watched) != info.end()) {
+        if (watched == ui_->where || watched == ui_->er ||
+            std::find(ui_->info.begin(), ui_->info.end(), watched) != ui_->info.end()) {
             setStatus(QString());
         }
     }
@@ -486,25 +367,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int MainWindow::shownBuffer(int row) const {
-    return c[std::size_t(row)]->text().toInt();
+    return ui_->c[std::size_t(row)]->text().toInt();
 }
 
 void MainWindow::updateRowNames(int row, int buffer) {
     const auto i = std::size_t(row);
     const QString suffix = QStringLiteral(", buffer %1").arg(buffer);
-    for (auto* label : {c[i], cut[i], cop[i], paste[i], s[i], Label1[i], del[i]}) {
-        label->setAccessibleName(label->property("accessibleAction").toString() + suffix);
+    for (const RowLabelText& texts : kRowLabelTexts) {
+        (*ui_.*texts.labels)[i]->setAccessibleName(QString::fromLatin1(texts.action) + suffix);
     }
-    t[i]->setAccessibleName(QStringLiteral("Buffer %1").arg(buffer));
-    info[i]->setAccessibleName(QStringLiteral("Length of buffer %1").arg(buffer));
+    ui_->t[i]->setAccessibleName(QStringLiteral("Buffer %1").arg(buffer));
+    ui_->info[i]->setAccessibleName(QStringLiteral("Length of buffer %1").arg(buffer));
 }
 
 void MainWindow::writeBackEdits() {
     if (!bufferChanged_) {
         return;
     }
-    for (int k = 0; k < kRows; ++k) {
-        BufferBox* boxK = t[std::size_t(k)];
+    for (int k = 0; k < MainForm::kRows; ++k) {
+        BufferBox* boxK = ui_->t[std::size_t(k)];
         // A box that shows only the beginning of a huge buffer is never written back.
         if (boxK->edited() && boxK->showsWholeText()) {
             const int n = shownBuffer(k);
@@ -521,14 +402,14 @@ void MainWindow::writeBackEdits() {
 void MainWindow::ShowBuffers(int first) {
     writeBackEdits();
     viewStart_ = first;
-    for (int k = 0; k < kRows; ++k) {
+    for (int k = 0; k < MainForm::kRows; ++k) {
         const auto i = std::size_t(k);
         const int n = first + k;
-        BufferBox* boxK = t[i];
+        BufferBox* boxK = ui_->t[i];
         boxK->showBuffer(n, history_.revision(n), history_.bytes(n));
-        c[i]->setText(QString::number(n));
+        ui_->c[i]->setText(QString::number(n));
         const qsizetype length = history_.characterCount(n);
-        info[i]->setText(ClipHistory::lengthText(length));
+        ui_->info[i]->setText(ClipHistory::lengthText(length));
         markPartRow(k, !boxK->showsWholeText(), length);
         updateRowNames(k, n);
         boxK->markInStep();
@@ -540,22 +421,22 @@ void MainWindow::ShowBuffers(int first) {
 void MainWindow::updateLengthOfBox(int row) {
     const auto i = std::size_t(row);
     // A box that shows only part of its buffer is read-only; its row keeps the whole length.
-    if (t[i]->showsWholeText() && t[i]->edited()) {
-        const qsizetype length = characterCount(t[i]->text());
-        info[i]->setText(ClipHistory::lengthText(length));
+    if (ui_->t[i]->showsWholeText() && ui_->t[i]->edited()) {
+        const qsizetype length = characterCount(ui_->t[i]->text());
+        ui_->info[i]->setText(ClipHistory::lengthText(length));
         markPartRow(row, false, length);
     }
 }
 
 void MainWindow::markPartRow(int row, bool part, qint64 length) {
     const auto i = std::size_t(row);
-    Label2[i]->setText(part ? QStringLiteral("Part:") : QStringLiteral("Buf:"));
-    platform::setColors(Label2[i], kGrey, part ? kRedText : qRgb(0, 0, 0));
+    ui_->Label2[i]->setText(part ? QStringLiteral("Part:") : QStringLiteral("Buf:"));
+    platform::setColors(ui_->Label2[i], kGrey, part ? kRedText : kBlackText);
     const QString note = part ? QString::fromUtf8(BufferBox::kPartNote) : QString();
-    Label2[i]->setToolTip(note);
+    ui_->Label2[i]->setToolTip(note);
     // The exact count, however the label had to shorten or shrink it.
     const QString count = QStringLiteral("%1 characters").arg(length);
-    info[i]->setToolTip(note.isEmpty() ? count : count + QLatin1Char('\n') + note);
+    ui_->info[i]->setToolTip(note.isEmpty() ? count : count + QLatin1Char('\n') + note);
 }
 
 void MainWindow::takeStartContent(const platform::ClipRead& read) {
@@ -607,7 +488,7 @@ void MainWindow::onClipboardRead(const platform::ClipRead& read) {
     // Copies made in quick succession would be lost between two polls: while minimised each
     // finished read polls at once.
     if (countsAsMinimised()) {
-        pollTick();
+        onTimer1Timeout();
     }
 }
 
@@ -620,16 +501,16 @@ bool MainWindow::countsAsMinimised() const {
     return state_.captureWhileInactive && QApplication::activeWindow() == nullptr;
 }
 
-void MainWindow::pollTick() {
+void MainWindow::onTimer1Timeout() {
     if (!countsAsMinimised()) {
-        Timer1.setInterval(kPollOpenMs);
+        ui_->Timer1->setInterval(kPollOpenMs);
         return;
     }
-    Timer1.setInterval(kPollMinimisedMs);
+    ui_->Timer1->setInterval(kPollMinimisedMs);
     if (watcher_.poll(history_)) {
         CaptureClip();
     }
-    if (selection_ != nullptr && menusel->isChecked() && selectionSettle_.pending()) {
+    if (selection_ != nullptr && ui_->menusel->isChecked() && selectionSettle_.pending()) {
         const auto due = selectionSettle_.due(std::chrono::steady_clock::now(),
                                               buttonHeld_ && buttonHeld_(), history_.bytes(0));
         if (due) {
@@ -651,7 +532,7 @@ void MainWindow::setSelectionSource(platform::Clipboard* selection,
 }
 
 void MainWindow::applySelection() {
-    if (selection_ != nullptr && menusel->isChecked() && !selectionStarted_) {
+    if (selection_ != nullptr && ui_->menusel->isChecked() && !selectionStarted_) {
         selectionStarted_ = true;
         selection_->start();
     }
@@ -662,7 +543,7 @@ void MainWindow::onSelectionRead(const platform::ClipRead& read) {
     // is the same to the settle rule: only what stays once minimised is captured.
     selectionSettle_.take(read, std::chrono::steady_clock::now());
     if (countsAsMinimised()) {
-        pollTick();
+        onTimer1Timeout();
     }
 }
 
@@ -671,16 +552,16 @@ void MainWindow::CaptureClip() {
 }
 
 void MainWindow::captureText(QByteArray text) {
-    if (menuring->isChecked()) {
+    if (ui_->menuring->isChecked()) {
         platform_.beeper.beep();
     }
     // Edits wait in the boxes until the next refresh; they go to the buffers they were shown
     // beside before the shift, so they move on with the history instead of overwriting it.
     writeBackEdits();
     const QString stamp =
-        menuann->isChecked() ? ClipHistory::annotation(platform_.clock.now()) : QString();
+        ui_->menuann->isChecked() ? ClipHistory::annotation(platform_.clock.now()) : QString();
     const bool restarted = history_.CaptureClip(text, stamp);
-    Timer2.start();
+    ui_->Timer2->start();
     const int shownCount = restarted ? ClipHistory::historyLimit - 1 : history_.clipCount();
     setWindowTitle(QStringLiteral("Clips: ") + ClipHistory::numberText(shownCount));
     if (restarted) {
@@ -698,7 +579,7 @@ void MainWindow::captureText(QByteArray text) {
     tray_->refresh();
 }
 
-void MainWindow::keepHistory(bool on) {
+void MainWindow::onMenukeepTriggered(bool on) {
     // Stored at once, not only at Exit: the choice must outlive the crash the history does.
     // A failure here is told at Exit, when the whole settings file is saved.
     if (state_.settingsWritable) {
@@ -714,9 +595,9 @@ void MainWindow::keepHistory(bool on) {
 }
 
 void MainWindow::applyTray() {
-    if (!tray_->setShown(menutray->isChecked()) && !noTrayTold_) {
+    if (!tray_->setShown(ui_->menutray->isChecked()) && !noTrayTold_) {
         noTrayTold_ = true;
-        menutray->setStatusTip(kNoTrayText);
+        ui_->menutray->setStatusTip(kNoTrayText);
         setStatus(kNoTrayText);
     }
 }
@@ -760,13 +641,13 @@ void MainWindow::showFound(const std::optional<BufferFinder::Found>& found) {
     }
     const int n = found->match.buffer;
     // Buffers 16 and 17 can only be shown below the top box.
-    const int first = std::min(n, kBufferCount - kRows);
-    if (VScroll1->value() != first) {
-        VScroll1->setValue(first);  // shows the buffers through its change
+    const int first = std::min(n, kBufferCount - MainForm::kRows);
+    if (ui_->VScroll1->value() != first) {
+        ui_->VScroll1->setValue(first);  // shows the buffers through its change
     } else {
         ShowBuffers(first);
     }
-    BufferBox* boxOfMatch = t[std::size_t(n - first)];
+    BufferBox* boxOfMatch = ui_->t[std::size_t(n - first)];
     boxOfMatch->setFocus(Qt::OtherFocusReason);
     QTextCursor cursor = boxOfMatch->textCursor();
     if (found->inShownPart) {
@@ -781,24 +662,24 @@ void MainWindow::showFound(const std::optional<BufferFinder::Found>& found) {
     setStatus(QStringLiteral("Found in buffer %1").arg(n));
 }
 
-void MainWindow::iconTick() {
+void MainWindow::onTimer2Timeout() {
     if (iconToggle_ == 0) {
         setWindowIcon(closedFolderIcon());
         iconToggle_ = 1;
     } else {
         iconToggle_ = 0;
         setWindowIcon(openFolderIcon());
-        Timer2.stop();
+        ui_->Timer2->stop();
     }
 }
 
-void MainWindow::flashTick() {
+void MainWindow::onTimer3Timeout() {
     commands_->endFlash();
 }
 
 void MainWindow::applyStayOnTop() {
-    state_.mainStaysOnTop = menustay->isChecked();
-    platform_.windowOrder.setTopmost(this, menustay->isChecked());
+    state_.mainStaysOnTop = ui_->menustay->isChecked();
+    platform_.windowOrder.setTopmost(this, ui_->menustay->isChecked());
 }
 
 void MainWindow::refreshAfterShow() {

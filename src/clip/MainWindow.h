@@ -1,41 +1,30 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QTimer>
-#include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "clip/BufferFinder.h"
 #include "clip/ClipHistory.h"
 #include "clip/ClipWatcher.h"
 #include "clip/SelectionSettle.h"
 
-class QAction;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QScrollBar;
-
 namespace app {
 class Accessories;
-struct OptionElement;
 struct SharedState;
 }  // namespace app
 namespace platform {
 class Clipboard;
-class FitLabel;
-class LabelButton;
-class ReSize;
 struct Platform;
 }  // namespace platform
 
 namespace clip {
 
-class BufferBox;
 class BufferCommands;
 class BufferDrag;
 class HistoryKeeper;
+class MainForm;
 class SaveOpenPrint;
 class TrayIcon;
 
@@ -44,8 +33,6 @@ class TrayIcon;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int kRows = 3;
-
     MainWindow(platform::Platform& platform, app::SharedState& state,
                app::Accessories& accessories);
     ~MainWindow() override;
@@ -56,6 +43,8 @@ public:
     bool load();
     /// Shows the window, minimised when Minimize on startup is checked.
     void showAtStart();
+    /// File Exit: the close sequence, which saves the settings and ends the program.
+    void exitProgram();
 
     /// The message line: beep, red text, blanked after 5 seconds.
     void ShowMessage(const QString& text);
@@ -66,48 +55,20 @@ public:
     /// Shows buffers first..first+2, writing edited boxes back first.
     void ShowBuffers(int first);
 
-    /// Whether the watcher captures now: while minimised, and in a session that asks for it
-    /// also while no window of the program is active.
-    bool countsAsMinimised() const;
-
-    /// The timer ticks (tests call them directly).
-    void pollTick();
-    void iconTick();
-    /// The message line's timer: blanks the message.
-    void messageTick();
-    /// Blanks a message still showing (a new command starts).
-    void clearMessage();
-    /// Timer3: ends the short full selection after a click on a buffer number.
-    void flashTick();
-
-    /// Takes the clipboard's new text into the history.
-    void CaptureClip();
     /// The X11 selection (PRIMARY) as a second source while Capture selection is checked, and
     /// whether a mouse button is held now. Without one the option does nothing.
     void setSelectionSource(platform::Clipboard* selection, std::function<bool()> buttonHeld);
-    /// A background read of the selection ended.
-    void onSelectionRead(const platform::ClipRead& read);
-    /// A background read of the clipboard ended.
-    void onClipboardRead(const platform::ClipRead& read);
 
     ClipHistory& history() { return history_; }
     int viewStart() const { return viewStart_; }
     bool bufferChanged() const { return bufferChanged_; }
-    BufferBox* box(int row) const { return t[std::size_t(row)]; }
     /// The number shown beside a row.
     int shownBuffer(int row) const;
-
-    /// Edit Find: asks for a text and searches the buffers from buffer 0.
-    void findText();
-    /// Edit Find next: searches on from the buffer after the current match.
-    void findNext();
     /// Whether a search is still running (tests wait for it).
     bool findRunning() const { return finder_->running(); }
 
     /// The tray icon (shown while Show in tray is checked and the desktop has a tray).
     TrayIcon& tray() const { return *tray_; }
-    /// The tray menu's line for a buffer: puts that buffer on the clipboard.
-    void copyBufferFromTray(int n);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -117,13 +78,35 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildRows(QWidget* form);
-    void buildOtherControls(QWidget* form);
-    void buildMenus();
-    void buildTimers();
-    void connectCommands();
-    QAction* addOption(QMenu* menu, const char* name, const QString& caption,
-                       const app::OptionElement& option);
+    /// Runs a command with the message line cleared first.
+    template <class Run>
+    auto command(Run run);
+    void makeHelpers();
+    void connectRowCommands();
+    void connectRowBoxes();
+    void connectStatusTexts();
+    void connectMenuCommands();
+    void connectPrinter();
+    void bindOptions();
+    void connectTimers();
+
+    void onTTextChanged(int row);
+    void onMenukeepTriggered(bool on);
+    void onMenuindexTriggered();
+    /// Timer1: the clipboard poll.
+    void onTimer1Timeout();
+    /// Timer2: the icon blink after a capture.
+    void onTimer2Timeout();
+    /// Timer3: ends the short full selection after a click on a buffer number.
+    void onTimer3Timeout();
+    /// Timer4: blanks the message.
+    void onTimer4Timeout();
+
+    /// Whether the watcher captures now: while minimised, and in a session that asks for it
+    /// also while no window of the program is active.
+    bool countsAsMinimised() const;
+    /// Blanks a message still showing (a new command starts).
+    void clearMessage();
     void setStatus(const QString& text);
     void applyStayOnTop();
     void refreshAfterShow();
@@ -133,14 +116,18 @@ private:
     /// Marks a row whose box shows only the beginning of its buffer.
     void markPartRow(int row, bool part, qint64 length);
     void writeBackEdits();
+    /// A background read of the clipboard ended.
+    void onClipboardRead(const platform::ClipRead& read);
+    /// A background read of the selection ended.
+    void onSelectionRead(const platform::ClipRead& read);
     /// Buffer 0 starts as the clipboard's content, once its first read arrives.
     void takeStartContent(const platform::ClipRead& read);
     /// The clipboard's owner quit: the clipboard keeps buffer 0 as if it had kept its data.
     void offerAfterOwnerQuit();
-    /// Keep history was toggled.
-    void keepHistory(bool on);
-    /// Puts a new text into buffer 0, the history shifting down.
-    /// Takes a text into the history (by value: a shared copy that a shift cannot change).
+    /// Takes the clipboard's new text into the history.
+    void CaptureClip();
+    /// Puts a new text into buffer 0, the history shifting down (by value: a shared copy that
+    /// a shift cannot change).
     void captureText(QByteArray text);
     /// Capture selection was toggled: the selection is watched from its first check on.
     void applySelection();
@@ -148,13 +135,19 @@ private:
     void applyTray();
     /// A left click on the tray icon: shows a minimised window, minimises an open one.
     void toggleFromTray();
+    /// The tray menu's line for a buffer: puts that buffer on the clipboard.
+    void copyBufferFromTray(int n);
+    /// Edit Find: asks for a text and searches the buffers from buffer 0.
+    void findText();
+    /// Edit Find next: searches on from the buffer after the current match.
+    void findNext();
     /// Shows a search's result: the buffer in the top box, the match selected.
     void showFound(const std::optional<BufferFinder::Found>& found);
 
     platform::Platform& platform_;
     app::SharedState& state_;
     app::Accessories& accessories_;
-    platform::ReSize* resize_ = nullptr;
+    std::unique_ptr<MainForm> ui_;
 
     ClipHistory history_;
     ClipWatcher watcher_;
@@ -175,28 +168,6 @@ private:
     bool bufferChanged_ = false;
     int iconToggle_ = 0;
     bool wasMinimized_ = false;
-
-public:
-    // Controls, named as the window's design names them.
-    std::array<QLabel*, kRows> Label2{};
-    std::array<platform::LabelButton*, kRows> c{}, cut{}, cop{}, paste{}, s{}, Label1{}, del{};
-    std::array<platform::FitLabel*, kRows> info{};
-    std::array<BufferBox*, kRows> t{};
-    std::array<QFrame*, kRows> Shape1{};
-    QScrollBar* VScroll1 = nullptr;
-    platform::LabelButton* Image1 = nullptr;
-    QLabel* where = nullptr;
-    platform::FitLabel* er = nullptr;  // the message line: a long file name shrinks to fit
-    QLineEdit* Text1 = nullptr;
-    QTimer Timer1, Timer2, Timer3, Timer4;
-
-    QAction *menuopen = nullptr, *menuexit = nullptr;
-    QAction *menucut = nullptr, *menucopy = nullptr, *menupaste = nullptr, *menudelete = nullptr,
-            *menuall = nullptr, *menufind = nullptr, *menufindnext = nullptr;
-    QAction *menuring = nullptr, *menuann = nullptr, *menumin = nullptr, *menukeep = nullptr,
-            *menutray = nullptr, *menusel = nullptr, *menucald = nullptr, *menucalc = nullptr,
-            *menustay = nullptr;
-    QAction* menuindex = nullptr;
 };
 
 }  // namespace clip

@@ -29,7 +29,7 @@ void MainWindowCommands::show() {
 }
 
 void MainWindowCommands::quit() {
-    window_.menuexit->trigger();
+    window_.exitProgram();
 }
 
 void RemoteControl::listen(const QString& programDir) {

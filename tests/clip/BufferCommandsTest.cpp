@@ -12,20 +12,23 @@ namespace {
 
 using Act = std::function<void(clip::MainWindow&)>;
 
-Act clickOn(std::array<platform::LabelButton*, 3> clip::MainWindow::*labels, int row) {
-    return [labels, row](clip::MainWindow& w) {
-        QTest::mouseClick((w.*labels)[std::size_t(row)], Qt::LeftButton);
+Act clickOn(const char* label, int row) {
+    return [label, row](clip::MainWindow& w) {
+        QTest::mouseClick(support::control<platform::LabelButton>(w, label, row), Qt::LeftButton);
     };
 }
-Act trigger(QAction* clip::MainWindow::*action) {
-    return [action](clip::MainWindow& w) { (w.*action)->trigger(); };
+Act trigger(const char* menuItem) {
+    return [menuItem](clip::MainWindow& w) { support::control<QAction>(w, menuItem)->trigger(); };
 }
 Act printerClick() {
-    return [](clip::MainWindow& w) { QTest::mouseClick(w.Image1, Qt::LeftButton); };
+    return [](clip::MainWindow& w) {
+        QTest::mouseClick(support::control<platform::LabelButton>(w, "Image1"), Qt::LeftButton);
+    };
 }
 Act rightPressOn(int row) {
     return [row](clip::MainWindow& w) {
-        QTest::mousePress(w.t[std::size_t(row)]->viewport(), Qt::RightButton, {}, QPoint(20, 10));
+        QTest::mousePress(support::control<clip::BufferBox>(w, "t", row)->viewport(),
+                          Qt::RightButton, {}, QPoint(20, 10));
     };
 }
 Act deleteKey() {
@@ -47,46 +50,43 @@ const QString kNotActive = QStringLiteral("Not the active buffer!");
 const QString kNoSelection = QStringLiteral("No text selected.");
 const QString kNoDelete = QStringLiteral("No text to delete.");
 const QString kNoPaste = QStringLiteral("Nothing to paste!");
-using W = clip::MainWindow;
 
 const Refusal kRefusals[] = {
     // Row buttons check the row; two boxes with the same text are still two rows.
-    {"CopyOtherRowSameText", Focus::Row0, true, kClip, false, clickOn(&W::cop, 1), kNotActive},
-    {"CutOtherRow", Focus::Row0, true, kClip, false, clickOn(&W::cut, 2), kNotActive},
-    {"PasteOtherRow", Focus::Row0, true, kClip, false, clickOn(&W::paste, 1), kNotActive},
-    {"DeleteOtherRow", Focus::Row1, true, kClip, false, clickOn(&W::del, 0), kNotActive},
-    {"SaveOtherRow", Focus::Row1, true, kClip, false, clickOn(&W::Label1, 0), kNotActive},
+    {"CopyOtherRowSameText", Focus::Row0, true, kClip, false, clickOn("cop", 1), kNotActive},
+    {"CutOtherRow", Focus::Row0, true, kClip, false, clickOn("cut", 2), kNotActive},
+    {"PasteOtherRow", Focus::Row0, true, kClip, false, clickOn("paste", 1), kNotActive},
+    {"DeleteOtherRow", Focus::Row1, true, kClip, false, clickOn("del", 0), kNotActive},
+    {"SaveOtherRow", Focus::Row1, true, kClip, false, clickOn("Label1", 0), kNotActive},
     {"DragFromOtherRow", Focus::Row0, true, kClip, false, rightPressOn(1), kNotActive},
-    {"CopyRowOnScrollBar", Focus::ScrollBar, false, kClip, false, clickOn(&W::cop, 0), kNotActive},
-    {"PasteRowOnScrollBar", Focus::ScrollBar, false, kClip, false, clickOn(&W::paste, 2),
-     kNotActive},
-    {"SaveOnScrollBar", Focus::ScrollBar, false, kClip, false, clickOn(&W::Label1, 2), kNotActive},
+    {"CopyRowOnScrollBar", Focus::ScrollBar, false, kClip, false, clickOn("cop", 0), kNotActive},
+    {"PasteRowOnScrollBar", Focus::ScrollBar, false, kClip, false, clickOn("paste", 2), kNotActive},
+    {"SaveOnScrollBar", Focus::ScrollBar, false, kClip, false, clickOn("Label1", 2), kNotActive},
     // The Edit menu works on whatever holds the focus.
-    {"MenuCopyOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger(&W::menucopy),
+    {"MenuCopyOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger("menucopy"),
      kNoSelection},
-    {"MenuCutOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger(&W::menucut),
-     kNoSelection},
-    {"MenuDeleteOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger(&W::menudelete),
+    {"MenuCutOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger("menucut"), kNoSelection},
+    {"MenuDeleteOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger("menudelete"),
      kNoDelete},
-    {"MenuPasteOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger(&W::menupaste), ""},
-    {"MenuSelectAllOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger(&W::menuall), ""},
-    {"OpenOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger(&W::menuopen), ""},
+    {"MenuPasteOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger("menupaste"), ""},
+    {"MenuSelectAllOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger("menuall"), ""},
+    {"OpenOnScrollBar", Focus::ScrollBar, false, kClip, false, trigger("menuopen"), ""},
     // Nothing selected.
-    {"CopyNoSelection", Focus::Row0, false, kClip, false, clickOn(&W::cop, 0), kNoSelection},
-    {"CutNoSelection", Focus::Row2, false, kClip, false, clickOn(&W::cut, 2), kNoSelection},
-    {"DeleteNoSelection", Focus::Row0, false, kClip, false, clickOn(&W::del, 0), kNoDelete},
+    {"CopyNoSelection", Focus::Row0, false, kClip, false, clickOn("cop", 0), kNoSelection},
+    {"CutNoSelection", Focus::Row2, false, kClip, false, clickOn("cut", 2), kNoSelection},
+    {"DeleteNoSelection", Focus::Row0, false, kClip, false, clickOn("del", 0), kNoDelete},
     {"DeleteKeyNoSelection", Focus::Row1, false, kClip, false, deleteKey(), kNoDelete},
-    {"SaveNoSelection", Focus::Row0, false, kClip, false, clickOn(&W::Label1, 0), kNoSelection},
+    {"SaveNoSelection", Focus::Row0, false, kClip, false, clickOn("Label1", 0), kNoSelection},
     {"DragNoSelection", Focus::Row0, false, kClip, false, rightPressOn(0), kNoSelection},
     {"PrintNoSelection", Focus::Row0, false, kClip, false, printerClick(), "No text selected"},
     {"PrintOnScrollBar", Focus::ScrollBar, false, kClip, false, printerClick(), "No text selected"},
     // An empty clipboard is refused before anything else.
-    {"PasteEmptyClipboard", Focus::Row0, true, "", false, clickOn(&W::paste, 0), kNoPaste},
-    {"MenuPasteEmptyOnScrollBar", Focus::ScrollBar, false, "", false, trigger(&W::menupaste),
+    {"PasteEmptyClipboard", Focus::Row0, true, "", false, clickOn("paste", 0), kNoPaste},
+    {"MenuPasteEmptyOnScrollBar", Focus::ScrollBar, false, "", false, trigger("menupaste"),
      kNoPaste},
     // A clipboard that refuses the text ends the command silently; a cut keeps its text.
-    {"CopyClipboardRefuses", Focus::Row0, true, kClip, true, clickOn(&W::cop, 0), ""},
-    {"CutClipboardRefuses", Focus::Row0, true, kClip, true, trigger(&W::menucut), ""},
+    {"CopyClipboardRefuses", Focus::Row0, true, kClip, true, clickOn("cop", 0), ""},
+    {"CutClipboardRefuses", Focus::Row0, true, kClip, true, trigger("menucut"), ""},
 };
 
 void PrintTo(const Refusal& r, std::ostream* os) {
@@ -98,32 +98,32 @@ class RefusalTest : public WindowFixture, public testing::WithParamInterface<Ref
 TEST_P(RefusalTest, ShowsItsMessageAndChangesNothing) {
     const Refusal& r = GetParam();
     setBuffers({"same text", "same text", "other text"});
-    fake.clipboard.copyFromOutside(r.clipboard);
-    fake.clipboard.failWrites = r.clipboardRefuses;
+    fakes.clipboard.copyFromOutside(r.clipboard);
+    fakes.clipboard.failWrites = r.clipboardRefuses;
     focus(r.focus);
     if (r.selection) {
         select(int(r.focus), 0, 4);
     }
     const QStringList texts = boxTexts();
     const QString lineBefore = message();
-    const int beeps = fake.beeper.beeps;
+    const int beeps = fakes.beeper.beeps;
 
     r.act(*window);
 
     if (r.message.isEmpty()) {
         EXPECT_EQ(message(), lineBefore);
-        EXPECT_EQ(fake.beeper.beeps, beeps);
+        EXPECT_EQ(fakes.beeper.beeps, beeps);
     } else {
         EXPECT_EQ(message(), r.message);
-        EXPECT_EQ(fake.beeper.beeps, beeps + 1);
+        EXPECT_EQ(fakes.beeper.beeps, beeps + 1);
     }
     EXPECT_EQ(boxTexts(), texts);
-    EXPECT_EQ(fake.clipboard.peek(), r.clipboard);
-    EXPECT_TRUE(fake.printer.printed.isEmpty());
-    EXPECT_TRUE(fake.dialogs.questions.isEmpty());
-    EXPECT_TRUE(fake.picker.requests.isEmpty());
+    EXPECT_EQ(fakes.clipboard.peek(), r.clipboard);
+    EXPECT_TRUE(fakes.printer.printed.isEmpty());
+    EXPECT_TRUE(fakes.dialogs.questions.isEmpty());
+    EXPECT_TRUE(fakes.picker.requests.isEmpty());
     EXPECT_TRUE(
-        QDir(dir.path()).entryList({"pastoro.*"}, QDir::Files | QDir::CaseSensitive).isEmpty());
+        QDir(home.path()).entryList({"pastoro.*"}, QDir::Files | QDir::CaseSensitive).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buffers, RefusalTest, testing::ValuesIn(kRefusals),
@@ -139,15 +139,15 @@ struct Edit {
 
 // Row 0 holds "hello world" with "world" selected; the clipboard holds "there".
 const Edit kEdits[] = {
-    {"CopyRow", clickOn(&W::cop, 0), "hello world", "world", 11},
-    {"CutRow", clickOn(&W::cut, 0), "hello ", "world", 6},
-    {"DeleteRow", clickOn(&W::del, 0), "hello ", "there", 6},
-    {"PasteRow", clickOn(&W::paste, 0), "hello there", "there", 11},
-    {"MenuCopy", trigger(&W::menucopy), "hello world", "world", 11},
-    {"MenuCut", trigger(&W::menucut), "hello ", "world", 6},
-    {"MenuDelete", trigger(&W::menudelete), "hello ", "there", 6},
+    {"CopyRow", clickOn("cop", 0), "hello world", "world", 11},
+    {"CutRow", clickOn("cut", 0), "hello ", "world", 6},
+    {"DeleteRow", clickOn("del", 0), "hello ", "there", 6},
+    {"PasteRow", clickOn("paste", 0), "hello there", "there", 11},
+    {"MenuCopy", trigger("menucopy"), "hello world", "world", 11},
+    {"MenuCut", trigger("menucut"), "hello ", "world", 6},
+    {"MenuDelete", trigger("menudelete"), "hello ", "there", 6},
     {"DeleteKey", deleteKey(), "hello ", "there", 6},
-    {"MenuPaste", trigger(&W::menupaste), "hello there", "there", 11},
+    {"MenuPaste", trigger("menupaste"), "hello there", "there", 11},
 };
 
 void PrintTo(const Edit& e, std::ostream* os) {
@@ -159,18 +159,18 @@ class EditTest : public WindowFixture, public testing::WithParamInterface<Edit> 
 TEST_P(EditTest, WorksOnTheFocusedSelection) {
     const Edit& e = GetParam();
     setBuffers({"hello world", "row one", "row two"});
-    fake.clipboard.copyFromOutside("there");
+    fakes.clipboard.copyFromOutside("there");
     focus(Focus::Row0);
     select(0, 6, 5);
     const QString lineBefore = message();
 
     e.act(*window);
 
-    EXPECT_EQ(box(0)->toPlainText(), e.box);
-    EXPECT_EQ(fake.clipboard.peek(), e.clipboard);
-    EXPECT_EQ(box(0)->textCursor().position(), e.caret);
+    EXPECT_EQ(t(0)->toPlainText(), e.box);
+    EXPECT_EQ(fakes.clipboard.peek(), e.clipboard);
+    EXPECT_EQ(t(0)->textCursor().position(), e.caret);
     EXPECT_EQ(message(), lineBefore);
-    EXPECT_EQ((QStringList{box(1)->toPlainText(), box(2)->toPlainText()}),
+    EXPECT_EQ((QStringList{t(1)->toPlainText(), t(2)->toPlainText()}),
               (QStringList{"row one", "row two"}));
     // The edit reaches the buffer at the next refresh.
     window->ShowBuffers(0);
@@ -185,67 +185,67 @@ using CommandTest = WindowFixture;
 TEST_F(CommandTest, CopiesLinesWithLineFeeds) {
     setBuffers({"one\ntwo\nthree", "", ""});
     focus(Focus::Row0);
-    window->menuall->trigger();
-    click(window->cop[0]);
-    EXPECT_EQ(fake.clipboard.peek(), "one\ntwo\nthree");
+    action("menuall")->trigger();
+    click(button("cop", 0));
+    EXPECT_EQ(fakes.clipboard.peek(), "one\ntwo\nthree");
 }
 
 TEST_F(CommandTest, ACommandThatWorksClearsAnOldMessageAndTheLengthFollowsTheBox) {
     setBuffers({"hello", "row one", "row two"});
-    fake.clipboard.copyFromOutside(QString::fromUtf8("\xF0\x9F\x98\x80 two\nlines"));
+    fakes.clipboard.copyFromOutside(QString::fromUtf8("\xF0\x9F\x98\x80 two\nlines"));
     focus(Focus::Row1);
-    click(window->cop[0]);
+    click(button("cop", 0));
     ASSERT_EQ(message(), kNotActive);
 
     focus(Focus::Row0);
     select(0, 5, 0);
-    click(window->paste[0]);
+    click(button("paste", 0));
     EXPECT_TRUE(message().trimmed().isEmpty());
-    EXPECT_EQ(window->info[0]->text(), QStringLiteral(" 16 Chars."));
-    QTest::keyClicks(box(0), "!");
-    EXPECT_EQ(window->info[0]->text(), QStringLiteral(" 17 Chars."));
-    EXPECT_EQ(window->info[1]->text(), QStringLiteral(" 7 Chars."));
+    EXPECT_EQ(info(0)->text(), QStringLiteral(" 16 Chars."));
+    QTest::keyClicks(t(0), "!");
+    EXPECT_EQ(info(0)->text(), QStringLiteral(" 17 Chars."));
+    EXPECT_EQ(info(1)->text(), QStringLiteral(" 7 Chars."));
 }
 
 TEST_F(CommandTest, SelectAllLabelFocusesItsRow) {
     setBuffers({"zero", "the whole text", "two"});
     focus(Focus::Row0);
-    click(window->s[1]);
-    EXPECT_EQ(window->focusWidget(), box(1));
+    click(button("s", 1));
+    EXPECT_EQ(window->focusWidget(), t(1));
     EXPECT_EQ(selected(1), "the whole text");
-    EXPECT_FALSE(window->Timer3.isActive());
+    EXPECT_FALSE(timer(3)->isActive());
 }
 
 TEST_F(CommandTest, BufferNumberSelectsAllForAMomentThenLeavesTheCaretAtTheStart) {
     setBuffers({"zero", "one line\nand another", "two"});
     focus(Focus::Row0);
     select(0, 1, 2);
-    click(window->c[1]);
+    click(button("c", 1));
 
-    EXPECT_EQ(window->focusWidget(), box(1));
+    EXPECT_EQ(window->focusWidget(), t(1));
     EXPECT_EQ(selected(1), "one line\nand another");
-    EXPECT_TRUE(window->Shape1[1]->isVisible());
-    EXPECT_FALSE(window->Shape1[0]->isVisible());
-    EXPECT_TRUE(window->Timer3.isActive());
-    EXPECT_EQ(window->Timer3.interval(), 500);
+    EXPECT_TRUE(control<QFrame>("Shape1", 1)->isVisible());
+    EXPECT_FALSE(control<QFrame>("Shape1", 0)->isVisible());
+    EXPECT_TRUE(timer(3)->isActive());
+    EXPECT_EQ(timer(3)->interval(), 500);
 
-    window->flashTick();
-    EXPECT_FALSE(box(1)->textCursor().hasSelection());
-    EXPECT_EQ(box(1)->textCursor().position(), 0);
-    EXPECT_FALSE(window->Timer3.isActive());
-    EXPECT_EQ(box(1)->toPlainText(), "one line\nand another");
+    tick(3);
+    EXPECT_FALSE(t(1)->textCursor().hasSelection());
+    EXPECT_EQ(t(1)->textCursor().position(), 0);
+    EXPECT_FALSE(timer(3)->isActive());
+    EXPECT_EQ(t(1)->toPlainText(), "one line\nand another");
 }
 
 TEST_F(CommandTest, ClickFocusesABoxAndTheFocusBarFollows) {
     setBuffers({"zero", "one", "two"});
     focus(Focus::Row0);
-    QTest::mouseClick(box(2)->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_EQ(window->focusWidget(), box(2));
-    EXPECT_TRUE(window->Shape1[2]->isVisible());
-    EXPECT_FALSE(window->Shape1[0]->isVisible());
+    QTest::mouseClick(t(2)->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_EQ(window->focusWidget(), t(2));
+    EXPECT_TRUE(control<QFrame>("Shape1", 2)->isVisible());
+    EXPECT_FALSE(control<QFrame>("Shape1", 0)->isVisible());
     focus(Focus::ScrollBar);
-    for (QFrame* bar : window->Shape1) {
-        EXPECT_FALSE(bar->isVisible());
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FALSE(control<QFrame>("Shape1", k)->isVisible()) << k;
     }
 }
 
@@ -293,12 +293,11 @@ TEST_P(DropTest, AppendsOrPrints) {
     focus(Focus::Row1);
     const QString lineBefore = message();
 
-    drop(d.target < 0 ? static_cast<QWidget*>(window->Image1) : box(d.target)->viewport(),
-         d.carrier);
+    drop(d.target < 0 ? static_cast<QWidget*>(Image1()) : t(d.target)->viewport(), d.carrier);
 
     EXPECT_EQ(boxTexts(), d.boxes);
     EXPECT_EQ(message(), d.message.isEmpty() ? lineBefore : d.message);
-    EXPECT_EQ(fake.printer.printed, d.target < 0 ? QStringList{d.carrier.text} : QStringList{});
+    EXPECT_EQ(fakes.printer.printed, d.target < 0 ? QStringList{d.carrier.text} : QStringList{});
     window->ShowBuffers(0);
     for (int n = 0; n < 3; ++n) {
         EXPECT_EQ(window->history().text(n), d.boxes[n]);
@@ -315,18 +314,18 @@ TEST_F(CommandTest, RightPressDragsTheSelectionOfTheFocusedBox) {
     const QString lineBefore = message();
     rightPress(0);
     EXPECT_EQ(message(), lineBefore);
-    EXPECT_EQ(window->Text1->text(), "ze");
-    EXPECT_EQ(window->focusWidget(), box(0));
+    EXPECT_EQ(control<QLineEdit>("Text1")->text(), "ze");
+    EXPECT_EQ(window->focusWidget(), t(0));
 
     // A calculator value dropped afterwards on the row the drag came from is appended.
-    drop(box(0)->viewport(), app::DragCarrier::fromCalculator("7"));
-    EXPECT_EQ(box(0)->toPlainText(), "zero7");
+    drop(t(0)->viewport(), app::DragCarrier::fromCalculator("7"));
+    EXPECT_EQ(t(0)->toPlainText(), "zero7");
 }
 
 TEST_F(CommandTest, DropOnAPrinterThatFailsReportsAndChangesNothing) {
     setBuffers({"zero", "one", "two"});
-    fake.printer.outcome = platform::PrintOutcome::NoQueue;
-    drop(window->Image1, app::DragCarrier::fromCalculator("42"));
+    fakes.printer.outcome = platform::PrintOutcome::NoQueue;
+    drop(Image1(), app::DragCarrier::fromCalculator("42"));
     QCoreApplication::processEvents();
     EXPECT_EQ(message(), "No printer is set up.");
     EXPECT_EQ(boxTexts(), (QStringList{"zero", "one", "two"}));
@@ -335,25 +334,25 @@ TEST_F(CommandTest, DropOnAPrinterThatFailsReportsAndChangesNothing) {
 TEST_F(CommandTest, PrinterIconPrintsTheSelectionOfTheBoxLastFocused) {
     setBuffers({"zero", "first\nsecond line", "two"});
     focus(Focus::Row1);
-    window->menuall->trigger();
-    click(window->Image1);
-    EXPECT_EQ(fake.printer.printed, QStringList{"first\nsecond line"});
-    EXPECT_EQ(window->focusWidget(), box(1));
+    action("menuall")->trigger();
+    click(Image1());
+    EXPECT_EQ(fakes.printer.printed, QStringList{"first\nsecond line"});
+    EXPECT_EQ(window->focusWidget(), t(1));
 }
 
 TEST_F(CommandTest, HugeBufferShownInPartRefusesChanges) {
     const QString huge(clip::BufferBox::kShowLimit + 10, QLatin1Char('x'));
     setBuffers({huge, "one", "two"});
-    fake.clipboard.copyFromOutside("pasted");
+    fakes.clipboard.copyFromOutside("pasted");
     focus(Focus::Row0);
     select(0, 0, 3);
-    for (QAction* action : {window->menucut, window->menudelete, window->menupaste}) {
+    for (QAction* action : {action("menucut"), action("menudelete"), action("menupaste")}) {
         action->trigger();
         EXPECT_EQ(message(), "Too large to change here.");
     }
-    drop(box(0)->viewport(), app::DragCarrier::fromCalculator("7"));
+    drop(t(0)->viewport(), app::DragCarrier::fromCalculator("7"));
     EXPECT_EQ(message(), "Too large to change here.");
-    EXPECT_EQ(fake.clipboard.peek(), "pasted");
+    EXPECT_EQ(fakes.clipboard.peek(), "pasted");
     window->ShowBuffers(0);
     EXPECT_EQ(window->history().text(0), huge);
 }
@@ -361,7 +360,7 @@ TEST_F(CommandTest, HugeBufferShownInPartRefusesChanges) {
 TEST_F(CommandTest, AnEditKeepsTheOtherShownBuffersExact) {
     const QString special = QString::fromUtf8("no\u00a0break\u2028line\ttab\nnext");
     setBuffers({"zero", special, special});
-    drop(box(0)->viewport(), app::DragCarrier::fromCalculator("7"));
+    drop(t(0)->viewport(), app::DragCarrier::fromCalculator("7"));
     window->ShowBuffers(0);
     EXPECT_EQ(window->history().text(0), "zero7");
     EXPECT_EQ(window->history().text(1), special);
@@ -379,7 +378,7 @@ TEST_F(CommandTest, EditMenuByKeyboardWorksOnTheBoxThatHadTheFocus) {
     ASSERT_NE(menu, nullptr);
     QTest::keyClick(menu, Qt::Key_D);
     EXPECT_EQ(boxTexts(), (QStringList{"zero", "e", "two"}));
-    EXPECT_EQ(window->focusWidget(), box(1));
+    EXPECT_EQ(window->focusWidget(), t(1));
 }
 
 }  // namespace

@@ -9,17 +9,9 @@
 #include <QTest>
 #include <memory>
 
-#include "app/Accessories.h"
+#include "MainWindowFixture.h"
 #include "app/DragCarrier.h"
-#include "app/SharedState.h"
-#include "clip/BufferBox.h"
-#include "clip/MainWindow.h"
-#include "platform/FitLabel.h"
-#include "platform/LabelButton.h"
-#include "support/FakeAccessories.h"
-#include "support/FakePlatform.h"
 #include "support/QtPrint.h"
-#include "support/TempDir.h"
 
 namespace cliptest {
 
@@ -28,13 +20,10 @@ enum class Focus { Row0, Row1, Row2, ScrollBar };
 
 /// A loaded, shown and active main window on the fake platform, its program directory a fresh
 /// temporary folder.
-class WindowFixture : public testing::Test {
+class WindowFixture : public testing::Test, protected fake::MainWindowFixture {
 protected:
-    WindowFixture() { state.programDir = dir.path(); }
-
     void SetUp() override {
-        window = std::make_unique<clip::MainWindow>(fake.platform, state, accessories);
-        ASSERT_TRUE(window->load());
+        ASSERT_TRUE(start(false));
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -48,34 +37,32 @@ protected:
         window->ShowBuffers(first);
     }
 
-    clip::BufferBox* box(int row) const { return window->t[std::size_t(row)]; }
-
     void focus(Focus where) {
         QWidget* target =
-            where == Focus::ScrollBar ? static_cast<QWidget*>(window->VScroll1) : box(int(where));
+            where == Focus::ScrollBar ? static_cast<QWidget*>(VScroll1()) : t(int(where));
         target->setFocus(Qt::OtherFocusReason);
         ASSERT_EQ(window->focusWidget(), target);
     }
 
     void select(int row, int start, int length) {
-        QTextCursor cursor = box(row)->textCursor();
+        QTextCursor cursor = t(row)->textCursor();
         cursor.setPosition(start);
         cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-        box(row)->setTextCursor(cursor);
+        t(row)->setTextCursor(cursor);
     }
 
     QString selected(int row) const {
-        return box(row)->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+        return t(row)->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
     }
 
     QStringList boxTexts() const {
-        return {box(0)->toPlainText(), box(1)->toPlainText(), box(2)->toPlainText()};
+        return {t(0)->toPlainText(), t(1)->toPlainText(), t(2)->toPlainText()};
     }
 
     static void click(QWidget* label) { QTest::mouseClick(label, Qt::LeftButton); }
 
     void rightPress(int row) {
-        QTest::mousePress(box(row)->viewport(), Qt::RightButton, {}, QPoint(20, 10));
+        QTest::mousePress(t(row)->viewport(), Qt::RightButton, {}, QPoint(20, 10));
     }
 
     /// Drops a carrier as the platform delivers it: on a box's viewport or on the printer icon.
@@ -91,13 +78,7 @@ protected:
         QApplication::sendEvent(target, &dropped);
     }
 
-    QString message() const { return window->er->text(); }
-
-    fake::FakePlatform fake;
-    fake::TempDir dir;
-    app::SharedState state;
-    fake::Accessories accessories;
-    std::unique_ptr<clip::MainWindow> window;
+    QString message() const { return er()->text(); }
 };
 
 }  // namespace cliptest

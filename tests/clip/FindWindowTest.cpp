@@ -36,18 +36,16 @@ protected:
         QTRY_VERIFY_WITH_TIMEOUT(!window->findRunning(), 10000);
     }
 
-    QString selectedIn(int row) const {
-        return window->t[std::size_t(row)]->textCursor().selectedText();
-    }
-    QString status() const { return window->where->text(); }
+    QString selectedIn(int row) const { return t(row)->textCursor().selectedText(); }
+    QString status() const { return where()->text(); }
 };
 
 TEST_F(FindWindowTest, FindThenFindNextWalksTheMatchesAndWrapsOnce) {
     find(QStringLiteral("needle"));
     EXPECT_EQ(status(), QStringLiteral("Found in buffer 2"));
     EXPECT_EQ(window->viewStart(), 2);
-    EXPECT_EQ(window->VScroll1->value(), 2);
-    EXPECT_EQ(window->focusWidget(), window->t[0]);
+    EXPECT_EQ(VScroll1()->value(), 2);
+    EXPECT_EQ(window->focusWidget(), t(0));
     EXPECT_EQ(selectedIn(0), QStringLiteral("Needle"));
 
     find();  // CR LF before the match: the selection still covers the match
@@ -58,13 +56,13 @@ TEST_F(FindWindowTest, FindThenFindNextWalksTheMatchesAndWrapsOnce) {
     find();  // buffer 16 cannot be in the top box: the view ends at 17
     EXPECT_EQ(status(), QStringLiteral("Found in buffer 16"));
     EXPECT_EQ(window->viewStart(), 15);
-    EXPECT_EQ(window->focusWidget(), window->t[1]);
+    EXPECT_EQ(window->focusWidget(), t(1));
     EXPECT_EQ(selectedIn(1), QStringLiteral("needle"));
 
     find();  // wraps
     EXPECT_EQ(status(), QStringLiteral("Found in buffer 2"));
     EXPECT_EQ(fakes.dialogs.questions.size(), 1);
-    EXPECT_TRUE(window->er->text().trimmed().isEmpty());
+    EXPECT_TRUE(er()->text().trimmed().isEmpty());
 }
 
 TEST_F(FindWindowTest, PromptOffersTheLastTextAndNoMatchBeeps) {
@@ -73,7 +71,7 @@ TEST_F(FindWindowTest, PromptOffersTheLastTextAndNoMatchBeeps) {
     find(QStringLiteral("absent"));
     ASSERT_EQ(fakes.dialogs.questions.size(), 2);
     EXPECT_EQ(fakes.dialogs.questions[1].defaultAnswer, QStringLiteral("needle"));
-    EXPECT_EQ(window->er->text(), clip::kNotFoundText);
+    EXPECT_EQ(er()->text(), clip::kNotFoundText);
     EXPECT_EQ(fakes.beeper.beeps, beeps + 1);
 
     // Cancel searches nothing and leaves the last text.
@@ -93,7 +91,7 @@ TEST_F(FindWindowTest, FindNextWithoutATextAsksForOne) {
 }
 
 TEST_F(FindWindowTest, AnEditWaitingInABoxIsSearched) {
-    window->t[1]->setPlainText(QStringLiteral("typed word"));
+    t(1)->setPlainText(QStringLiteral("typed word"));
     find(QStringLiteral("typed"));
     EXPECT_EQ(status(), QStringLiteral("Found in buffer 1"));
     EXPECT_EQ(window->history().text(1), QStringLiteral("typed word"));
@@ -105,15 +103,15 @@ TEST_F(FindWindowTest, HugeBufferSelectsInItsShownPartAndTellsOfAMatchBeyond) {
         5, QStringLiteral("start ") + QString(limit, QLatin1Char('z')) + QStringLiteral("hidden"));
     find(QStringLiteral("START"));
     EXPECT_EQ(status(), QStringLiteral("Found in buffer 5"));
-    EXPECT_FALSE(window->t[0]->showsWholeText());
+    EXPECT_FALSE(t(0)->showsWholeText());
     EXPECT_EQ(selectedIn(0), QStringLiteral("start"));
-    EXPECT_TRUE(window->er->text().trimmed().isEmpty());
+    EXPECT_TRUE(er()->text().trimmed().isEmpty());
 
     find(QStringLiteral("hidden"));
     EXPECT_EQ(status(), QStringLiteral("Found in buffer 5"));
-    EXPECT_EQ(window->focusWidget(), window->t[0]);
+    EXPECT_EQ(window->focusWidget(), t(0));
     EXPECT_EQ(selectedIn(0), QString());
-    EXPECT_EQ(window->er->text(), clip::kFoundPastShownText);
+    EXPECT_EQ(er()->text(), clip::kFoundPastShownText);
 }
 
 TEST_F(FindWindowTest, ACaptureDuringTheSearchIsSeenByIt) {

@@ -47,11 +47,11 @@ TEST_F(KeepHistoryWindowTest, TheOptionFollowsMinimizeOnStartupAndStartsCheckedO
     ASSERT_TRUE(start());
     const QList<QAction*> items =
         window->findChild<QMenu*>(QStringLiteral("menuoptions"))->actions();
-    ASSERT_GE(items.indexOf(window->menukeep), 1);
-    EXPECT_EQ(items[items.indexOf(window->menukeep) - 1], window->menumin);
-    EXPECT_EQ(window->menukeep->text(), QStringLiteral("&Keep history"));
-    EXPECT_TRUE(window->menukeep->isCheckable());
-    EXPECT_FALSE(window->menukeep->isChecked());  // a file without element 20
+    ASSERT_GE(items.indexOf(action("menukeep")), 1);
+    EXPECT_EQ(items[items.indexOf(action("menukeep")) - 1], action("menumin"));
+    EXPECT_EQ(action("menukeep")->text(), QStringLiteral("&Keep history"));
+    EXPECT_TRUE(action("menukeep")->isCheckable());
+    EXPECT_FALSE(action("menukeep")->isChecked());  // a file without element 20
 
     for (const auto& [element, on] :
          {std::pair<QByteArray, bool>{"1", true}, {"0", false}, {" 1", false}, {"", false}}) {
@@ -59,14 +59,14 @@ TEST_F(KeepHistoryWindowTest, TheOptionFollowsMinimizeOnStartupAndStartsCheckedO
         state = app::SharedState{};
         writeSettings({{20, element}});
         ASSERT_TRUE(start());
-        EXPECT_EQ(window->menukeep->isChecked(), on) << element.constData();
+        EXPECT_EQ(action("menukeep")->isChecked(), on) << element.constData();
     }
 }
 
 TEST_F(KeepHistoryWindowTest, TogglingStoresElement20AtOnceAndLeavesTheOtherOptionsToExit) {
     ASSERT_TRUE(start());
-    window->menuring->trigger();  // in memory until Exit
-    window->menukeep->trigger();
+    action("menuring")->trigger();  // in memory until Exit
+    action("menukeep")->trigger();
     EXPECT_EQ(state.settings[20], "1");
     const auto lineOnDisk = [this](int element) {
         return home.read(QStringLiteral("Pastoro.fil")).split('\n').value(element + 1);
@@ -76,7 +76,7 @@ TEST_F(KeepHistoryWindowTest, TogglingStoresElement20AtOnceAndLeavesTheOtherOpti
     // Checking it writes the history at once.
     QTRY_COMPARE(file().load().found, HistoryFile::Found::Intact);
 
-    window->menukeep->trigger();
+    action("menukeep")->trigger();
     EXPECT_EQ(state.settings[20], "0");
     EXPECT_EQ(lineOnDisk(20), "0\r");
 }
@@ -128,12 +128,12 @@ TEST_F(KeepHistoryWindowTest, TheStartTextMovesTheKeptHistoryDownOnlyWhenItIsNew
         ASSERT_TRUE(start());
         EXPECT_EQ(buffers(0, 5), c.firstFive) << c.name;
         EXPECT_EQ(window->windowTitle(), QString::fromLatin1(c.title)) << c.name;
-        EXPECT_EQ(window->t[0]->text(), c.firstFive[0]) << c.name;
-        EXPECT_FALSE(window->er->text().contains(QStringLiteral("istory"))) << c.name;
+        EXPECT_EQ(t(0)->text(), c.firstFive[0]) << c.name;
+        EXPECT_FALSE(er()->text().contains(QStringLiteral("istory"))) << c.name;
 
         // The first poll takes nothing new; the next copy counts on from the kept count.
         window->showMinimized();
-        window->pollTick();
+        tick(1);
         EXPECT_EQ(window->windowTitle(), QString::fromLatin1(c.title)) << c.name;
         fakes.clipboard.copyFromOutside(QStringLiteral("E"));
         EXPECT_EQ(buffers(0, 2), (QStringList{"E", c.firstFive[0]})) << c.name;
@@ -153,7 +153,7 @@ TEST_F(KeepHistoryWindowTest, ExitWritesTheLastCapturesAndEditsAndTheNextStartHa
         copyWhileMinimised(QString::fromLatin1(text));
     }
     window->showNormal();
-    window->t[1]->setPlainText(QStringLiteral("two, edited"));
+    t(1)->setPlainText(QStringLiteral("two, edited"));
     window->close();
     EXPECT_EQ(file().load().contents.buffers[1], QStringLiteral("two, edited"));
 
@@ -161,7 +161,7 @@ TEST_F(KeepHistoryWindowTest, ExitWritesTheLastCapturesAndEditsAndTheNextStartHa
     state = app::SharedState{};
     ASSERT_TRUE(start());
     EXPECT_EQ(buffers(0, 5), (QStringList{"three", "two, edited", "one", "start", ""}));
-    EXPECT_EQ(window->t[1]->text(), QStringLiteral("two, edited"));
+    EXPECT_EQ(t(1)->text(), QStringLiteral("two, edited"));
     EXPECT_EQ(window->history().clipCount(), 3);
 }
 
@@ -173,7 +173,7 @@ TEST_F(KeepHistoryWindowTest, UncheckingDeletesTheFileAndEveryCopyAtOnce) {
     ASSERT_TRUE(start());
     copyWhileMinimised(QStringLiteral("D"));
 
-    window->menukeep->trigger();
+    action("menukeep")->trigger();
     EXPECT_THAT(historyNames(), IsEmpty());
     copyWhileMinimised(QStringLiteral("E"));
     QTest::qWait(1200);
@@ -193,7 +193,7 @@ TEST_F(KeepHistoryWindowTest, ADamagedFileGivesWhatCanBeReadSaysSoAndIsSetAside)
     ASSERT_TRUE(start());
 
     EXPECT_EQ(buffers(0, 3), (QStringList{"C", "B", ""}));
-    EXPECT_EQ(window->er->text(), QString::fromLatin1(HistoryKeeper::kDamagedText));
+    EXPECT_EQ(er()->text(), QString::fromLatin1(HistoryKeeper::kDamagedText));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(home.read(QStringLiteral("Pastoro.his.bad")), "an earlier damage");
     EXPECT_EQ(home.read(QStringLiteral("Pastoro.his.bad.2")), damaged);
@@ -207,7 +207,7 @@ TEST_F(KeepHistoryWindowTest, ANewerVersionsFileIsLeftUntouchedAndSaidOnce) {
     home.write(QStringLiteral("Pastoro.his"), newer);
     fakes.clipboard.copyFromOutside(QStringLiteral("start"));
     ASSERT_TRUE(start());
-    EXPECT_EQ(window->er->text(), QString::fromLatin1(HistoryKeeper::kNewerText));
+    EXPECT_EQ(er()->text(), QString::fromLatin1(HistoryKeeper::kNewerText));
     EXPECT_EQ(window->history().text(0), QStringLiteral("start"));
     copyWhileMinimised(QStringLiteral("one"));
     QTest::qWait(50);

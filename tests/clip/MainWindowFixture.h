@@ -1,13 +1,22 @@
 #pragma once
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "app/Accessories.h"
 #include "app/SharedState.h"
+#include "clip/BufferBox.h"
 #include "clip/MainWindow.h"
 #include "platform/FitLabel.h"
+#include "platform/LabelButton.h"
+#include "support/Controls.h"
 #include "support/FakeAccessories.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
@@ -43,6 +52,34 @@ struct MainWindowFixture {
             window->showAtStart();
         }
         return true;
+    }
+
+    // The window's controls, found by their design names.
+    template <class Control = QWidget>
+    Control* control(const char* name) const {
+        return support::control<Control>(*window, QString::fromLatin1(name));
+    }
+    template <class Control = QWidget>
+    Control* control(const char* name, int k) const {
+        return support::control<Control>(*window, QString::fromLatin1(name), k);
+    }
+    clip::BufferBox* t(int k) const { return control<clip::BufferBox>("t", k); }
+    platform::FitLabel* info(int k) const { return control<platform::FitLabel>("info", k); }
+    /// Row k's label button: "c" (the buffer number), "cut", "cop", "paste", "s", "Label1", "del".
+    platform::LabelButton* button(const char* name, int k) const {
+        return control<platform::LabelButton>(name, k);
+    }
+    platform::LabelButton* Image1() const { return control<platform::LabelButton>("Image1"); }
+    QScrollBar* VScroll1() const { return control<QScrollBar>("VScroll1"); }
+    QLabel* where() const { return control<QLabel>("where"); }
+    platform::FitLabel* er() const { return control<platform::FitLabel>("er"); }
+    QAction* action(const char* name) const { return control<QAction>(name); }
+    QTimer* timer(int n) const { return control<QTimer>("Timer", n); }
+    /// Runs timer n's tick, as its timeout does.
+    void tick(int n) const {
+        if (!QMetaObject::invokeMethod(timer(n), "timeout")) {
+            throw std::runtime_error("Timer" + std::to_string(n) + "'s timeout did not run");
+        }
     }
 
     /// Minimises the window and lets another program copy a text; the poll picks it up.

@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, RowsCountCharactersNotUnits) {
         QString::fromUtf8("a\xF0\x9F\x98\x80"
                           "b"));
     ASSERT_TRUE(start());
-    EXPECT_EQ(window->info[0]->text(), QStringLiteral(" 3 Chars."));
+    EXPECT_EQ(info(0)->text(), QStringLiteral(" 3 Chars."));
 }
 
 TEST_F(MainWindowTest, TheLengthLabelShowsTheWholeCountAtEveryResolution) {
@@ -77,8 +77,8 @@ TEST_F(MainWindowTest, TheLengthLabelShowsTheWholeCountAtEveryResolution) {
         ASSERT_TRUE(start());
         window->history().setBuffer(0, QStringLiteral("abc"));
         window->ShowBuffers(0);
-        EXPECT_EQ(window->info[0]->toolTip(), QStringLiteral("3 characters"));
-        platform::FitLabel* label = window->info[0];
+        EXPECT_EQ(info(0)->toolTip(), QStringLiteral("3 characters"));
+        platform::FitLabel* label = info(0);
         for (const qint64 n : {qint64(209'715'200), qint64(999'999'999), qint64(1) << 40}) {
             label->setText(clip::ClipHistory::lengthText(n));
             EXPECT_LE(QFontMetrics(label->fittedFont()).horizontalAdvance(label->text()),
@@ -94,9 +94,9 @@ TEST_F(MainWindowTest, EveryMessageFitsTheMessageLineAtTheDefaultSize) {
     ASSERT_TRUE(start());
     QStringList texts = clip::messageLineTexts();
     texts << clip::kWrittenToText + QStringLiteral("pastoro.17");
-    const QFontMetrics metrics(window->er->font());
+    const QFontMetrics metrics(er()->font());
     for (const QString& text : texts) {
-        EXPECT_LE(metrics.horizontalAdvance(text), window->er->contentsRect().width())
+        EXPECT_LE(metrics.horizontalAdvance(text), er()->contentsRect().width())
             << text.toStdString();
     }
 }
@@ -107,13 +107,13 @@ TEST_F(MainWindowTest, OpensTitledAt70PercentWithStartTextInBufferZero) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pastoro 2.10"));
     EXPECT_EQ(window->width(), 1120);
     EXPECT_EQ(window->height(), 840);
-    EXPECT_EQ(window->t[0]->toPlainText(), QStringLiteral("hello"));
-    EXPECT_EQ(window->info[0]->text(), QStringLiteral(" 5 Chars."));
-    EXPECT_EQ(window->info[1]->text(), QStringLiteral(" 0 Chars."));
-    EXPECT_EQ(window->c[2]->text(), QStringLiteral("2"));
-    EXPECT_EQ(window->Timer1.interval(), 1000);
-    EXPECT_FALSE(window->Timer2.isActive());
-    EXPECT_EQ(window->cop[1]->accessibleName(), QStringLiteral("Copy, buffer 1"));
+    EXPECT_EQ(t(0)->toPlainText(), QStringLiteral("hello"));
+    EXPECT_EQ(info(0)->text(), QStringLiteral(" 5 Chars."));
+    EXPECT_EQ(info(1)->text(), QStringLiteral(" 0 Chars."));
+    EXPECT_EQ(button("c", 2)->text(), QStringLiteral("2"));
+    EXPECT_EQ(timer(1)->interval(), 1000);
+    EXPECT_FALSE(timer(2)->isActive());
+    EXPECT_EQ(button("cop", 1)->accessibleName(), QStringLiteral("Copy, buffer 1"));
 }
 
 struct OptionCase {
@@ -130,10 +130,10 @@ TEST_F(MainWindowTest, OptionsStartCheckedOnlyForExactlyOne) {
     for (const OptionCase& c : cases) {
         writeSettings({{16, c.ring}, {17, c.annotate}, {18, c.stay}, {19, c.minimise}});
         ASSERT_TRUE(start());
-        EXPECT_EQ(window->menuring->isChecked(), c.ringOn);
-        EXPECT_EQ(window->menuann->isChecked(), c.annotateOn);
-        EXPECT_EQ(window->menustay->isChecked(), c.stayOn);
-        EXPECT_EQ(window->menumin->isChecked(), c.minimiseOn);
+        EXPECT_EQ(action("menuring")->isChecked(), c.ringOn);
+        EXPECT_EQ(action("menuann")->isChecked(), c.annotateOn);
+        EXPECT_EQ(action("menustay")->isChecked(), c.stayOn);
+        EXPECT_EQ(action("menumin")->isChecked(), c.minimiseOn);
         EXPECT_EQ(window->isMinimized(), c.minimiseOn);
         EXPECT_EQ(fakes.windowOrder.isTopmost(window.get()), c.stayOn);
         state = app::SharedState{};
@@ -142,21 +142,21 @@ TEST_F(MainWindowTest, OptionsStartCheckedOnlyForExactlyOne) {
 
 TEST_F(MainWindowTest, OptionTogglesWriteTheirElementsAndExitSavesThem) {
     ASSERT_TRUE(start());
-    window->menustay->trigger();
+    action("menustay")->trigger();
     EXPECT_TRUE(fakes.windowOrder.isTopmost(window.get()));
-    window->menustay->trigger();
+    action("menustay")->trigger();
     EXPECT_FALSE(fakes.windowOrder.isTopmost(window.get()));
     EXPECT_EQ(state.settings[18], "0");
 
-    window->menuring->trigger();
-    window->menumin->trigger();
-    window->menuann->trigger();
-    window->menuann->trigger();
+    action("menuring")->trigger();
+    action("menumin")->trigger();
+    action("menuann")->trigger();
+    action("menuann")->trigger();
     EXPECT_EQ(state.settings[16], "1");
     EXPECT_EQ(state.settings[17], "0");
     EXPECT_EQ(state.settings[19], "1");  // untouched by the annotation toggles
 
-    window->menuexit->trigger();
+    action("menuexit")->trigger();
     EXPECT_THAT(fakes.process.endedWith, testing::ElementsAre(0));
     const QList<QByteArray> lines = home.read(QStringLiteral("Pastoro.fil")).split('\n');
     ASSERT_EQ(lines.size(), 33);  // 32 lines and the empty rest after the last line end
@@ -171,14 +171,14 @@ TEST_F(MainWindowTest, HelpIndexLeavesTheTopBandUntilTheNextRefresh) {
     writeSettings({{18, "1"}});
     ASSERT_TRUE(start());
     ASSERT_TRUE(fakes.windowOrder.isTopmost(window.get()));
-    window->menuindex->trigger();
+    action("menuindex")->trigger();
     EXPECT_FALSE(fakes.windowOrder.isTopmost(window.get()));
     EXPECT_EQ(accessories.helpParents.size(), 1);
-    EXPECT_TRUE(window->menustay->isChecked());
+    EXPECT_TRUE(action("menustay")->isChecked());
     window->resize(window->width() + 10, window->height());
     EXPECT_TRUE(fakes.windowOrder.isTopmost(window.get()));
 
-    window->menuindex->trigger();
+    action("menuindex")->trigger();
     window->showMinimized();
     window->showNormal();
     EXPECT_TRUE(fakes.windowOrder.isTopmost(window.get()));
@@ -186,39 +186,39 @@ TEST_F(MainWindowTest, HelpIndexLeavesTheTopBandUntilTheNextRefresh) {
 
 TEST_F(MainWindowTest, AccessoryMenusOpenTheirWindows) {
     ASSERT_TRUE(start());
-    window->menucald->trigger();
-    window->menucalc->trigger();
+    action("menucald")->trigger();
+    action("menucalc")->trigger();
     EXPECT_EQ(accessories.calendar, 1);
     EXPECT_EQ(accessories.calculator, 1);
 }
 
 TEST_F(MainWindowTest, StatusLineNamesTheControlUnderTheMouse) {
     ASSERT_TRUE(start());
-    window->VScroll1->setValue(4);  // row 1 then shows buffer 5
+    VScroll1()->setValue(4);  // row 1 then shows buffer 5
     struct Case {
         QWidget* control;
         QString status;
     };
     const Case cases[] = {
-        {window->c[1], QStringLiteral("Focus to Buffer 5")},
-        {window->cop[1], QStringLiteral("Copy from Buffer 5")},
-        {window->cut[1], QStringLiteral("Cut from Buffer 5")},
-        {window->paste[1], QStringLiteral("Paste to  Buffer 5")},
-        {window->s[1], QStringLiteral("Select all in Buffer 5")},
-        {window->Label1[1], QStringLiteral("Save Buffer 5")},
-        {window->t[2]->viewport(), QStringLiteral("Buffer 6")},
-        {window->Image1, QStringLiteral("Drag and drop to LPT")},
-        {window->del[0], QStringLiteral("Drag and drop to LPT")},  // unchanged
-        {window->Label2[0], QStringLiteral("Drag and drop to LPT")},
-        {window->info[0], QString()},
-        {window->c[0], QStringLiteral("Focus to Buffer 4")},
-        {window->where, QString()},
-        {window->s[2], QStringLiteral("Select all in Buffer 6")},
-        {window->er, QString()},
+        {button("c", 1), QStringLiteral("Focus to Buffer 5")},
+        {button("cop", 1), QStringLiteral("Copy from Buffer 5")},
+        {button("cut", 1), QStringLiteral("Cut from Buffer 5")},
+        {button("paste", 1), QStringLiteral("Paste to  Buffer 5")},
+        {button("s", 1), QStringLiteral("Select all in Buffer 5")},
+        {button("Label1", 1), QStringLiteral("Save Buffer 5")},
+        {t(2)->viewport(), QStringLiteral("Buffer 6")},
+        {Image1(), QStringLiteral("Drag and drop to LPT")},
+        {button("del", 0), QStringLiteral("Drag and drop to LPT")},  // unchanged
+        {control<QLabel>("Label2", 0), QStringLiteral("Drag and drop to LPT")},
+        {info(0), QString()},
+        {button("c", 0), QStringLiteral("Focus to Buffer 4")},
+        {where(), QString()},
+        {button("s", 2), QStringLiteral("Select all in Buffer 6")},
+        {er(), QString()},
     };
     for (const Case& c : cases) {
         fake::hover(c.control);
-        EXPECT_EQ(window->where->text(), c.status) << c.control->objectName().toStdString();
+        EXPECT_EQ(where()->text(), c.status) << c.control->objectName().toStdString();
     }
 }
 
@@ -227,33 +227,32 @@ TEST_F(MainWindowTest, MessageLineBeepsAndClearsAfterItsTimer) {
     const int beeps = fakes.beeper.beeps;
     window->ShowMessage(QStringLiteral("written to pastoro.00"));
     EXPECT_EQ(fakes.beeper.beeps, beeps + 1);
-    EXPECT_EQ(window->er->text(), QStringLiteral("written to pastoro.00"));
-    EXPECT_TRUE(window->Timer4.isActive());
-    EXPECT_EQ(window->Timer4.interval(), 5000);
+    EXPECT_EQ(er()->text(), QStringLiteral("written to pastoro.00"));
+    EXPECT_TRUE(timer(4)->isActive());
+    EXPECT_EQ(timer(4)->interval(), 5000);
 
-    fake::hover(window->er);  // clears the status line, not the message
-    EXPECT_EQ(window->er->text(), QStringLiteral("written to pastoro.00"));
+    fake::hover(er());  // clears the status line, not the message
+    EXPECT_EQ(er()->text(), QStringLiteral("written to pastoro.00"));
 
-    window->messageTick();
-    EXPECT_EQ(window->er->text(), QString());
-    EXPECT_FALSE(window->Timer4.isActive());
+    tick(4);
+    EXPECT_EQ(er()->text(), QString());
+    EXPECT_FALSE(timer(4)->isActive());
 }
 
 TEST_F(MainWindowTest, LabelButtonsNeverTakeTheFocusAndTabOrderIsBoxesThenScrollBar) {
     ASSERT_TRUE(start());
-    for (auto* label : {window->c[0], window->cop[1], window->del[2], window->Image1}) {
+    for (auto* label : {button("c", 0), button("cop", 1), button("del", 2), Image1()}) {
         EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
     }
     QList<QWidget*> tabStops;
-    QWidget* w = window->t[0];
+    QWidget* w = t(0);
     do {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window.get())) {
             tabStops << w;
         }
         w = w->nextInFocusChain();
-    } while (w != window->t[0]);
-    EXPECT_THAT(tabStops,
-                testing::ElementsAre(window->t[0], window->t[1], window->t[2], window->VScroll1));
+    } while (w != t(0));
+    EXPECT_THAT(tabStops, testing::ElementsAre(t(0), t(1), t(2), VScroll1()));
 }
 
 TEST_F(MainWindowTest, KeysAndClicksMoveTheFocusAndOnlyTheFocusedBoxShowsItsSelection) {
@@ -264,48 +263,47 @@ TEST_F(MainWindowTest, KeysAndClicksMoveTheFocusAndOnlyTheFocusedBoxShowsItsSele
         window->history().setBuffer(n, QStringLiteral("text %1").arg(n));
     }
     window->ShowBuffers(0);
-    window->t[0]->setFocus(Qt::TabFocusReason);
-    const QString before = window->t[0]->text();
+    t(0)->setFocus(Qt::TabFocusReason);
+    const QString before = t(0)->text();
 
     // Tab goes through the boxes to the scroll bar and types nothing; Shift+Tab goes back.
-    const QList<QWidget*> order{window->t[1], window->t[2], window->VScroll1};
+    const QList<QWidget*> order{t(1), t(2), VScroll1()};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), window->t[2]);
-    EXPECT_EQ(window->t[0]->text(), before);
+    EXPECT_EQ(QApplication::focusWidget(), t(2));
+    EXPECT_EQ(t(0)->text(), before);
 
     // A click on a box's scroll bar focuses that box and moves the focus bar there.
-    QTest::mouseClick(window->t[1]->verticalScrollBar(), Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), window->t[1]);
-    EXPECT_TRUE(window->Shape1[1]->isVisibleTo(window.get()));
-    EXPECT_FALSE(window->Shape1[2]->isVisibleTo(window.get()));
+    QTest::mouseClick(t(1)->verticalScrollBar(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), t(1));
+    EXPECT_TRUE(control<QFrame>("Shape1", 1)->isVisibleTo(window.get()));
+    EXPECT_FALSE(control<QFrame>("Shape1", 2)->isVisibleTo(window.get()));
 
     // Another window in front: the bar and the selection stay.
-    window->t[1]->selectAll();
+    t(1)->selectAll();
     const auto highlight = [&](int row) {
-        return window->t[std::size_t(row)]->palette().color(QPalette::Inactive,
-                                                            QPalette::Highlight);
+        return t(row)->palette().color(QPalette::Inactive, QPalette::Highlight);
     };
     QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(window->t[1], &away);
-    EXPECT_TRUE(window->Shape1[1]->isVisibleTo(window.get()));
-    EXPECT_NE(highlight(1), window->t[1]->palette().color(QPalette::Inactive, QPalette::Base));
+    QApplication::sendEvent(t(1), &away);
+    EXPECT_TRUE(control<QFrame>("Shape1", 1)->isVisibleTo(window.get()));
+    EXPECT_NE(highlight(1), t(1)->palette().color(QPalette::Inactive, QPalette::Base));
 
     // Another box takes the focus: the first keeps its selection but no longer shows it.
-    window->t[2]->selectAll();
-    window->t[2]->setFocus(Qt::MouseFocusReason);
-    EXPECT_TRUE(window->t[1]->textCursor().hasSelection());
-    EXPECT_EQ(highlight(1), window->t[1]->palette().color(QPalette::Inactive, QPalette::Base));
-    EXPECT_FALSE(window->Shape1[1]->isVisibleTo(window.get()));
+    t(2)->selectAll();
+    t(2)->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(t(1)->textCursor().hasSelection());
+    EXPECT_EQ(highlight(1), t(1)->palette().color(QPalette::Inactive, QPalette::Base));
+    EXPECT_FALSE(control<QFrame>("Shape1", 1)->isVisibleTo(window.get()));
 }
 
 TEST_F(MainWindowTest, ALeftPressInsideTheSelectionStartsANewOneInsteadOfADrag) {
     fakes.clipboard.copyFromOutside(QStringLiteral("some selected words"));
     ASSERT_TRUE(start());
-    clip::BufferBox* box = window->t[0];
+    clip::BufferBox* box = t(0);
     box->setFocus();
     box->selectAll();
     const QPoint inside = box->cursorRect(QTextCursor(box->document())).center() + QPoint(20, 0);
@@ -349,9 +347,9 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndDelShortcut) {
                                      "S&tay on top",
                                      "&Help",
                                      "&Index"}));
-    EXPECT_EQ(window->menudelete->shortcut(), QKeySequence(Qt::Key_Delete));
-    EXPECT_EQ(window->menufind->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-    EXPECT_EQ(window->menufindnext->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(action("menudelete")->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(action("menufind")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    EXPECT_EQ(action("menufindnext")->shortcut(), QKeySequence(Qt::Key_F3));
 }
 
 TEST_F(MainWindowTest, EveryControlLiesInsideTheWindowAtEveryResolutionAndSize) {
@@ -382,9 +380,9 @@ TEST_F(MainWindowTest, ControlsKeepTheirProportionsWhenResized) {
         return QPointF(double(w->geometry().right()) / form->width(),
                        double(w->geometry().bottom()) / form->height());
     };
-    const QPointF before = ratio(window->info[2]);
+    const QPointF before = ratio(info(2));
     window->resize(700, 500);
-    const QPointF after = ratio(window->info[2]);
+    const QPointF after = ratio(info(2));
     EXPECT_NEAR(before.x(), after.x(), 0.01);
     EXPECT_NEAR(before.y(), after.y(), 0.01);
     EXPECT_NEAR(after.x(), (6900 + 1395) / 8730.0, 0.01);

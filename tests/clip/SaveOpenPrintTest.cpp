@@ -47,39 +47,39 @@ class SaveTest : public WindowFixture, public testing::WithParamInterface<SaveCa
 
 TEST_P(SaveTest, WritesTheSelectionWithLineEnds) {
     const SaveCase& c = GetParam();
-    QDir(dir.path()).mkdir("sub");
-    dir.write("full.txt", "full");
+    QDir(home.path()).mkdir("sub");
+    home.write("full.txt", "full");
     if (c.existing) {
-        dir.write("pastoro.03", *c.existing);
+        home.write("pastoro.03", *c.existing);
     }
     for (const QString& answer : c.answers) {
-        fake.dialogs.answers.enqueue(answer);
+        fakes.dialogs.answers.enqueue(answer);
     }
     // Buffer 3 is shown in the bottom row.
     setBuffers({"b0", "b1", "b2", "first line\nsecond line"}, 1);
-    ASSERT_EQ(window->c[2]->text(), "3");
+    ASSERT_EQ(button("c", 2)->text(), "3");
     focus(Focus::Row2);
-    window->menuall->trigger();
+    action("menuall")->trigger();
     const QString lineBefore = message();
 
-    click(window->Label1[2]);
+    click(button("Label1", 2));
 
     const QByteArray saved = "first line\r\nsecond line\r\n";
     if (!c.written.isEmpty()) {
-        EXPECT_EQ(dir.read(c.written), saved);
+        EXPECT_EQ(home.read(c.written), saved);
     }
     if (c.existing && c.written != "pastoro.03") {
-        EXPECT_EQ(dir.read("pastoro.03"), *c.existing);
+        EXPECT_EQ(home.read("pastoro.03"), *c.existing);
     }
-    EXPECT_EQ(dir.read("full.txt"), "full");
-    EXPECT_FALSE(dir.exists("missing"));
+    EXPECT_EQ(home.read("full.txt"), "full");
+    EXPECT_FALSE(home.exists("missing"));
     EXPECT_EQ(message(), c.message.isEmpty() ? lineBefore : c.message);
 
     // Each answer is asked about again, with the last name as the default.
-    ASSERT_EQ(fake.dialogs.questions.size(), c.answers.size());
+    ASSERT_EQ(fakes.dialogs.questions.size(), c.answers.size());
     QString name = "pastoro.03";
     for (int i = 0; i < c.answers.size(); ++i) {
-        const auto& q = fake.dialogs.questions[i];
+        const auto& q = fakes.dialogs.questions[i];
         EXPECT_EQ(q.prompt, kPrompt);
         EXPECT_EQ(q.title, "");
         EXPECT_EQ(q.defaultAnswer, name);
@@ -95,9 +95,9 @@ TEST_F(FileCommandTest, SaveNamesBuffersAboveNineWithTheirNumber) {
     texts[17] = "seventeen";
     setBuffers(texts, 15);
     focus(Focus::Row2);
-    click(window->s[2]);
-    click(window->Label1[2]);
-    EXPECT_EQ(dir.read("pastoro.17"), "seventeen\r\n");
+    click(button("s", 2));
+    click(button("Label1", 2));
+    EXPECT_EQ(home.read("pastoro.17"), "seventeen\r\n");
     EXPECT_EQ(message(), "written to pastoro.17");
 }
 
@@ -125,19 +125,19 @@ class OpenFailureTest : public WindowFixture, public testing::WithParamInterface
 
 TEST_P(OpenFailureTest, LeavesTheBoxAsItWas) {
     const OpenFailure& c = GetParam();
-    QDir(dir.path()).mkdir("sub");
-    dir.write("small.txt", "small");
-    dir.write("large.txt", QByteArray((1 << 20) + 1, 'x'));
-    dir.write("long.txt", "short\n" + QByteArray((1 << 16) + 1, 'y'));
-    fake.picker.answers.enqueue(
-        {c.answer.path.isEmpty() ? QString() : dir.file(c.answer.path), c.answer.cancelled});
+    QDir(home.path()).mkdir("sub");
+    home.write("small.txt", "small");
+    home.write("large.txt", QByteArray((1 << 20) + 1, 'x'));
+    home.write("long.txt", "short\n" + QByteArray((1 << 16) + 1, 'y'));
+    fakes.picker.answers.enqueue(
+        {c.answer.path.isEmpty() ? QString() : home.file(c.answer.path), c.answer.cancelled});
     setBuffers({"zero", "one", "two"});
     focus(Focus::Row1);
     const QString lineBefore = message();
 
-    window->menuopen->trigger();
+    action("menuopen")->trigger();
 
-    EXPECT_EQ(fake.picker.requests, QStringList{"*.*"});
+    EXPECT_EQ(fakes.picker.requests, QStringList{"*.*"});
     EXPECT_EQ(boxTexts(), (QStringList{"zero", "one", "two"}));
     EXPECT_EQ(message(), c.message.isEmpty() ? lineBefore : c.message);
     window->ShowBuffers(0);
@@ -148,27 +148,27 @@ INSTANTIATE_TEST_SUITE_P(Buffers, OpenFailureTest, testing::ValuesIn(kOpenFailur
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommandTest, OpenLoadsTheWholeFileIntoTheFocusedBox) {
-    dir.write("note.txt",
-              "line one\r\nline two gr\xc3\xb6\xc3\x9f"
-              "e\r\n");
-    fake.picker.answers.enqueue({dir.file("note.txt"), false});
+    home.write("note.txt",
+               "line one\r\nline two gr\xc3\xb6\xc3\x9f"
+               "e\r\n");
+    fakes.picker.answers.enqueue({home.file("note.txt"), false});
     state.picker.pickerPattern = "?dir";
     // Buffer 2 is shown in the middle box.
     setBuffers({"b0", "b1", "b2", "b3"}, 1);
     focus(Focus::Row1);
 
-    window->menuopen->trigger();
+    action("menuopen")->trigger();
 
     const QString loaded = QString::fromUtf8("line one\nline two größe\n");
-    EXPECT_EQ(fake.picker.requests, QStringList{"*.*"});
-    EXPECT_EQ(box(1)->toPlainText(), loaded);
+    EXPECT_EQ(fakes.picker.requests, QStringList{"*.*"});
+    EXPECT_EQ(t(1)->toPlainText(), loaded);
     EXPECT_EQ(boxTexts()[0], "b1");
     EXPECT_EQ(boxTexts()[2], "b3");
     // After scrolling away and back the buffer holds the file's text.
     window->ShowBuffers(5);
     window->ShowBuffers(1);
     EXPECT_EQ(window->history().text(2), loaded);
-    EXPECT_EQ(box(1)->toPlainText(), loaded);
+    EXPECT_EQ(t(1)->toPlainText(), loaded);
 }
 
 struct PrintCase {
@@ -194,25 +194,25 @@ class PrintOutcomeTest : public WindowFixture, public testing::WithParamInterfac
 // The click returns before the job has an outcome; the outcome is told when it arrives.
 TEST_P(PrintOutcomeTest, ClickReturnsAtOnceAndTheOutcomeIsToldWhenItArrives) {
     const PrintCase& p = GetParam();
-    fake.printer.outcome = p.outcome;
-    fake.printer.holdOutcomes = true;
+    fakes.printer.outcome = p.outcome;
+    fakes.printer.holdOutcomes = true;
     setBuffers({"zero", "one", "two"});
     focus(Focus::Row0);
-    window->menuall->trigger();
+    action("menuall")->trigger();
     const QString lineBefore = message();
-    const int beeps = fake.beeper.beeps;
+    const int beeps = fakes.beeper.beeps;
 
-    click(window->Image1);
+    click(Image1());
     QCoreApplication::processEvents();
     EXPECT_EQ(message(), lineBefore);
-    EXPECT_EQ(fake.beeper.beeps, beeps);
+    EXPECT_EQ(fakes.beeper.beeps, beeps);
 
-    fake.printer.releaseHeld();
+    fakes.printer.releaseHeld();
     QCoreApplication::processEvents();
     EXPECT_EQ(message(), p.message.isEmpty() ? lineBefore : p.message);
-    EXPECT_EQ(fake.beeper.beeps, p.message.isEmpty() ? beeps : beeps + 1);
+    EXPECT_EQ(fakes.beeper.beeps, p.message.isEmpty() ? beeps : beeps + 1);
     EXPECT_EQ(boxTexts(), (QStringList{"zero", "one", "two"}));
-    EXPECT_EQ(fake.printer.printed,
+    EXPECT_EQ(fakes.printer.printed,
               p.outcome == platform::PrintOutcome::Printed ? QStringList{"zero"} : QStringList{});
 }
 
@@ -220,16 +220,16 @@ INSTANTIATE_TEST_SUITE_P(Print, PrintOutcomeTest, testing::ValuesIn(kPrints),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommandTest, AnOutcomeArrivingAfterTheWindowClosedIsDropped) {
-    fake.printer.outcome = platform::PrintOutcome::Failed;
-    fake.printer.holdOutcomes = true;
+    fakes.printer.outcome = platform::PrintOutcome::Failed;
+    fakes.printer.holdOutcomes = true;
     setBuffers({"zero", "one", "two"});
     focus(Focus::Row0);
-    window->menuall->trigger();
-    click(window->Image1);
+    action("menuall")->trigger();
+    click(Image1());
     window.reset();
-    fake.printer.releaseHeld();
+    fakes.printer.releaseHeld();
     QCoreApplication::processEvents();
-    EXPECT_EQ(fake.beeper.beeps, 0);
+    EXPECT_EQ(fakes.beeper.beeps, 0);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ protected:
     /// Lets the selection settle and the poll tick see it.
     void settle() {
         QTest::qWait(600);
-        window->pollTick();
+        tick(1);
     }
 
     fake::Clipboard primary;
@@ -31,7 +31,7 @@ TEST_F(SelectionWindowTest, ASettledSelectionIsCapturedOnceAndNotAgainFromTheCli
     startWithSelection(true);
     EXPECT_TRUE(primary.started);
     primary.copyFromOutside(QStringLiteral("selected"));
-    window->pollTick();
+    tick(1);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pastoro 2.10"));  // not settled yet
     settle();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
@@ -39,7 +39,7 @@ TEST_F(SelectionWindowTest, ASettledSelectionIsCapturedOnceAndNotAgainFromTheCli
     EXPECT_EQ(window->history().text(1), QStringLiteral("on the clipboard"));
 
     // The old clipboard text is no new clip; the same text copied to the clipboard is none either.
-    window->pollTick();
+    tick(1);
     fakes.clipboard.copyFromOutside(QStringLiteral("selected"));
     settle();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));

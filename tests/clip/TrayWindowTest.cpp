@@ -69,9 +69,9 @@ TEST_F(TrayWindowTest, ShowInTrayStartsCheckedUnlessStoredOff) {
         state = app::SharedState{};
         writeSettings(c.elements);
         ASSERT_TRUE(start());
-        EXPECT_EQ(window->menutray->isChecked(), c.checked);
+        EXPECT_EQ(action("menutray")->isChecked(), c.checked);
         EXPECT_EQ(window->tray().isShown(), c.checked);
-        EXPECT_FALSE(window->menusel->isChecked());
+        EXPECT_FALSE(action("menusel")->isChecked());
         window.reset();
     }
 }
@@ -81,12 +81,12 @@ TEST_F(TrayWindowTest, WithoutATrayTheOptionSaysSoOnce) {
         GTEST_SKIP() << "this desktop has a tray";
     }
     ASSERT_TRUE(start());
-    EXPECT_EQ(window->where->text(), clip::kNoTrayText);
-    EXPECT_EQ(window->menutray->statusTip(), clip::kNoTrayText);
-    window->where->setText(QString());
-    window->menutray->trigger();  // off
-    window->menutray->trigger();  // on again: said already
-    EXPECT_EQ(window->where->text(), QString());
+    EXPECT_EQ(where()->text(), clip::kNoTrayText);
+    EXPECT_EQ(action("menutray")->statusTip(), clip::kNoTrayText);
+    where()->setText(QString());
+    action("menutray")->trigger();  // off
+    action("menutray")->trigger();  // on again: said already
+    EXPECT_EQ(where()->text(), QString());
     EXPECT_EQ(state.settings[21], "1");
 }
 

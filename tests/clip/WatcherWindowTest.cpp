@@ -30,30 +30,30 @@ TEST_F(WatcherWindowTest, CaptureWhileMinimisedCountsInTitleStampsAndBlinks) {
     EXPECT_EQ(fakes.beeper.beeps, beeps + 1);
     EXPECT_EQ(window->history().text(0), QStringLiteral("abc"));
     EXPECT_EQ(window->history().text(1), QStringLiteral("12-21-1994 14:05:09\nstart"));
-    EXPECT_EQ(window->Timer1.interval(), 300);
+    EXPECT_EQ(timer(1)->interval(), 300);
 
-    ASSERT_TRUE(window->Timer2.isActive());
-    EXPECT_EQ(window->Timer2.interval(), 600);
-    window->iconTick();
+    ASSERT_TRUE(timer(2)->isActive());
+    EXPECT_EQ(timer(2)->interval(), 600);
+    tick(2);
     EXPECT_TRUE(showsIcon(clip::closedFolderIcon()));
-    window->iconTick();
+    tick(2);
     EXPECT_TRUE(showsIcon(clip::openFolderIcon()));
-    EXPECT_FALSE(window->Timer2.isActive());
+    EXPECT_FALSE(timer(2)->isActive());
 
     fakes.clipboard.copyFromOutside(QStringLiteral("abc"));  // the same text again
-    window->pollTick();
+    tick(1);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
 }
 
 TEST_F(WatcherWindowTest, NothingIsCapturedWhileOpenUntilMinimised) {
     ASSERT_TRUE(start());
     fakes.clipboard.copyFromOutside(QStringLiteral("while open"));
-    window->pollTick();
-    EXPECT_EQ(window->Timer1.interval(), 5000);
+    tick(1);
+    EXPECT_EQ(timer(1)->interval(), 5000);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pastoro 2.10"));
 
     window->showMinimized();
-    window->pollTick();
+    tick(1);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
     EXPECT_EQ(window->history().text(0), QStringLiteral("while open"));
 }
@@ -75,7 +75,7 @@ TEST_F(WatcherWindowTest, SilentChangeIsCaughtByTheTimerAndEmptyClipboardCounts)
     ASSERT_TRUE(start());
     window->showMinimized();
     fakes.clipboard.changeSilently(QStringLiteral("unannounced"));
-    window->pollTick();
+    tick(1);
     // Without an announcement the text is not read again: nothing new is seen.
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pastoro 2.10"));
 
@@ -118,9 +118,9 @@ TEST_F(WatcherWindowTest, OnWaylandAnInactiveWindowCapturesAndItsRowsFollow) {
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
     fakes.clipboard.copyFromOutside(QStringLiteral("while inactive"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
-    EXPECT_EQ(window->Timer1.interval(), 300);
-    EXPECT_EQ(window->t[0]->text(), QStringLiteral("while inactive"));
-    EXPECT_EQ(window->t[1]->text(), QStringLiteral("start"));
+    EXPECT_EQ(timer(1)->interval(), 300);
+    EXPECT_EQ(t(0)->text(), QStringLiteral("while inactive"));
+    EXPECT_EQ(t(1)->text(), QStringLiteral("start"));
 
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -135,7 +135,7 @@ TEST_F(WatcherWindowTest, SeventeenthCaptureRestoresTheWindowAndRestartsTheCount
     }
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  17"));
     EXPECT_FALSE(window->isMinimized());
-    EXPECT_EQ(window->t[0]->toPlainText(), QStringLiteral("c17"));
+    EXPECT_EQ(t(0)->toPlainText(), QStringLiteral("c17"));
 
     copyWhileMinimised(QStringLiteral("c18"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  1"));
@@ -149,8 +149,8 @@ TEST_F(WatcherWindowTest, EditedBoxGoesBackToTheNumberShownBesideIt) {
         copyWhileMinimised(QStringLiteral("c%1").arg(i));
     }
     window->showNormal();
-    window->VScroll1->setValue(3);
-    window->t[1]->setPlainText(QStringLiteral("edited four"));
+    VScroll1()->setValue(3);
+    t(1)->setPlainText(QStringLiteral("edited four"));
     EXPECT_TRUE(window->bufferChanged());
 
     copyWhileMinimised(QStringLiteral("c7"));  // shifts the history while the edit waits
@@ -163,7 +163,7 @@ TEST_F(WatcherWindowTest, EditedBoxGoesBackToTheNumberShownBesideIt) {
         EXPECT_EQ(window->history().text(n), expected[n]) << n;
     }
     EXPECT_EQ(window->viewStart(), 0);
-    EXPECT_EQ(window->VScroll1->value(), 3);  // the refresh does not move the scroll bar
+    EXPECT_EQ(VScroll1()->value(), 3);  // the refresh does not move the scroll bar
 }
 
 TEST_F(WatcherWindowTest, BoxesTheUserDidNotEditKeepTheirBuffersExactly) {
@@ -171,14 +171,14 @@ TEST_F(WatcherWindowTest, BoxesTheUserDidNotEditKeepTheirBuffersExactly) {
     // change its buffer, and the next poll would take the unchanged clipboard as a new clip.
     fakes.clipboard.copyFromOutside(QStringLiteral("one\r\ntwo\rthree"));
     ASSERT_TRUE(start());
-    window->t[2]->setPlainText(QStringLiteral("typed"));
-    window->VScroll1->setValue(1);
-    window->VScroll1->setValue(0);
+    t(2)->setPlainText(QStringLiteral("typed"));
+    VScroll1()->setValue(1);
+    VScroll1()->setValue(0);
     EXPECT_EQ(window->history().text(0), QStringLiteral("one\r\ntwo\rthree"));
     EXPECT_EQ(window->history().text(2), QStringLiteral("typed"));
 
     window->showMinimized();
-    window->pollTick();
+    tick(1);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pastoro 2.10"));
 }
 
@@ -188,32 +188,33 @@ TEST_F(WatcherWindowTest, ScrollingToTheEndShowsTheLastThreeBuffersWithLengths) 
         copyWhileMinimised(QString(i, QLatin1Char('x')));
     }
     window->showNormal();
-    window->VScroll1->setValue(15);
+    VScroll1()->setValue(15);
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(window->c[k]->text(), QString::number(15 + k));
-        EXPECT_EQ(window->info[k]->text(),
+        EXPECT_EQ(button("c", k)->text(), QString::number(15 + k));
+        EXPECT_EQ(info(k)->text(),
                   QStringLiteral(" %1 Chars.").arg(window->history().text(15 + k).size()));
     }
-    EXPECT_EQ(window->info[0]->text(), QStringLiteral(" 1 Chars."));
-    EXPECT_EQ(window->VScroll1->pageStep(), 3);
-    EXPECT_EQ(window->VScroll1->singleStep(), 1);
+    EXPECT_EQ(info(0)->text(), QStringLiteral(" 1 Chars."));
+    EXPECT_EQ(VScroll1()->pageStep(), 3);
+    EXPECT_EQ(VScroll1()->singleStep(), 1);
 }
 
 TEST_F(WatcherWindowTest, HugeBufferShowsItsBeginningReadOnlyAndIsNeverTruncated) {
     const QString huge(clip::BufferBox::kShowLimit + 1000, QLatin1Char('h'));
     fakes.clipboard.copyFromOutside(huge);
     ASSERT_TRUE(start());
-    EXPECT_FALSE(window->t[0]->showsWholeText());
-    EXPECT_TRUE(window->t[0]->isReadOnly());
-    EXPECT_EQ(window->info[0]->text(), QStringLiteral(" %1 Chars.").arg(huge.size()));
-    EXPECT_EQ(window->Label2[0]->text(), QStringLiteral("Part:"));  // the row says so
-    EXPECT_EQ(window->Label2[1]->text(), QStringLiteral("Buf:"));
+    EXPECT_FALSE(t(0)->showsWholeText());
+    EXPECT_TRUE(t(0)->isReadOnly());
+    EXPECT_EQ(info(0)->text(), QStringLiteral(" %1 Chars.").arg(huge.size()));
+    EXPECT_EQ(control<QLabel>("Label2", 0)->text(), QStringLiteral("Part:"));  // the row says so
+    EXPECT_EQ(control<QLabel>("Label2", 1)->text(), QStringLiteral("Buf:"));
 
-    window->t[1]->setPlainText(QStringLiteral("edit"));
-    window->VScroll1->setValue(1);
+    t(1)->setPlainText(QStringLiteral("edit"));
+    VScroll1()->setValue(1);
     EXPECT_EQ(window->history().text(0), huge);
     EXPECT_EQ(window->history().text(1), QStringLiteral("edit"));
-    EXPECT_EQ(window->Label2[0]->text(), QStringLiteral("Buf:"));  // row 0 now shows buffer 1
+    // Row 0 now shows buffer 1.
+    EXPECT_EQ(control<QLabel>("Label2", 0)->text(), QStringLiteral("Buf:"));
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ TEST_F(DamagedSettings, TheProgramStartsWithWhatItCanReadAndExitKeepsEveryLine) 
         ASSERT_TRUE(start());
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Pastoro 2.10"));
-        EXPECT_EQ(window->menuring->isChecked(), c.ringBell);
+        EXPECT_EQ(action("menuring")->isChecked(), c.ringBell);
         EXPECT_TRUE(fakes.dialogs.messages.isEmpty());
-        window->menuexit->trigger();
+        action("menuexit")->trigger();
         const QByteArray saved = home.read(QStringLiteral("Pastoro.fil"));
         EXPECT_TRUE(keepsEveryLine(c.file, saved));
         EXPECT_FALSE(home.exists(QStringLiteral("Pastoro.fil.new")));
@@ -107,10 +107,10 @@ TEST_F(DamagedSettings, AnUnreadableSettingsFileGivesTheMessageAndExitLeavesItAl
         EXPECT_TRUE(window->isVisible());
         ASSERT_EQ(fakes.dialogs.messages.size(), 1);
         EXPECT_EQ(fakes.dialogs.messages[0].text, QString::fromUtf8(app::kSettingsNotSavedText));
-        EXPECT_FALSE(window->menuring->isChecked());
+        EXPECT_FALSE(action("menuring")->isChecked());
 
-        window->menuring->trigger();
-        window->menuexit->trigger();
+        action("menuring")->trigger();
+        action("menuexit")->trigger();
         EXPECT_EQ(fakes.dialogs.messages.size(), 1);
         EXPECT_EQ(fs::symlink_status(file).type(), type);
         EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden), names);

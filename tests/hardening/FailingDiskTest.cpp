@@ -141,17 +141,17 @@ TEST_P(FailingDisk, EveryWriteFailsAsTheProgramSaysAndNothingIsLost) {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_TRUE(window->menuann->isChecked());
+    EXPECT_TRUE(support::control<QAction>(*window, "menuann")->isChecked());
     EXPECT_THAT(fakes.dialogs.messages, IsEmpty());
 
     // Saving a buffer ends without its confirmation and without another message.
     window->history().setBuffer(0, QStringLiteral("a selection worth keeping"));
     window->ShowBuffers(0);
-    window->t[0]->setFocus(Qt::OtherFocusReason);
-    window->menuall->trigger();
-    const QString line = window->er->text();
-    QTest::mouseClick(window->Label1[0], Qt::LeftButton);
-    EXPECT_EQ(window->er->text(), line);
+    support::control<clip::BufferBox>(*window, "t", 0)->setFocus(Qt::OtherFocusReason);
+    support::control<QAction>(*window, "menuall")->trigger();
+    const QString line = support::control<QLabel>(*window, "er")->text();
+    QTest::mouseClick(support::control<QLabel>(*window, "Label1", 0), Qt::LeftButton);
+    EXPECT_EQ(support::control<QLabel>(*window, "er")->text(), line);
     EXPECT_EQ(disk.names(), namesBefore);
     expectFilesIntact();
 
@@ -195,8 +195,8 @@ TEST_P(FailingDisk, EveryWriteFailsAsTheProgramSaysAndNothingIsLost) {
     expectFilesIntact();
 
     // Exiting with a changed option says the settings could not be saved.
-    window->menuring->trigger();
-    window->menuexit->trigger();
+    support::control<QAction>(*window, "menuring")->trigger();
+    support::control<QAction>(*window, "menuexit")->trigger();
     ASSERT_EQ(fakes.dialogs.messages.size(), 1);
     EXPECT_EQ(fakes.dialogs.messages[0].text,
               QStringLiteral("The settings could not be saved to %1; the file there is left as "
@@ -224,8 +224,8 @@ TEST(FailingDiskBehindALink, ExitSaysItCouldNotSaveAndKeepsTheLinkAndItsFile) {
     ASSERT_TRUE(f.start());
     EXPECT_THAT(f.fakes.dialogs.messages, IsEmpty());
 
-    f.window->menuring->trigger();
-    f.window->menuexit->trigger();
+    f.action("menuring")->trigger();
+    f.action("menuexit")->trigger();
     ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
     EXPECT_EQ(f.fakes.dialogs.messages[0].text,
               QStringLiteral("The settings could not be saved to %1; the file there is left as "
@@ -273,7 +273,8 @@ TEST_P(HistoryOnFailingDisk, SaysOnceThatTheHistoryCantBeKeptAndKeepsTheOldFile)
         fakes.clipboard.copyFromOutside(QStringLiteral("clip %1").arg(i));
         QTest::qWait(1100);  // each capture tries again once the last write has failed
     }
-    EXPECT_EQ(window->er->text(), QString::fromLatin1(clip::HistoryKeeper::kCannotKeepText));
+    EXPECT_EQ(support::control<QLabel>(*window, "er")->text(),
+              QString::fromLatin1(clip::HistoryKeeper::kCannotKeepText));
     EXPECT_EQ(fakes.beeper.beeps, 1);
     window->close();
     EXPECT_EQ(read(disk.file(QStringLiteral("Pastoro.his"))), before);
