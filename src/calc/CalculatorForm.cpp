@@ -110,9 +110,9 @@ void CalculatorForm::setupUi(QMainWindow* window, const platform::ScreenMetrics&
     platform::setColors(window, platform::fromBgr(kWindowGrey), platform::fromBgr(kBlack));
 
     platform::addMenus(window->menuBar(), kMenus);
-    menuopt = window->menuBar()->findChild<QMenu*>(QStringLiteral("menuopt"));
-    menuindex = menuopt->findChild<QAction*>(QStringLiteral("menuindex"));
-    menustay = menuopt->findChild<QAction*>(QStringLiteral("menustay"));
+    menuopt = platform::menuPart<QMenu>(*window->menuBar(), "menuopt");
+    menuindex = platform::menuPart<QAction>(*menuopt, "menuindex");
+    menustay = platform::menuPart<QAction>(*menuopt, "menustay");
 
     makeClient(window, screen);
     makeControls();

@@ -106,8 +106,8 @@ void CalPickForm::setupUi(QDialog* window, const platform::ScreenMetrics& screen
     menubar = new QMenuBar(window);
     menubar->setObjectName(QStringLiteral("menubar"));
     platform::addMenus(menubar, kMenus);
-    menuopts = menubar->findChild<QMenu*>(QStringLiteral("menuopts"));
-    menustay = menuopts->findChild<QAction*>(QStringLiteral("menustay"));
+    menuopts = platform::menuPart<QMenu>(*menubar, "menuopts");
+    menustay = platform::menuPart<QAction>(*menuopts, "menustay");
 
     client = new PaintedArea(window, [this](QPainter& painter) { paintBevels(painter); });
     client->setObjectName(QStringLiteral("client"));

@@ -8,8 +8,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
-#include <cstdio>
-#include <cstdlib>
+#include <string_view>
 
 #include "clip/BufferBox.h"
 #include "clip/Icons.h"
@@ -24,10 +23,11 @@ namespace clip {
 namespace {
 
 using platform::ColourSpec;
-using platform::ControlKind;
+using enum platform::ControlKind;
 using platform::FontSpec;
 using platform::FormRow;
 using platform::MenuRow;
+using Menu = platform::MenuRow::Kind;
 
 // Design size of the client area, in twips.
 constexpr QSize kDesignTwips(8730, 6105);
@@ -43,103 +43,73 @@ constexpr ColourSpec kFocusBar = ColourSpec::of(kDarkRed, kDarkRed);
 constexpr FontSpec kButtonFont = FontSpec::sans(9.75);
 constexpr FontSpec kLineFont = FontSpec::sans(12);
 
-// Row 0's label strip, left to right; row k lies kRowPitch * k lower.
-constexpr std::array kStrip{
-    FormRow{ControlKind::Label, "Label2", "Buf:", {60, 0, 495, 255}, {}, kOnGrey},
-    FormRow{ControlKind::LabelButton,
-            "c",
-            "",
-            {540, 0, 435, 255},
-            FontSpec::sans(9.75, true),
-            kRedOnGrey},
-    FormRow{ControlKind::LabelButton, "cut", "Cut", {1020, 0, 855, 255}, kButtonFont, kOnGrey},
-    FormRow{ControlKind::LabelButton, "cop", "Copy", {1920, 0, 975, 255}, kButtonFont, kOnGrey},
-    FormRow{ControlKind::LabelButton, "paste", "Paste", {2940, 0, 855, 255}, kButtonFont, kOnGrey},
-    FormRow{
-        ControlKind::LabelButton, "s", "Select all", {3840, 0, 1215, 255}, kButtonFont, kOnGrey},
-    FormRow{ControlKind::LabelButton, "Label1", "Save", {5100, 0, 795, 255}, kButtonFont, kOnGrey},
-    FormRow{ControlKind::LabelButton, "del", "Delete", {5940, 0, 915, 255}, kButtonFont, kOnGrey},
-    FormRow{ControlKind::FitLabel, "info", " ", {6900, 0, 1395, 255}, {}, kOnGrey},
+// Kind, name, caption, {left, top, width, height} in twips, font, colours, container and the
+// name a screen reader says.
+// clang-format off
+constexpr FormRow kControls[] = {
+    // Row 0's label strip, left to right; row k lies kRowPitch * k lower.
+    {Label, "Label2", "Buf:", {60, 0, 495, 255}, {}, kOnGrey},
+    {LabelButton, "c", "", {540, 0, 435, 255}, FontSpec::sans(9.75, true), kRedOnGrey},
+    {LabelButton, "cut", "Cut", {1020, 0, 855, 255}, kButtonFont, kOnGrey},
+    {LabelButton, "cop", "Copy", {1920, 0, 975, 255}, kButtonFont, kOnGrey},
+    {LabelButton, "paste", "Paste", {2940, 0, 855, 255}, kButtonFont, kOnGrey},
+    {LabelButton, "s", "Select all", {3840, 0, 1215, 255}, kButtonFont, kOnGrey},
+    {LabelButton, "Label1", "Save", {5100, 0, 795, 255}, kButtonFont, kOnGrey},
+    {LabelButton, "del", "Delete", {5940, 0, 915, 255}, kButtonFont, kOnGrey},
+    {FitLabel, "info", " ", {6900, 0, 1395, 255}, {}, kOnGrey},
+    // The focus bars behind the strips (so made before them); they differ a little by row.
+    {Shape, "Shape1", "", {-120, 60, 8415, 255}, {}, kFocusBar},
+    {Shape, "Shape1", "", {0, 1980, 8415, 255}, {}, kFocusBar},
+    {Shape, "Shape1", "", {-60, 3900, 8415, 255}, {}, kFocusBar},
+    // The buffer boxes below the strips.
+    {Custom, "t", "", {0, 300, 8295, 1605}, kButtonFont, ColourSpec::box()},
+    {Custom, "t", "", {0, 2220, 8295, 1600}, kButtonFont, ColourSpec::box()},
+    {Custom, "t", "", {0, 4140, 8295, 1600}, kButtonFont, ColourSpec::box()},
+
+    {VScrollBar, "VScroll1", "", {8280, 480, 435, 5655}, {}, {}, nullptr, "Buffer view"},
+    {LabelButton, "Image1", "", {8280, 0, 495, 495}, {}, {}, nullptr, "Print"},
+    {Label, "where", " ", {0, 5760, 4095, 375}, kLineFont, kOnGrey},
+    {FitLabel, "er", " ", {4080, 5760, 4215, 375}, kLineFont, kRedOnGrey},
+    {LineEdit, "Text1", "Text1", {3240, 2820, 1215, 495}},
 };
 
-// The focus bars, behind the strips (so made before them); they differ a little by row.
-constexpr std::array kShape1{
-    FormRow{ControlKind::Shape, "Shape1", "", {-120, 60, 8415, 255}, {}, kFocusBar},
-    FormRow{ControlKind::Shape, "Shape1", "", {0, 1980, 8415, 255}, {}, kFocusBar},
-    FormRow{ControlKind::Shape, "Shape1", "", {-60, 3900, 8415, 255}, {}, kFocusBar},
+constexpr MenuRow kMenus[] = {
+    {Menu::Menu, "menufile", "&File"},
+    {Menu::Item, "menuopen", "O&pen"},
+    {Menu::Item, "menuexit", "&Exit"},
+    {Menu::Menu, "menuedit", "&Edit"},
+    {Menu::Item, "menucut", "&Cut"},
+    {Menu::Item, "menucopy", "C&opy"},
+    {Menu::Item, "menupaste", "&Paste"},
+    {Menu::Item, "menudelete", "&Delete", Qt::Key_Delete},
+    {Menu::Item, "menuall", "&Select all"},
+    {Menu::Separator, "", ""},
+    {Menu::Item, "menufind", "&Find...", Qt::CTRL | Qt::Key_F},
+    {Menu::Item, "menufindnext", "Find &next", Qt::Key_F3},
+    {Menu::Menu, "menuoptions", "&Options"},
+    {Menu::Check, "menuring", "&Ring bell on new clip"},
+    {Menu::Check, "menuann", "&annotate Date and Time"},
+    {Menu::Check, "menumin", "M&inimize on startup"},
+    {Menu::Check, "menukeep", "&Keep history"},
+    {Menu::Check, "menutray", "Show in &tray"},
+    {Menu::Check, "menusel", "Capture &selection"},
+    {Menu::Item, "menucald", "Calen&dar"},
+    {Menu::Item, "menucalc", "&Calculator"},
+    {Menu::Check, "menustay", "S&tay on top"},
+    {Menu::Menu, "menuhelp", "&Help"},
+    {Menu::Item, "menuindex", "&Index"},
 };
+// clang-format on
 
-// The buffer boxes, below the strips.
-constexpr std::array kT{
-    FormRow{ControlKind::Custom, "t", "", {0, 300, 8295, 1605}, kButtonFont, ColourSpec::box()},
-    FormRow{ControlKind::Custom, "t", "", {0, 2220, 8295, 1600}, kButtonFont, ColourSpec::box()},
-    FormRow{ControlKind::Custom, "t", "", {0, 4140, 8295, 1600}, kButtonFont, ColourSpec::box()},
-};
+/// The table's row of a control; a name the table lacks does not compile.
+consteval const FormRow& row(std::string_view name) {
+    return platform::formRow(kControls, name);
+}
 
-constexpr std::array kOtherControls{
-    FormRow{ControlKind::VScrollBar,
-            "VScroll1",
-            "",
-            {8280, 480, 435, 5655},
-            {},
-            {},
-            nullptr,
-            "Buffer view"},
-    FormRow{ControlKind::LabelButton, "Image1", "", {8280, 0, 495, 495}, {}, {}, nullptr, "Print"},
-    FormRow{ControlKind::Label, "where", " ", {0, 5760, 4095, 375}, kLineFont, kOnGrey},
-    FormRow{ControlKind::FitLabel, "er", " ", {4080, 5760, 4215, 375}, kLineFont, kRedOnGrey},
-    FormRow{ControlKind::LineEdit, "Text1", "Text1", {3240, 2820, 1215, 495}},
-};
-
-constexpr std::array kMenus{
-    MenuRow{MenuRow::Kind::Menu, "menufile", "&File"},
-    MenuRow{MenuRow::Kind::Item, "menuopen", "O&pen"},
-    MenuRow{MenuRow::Kind::Item, "menuexit", "&Exit"},
-    MenuRow{MenuRow::Kind::Menu, "menuedit", "&Edit"},
-    MenuRow{MenuRow::Kind::Item, "menucut", "&Cut"},
-    MenuRow{MenuRow::Kind::Item, "menucopy", "C&opy"},
-    MenuRow{MenuRow::Kind::Item, "menupaste", "&Paste"},
-    MenuRow{MenuRow::Kind::Item, "menudelete", "&Delete", Qt::Key_Delete},
-    MenuRow{MenuRow::Kind::Item, "menuall", "&Select all"},
-    MenuRow{MenuRow::Kind::Separator, "", ""},
-    MenuRow{MenuRow::Kind::Item, "menufind", "&Find...", Qt::CTRL | Qt::Key_F},
-    MenuRow{MenuRow::Kind::Item, "menufindnext", "Find &next", Qt::Key_F3},
-    MenuRow{MenuRow::Kind::Menu, "menuoptions", "&Options"},
-    MenuRow{MenuRow::Kind::Check, "menuring", "&Ring bell on new clip"},
-    MenuRow{MenuRow::Kind::Check, "menuann", "&annotate Date and Time"},
-    MenuRow{MenuRow::Kind::Check, "menumin", "M&inimize on startup"},
-    MenuRow{MenuRow::Kind::Check, "menukeep", "&Keep history"},
-    MenuRow{MenuRow::Kind::Check, "menutray", "Show in &tray"},
-    MenuRow{MenuRow::Kind::Check, "menusel", "Capture &selection"},
-    MenuRow{MenuRow::Kind::Item, "menucald", "Calen&dar"},
-    MenuRow{MenuRow::Kind::Item, "menucalc", "&Calculator"},
-    MenuRow{MenuRow::Kind::Check, "menustay", "S&tay on top"},
-    MenuRow{MenuRow::Kind::Menu, "menuhelp", "&Help"},
-    MenuRow{MenuRow::Kind::Item, "menuindex", "&Index"},
-};
-
+/// A strip's row moved down to row k.
 FormRow inRow(FormRow row, int k) {
     row.twips.translate(0, kRowPitch * k);
     return row;
-}
-
-/// A control the tables made, found by its name.
-template <class Control>
-Control* named(const QObject& holder, const QString& name) {
-    auto* control = holder.findChild<Control*>(name);
-    if (control == nullptr) {
-        // A member whose name is not in its table: a fault in the form, found at once.
-        std::fprintf(stderr, "main form: no control named %s\n", qPrintable(name));
-        std::abort();
-    }
-    return control;
-}
-
-template <class Control>
-void take(std::array<Control*, MainForm::kRows>& controls, const QObject& form, const char* name) {
-    for (int k = 0; k < MainForm::kRows; ++k) {
-        controls[std::size_t(k)] = named<Control>(form, QLatin1String(name) + QString::number(k));
-    }
 }
 
 QTimer* makeTimer(QObject* window, const char* name) {
@@ -163,8 +133,7 @@ void MainForm::setupUi(QMainWindow* window, const platform::ScreenMetrics& scree
 
     platform::FormBuilder builder(form, platform::scaledPlacement(*ReSize1));
     makeRows(builder);
-    takeRows(*form);
-    makeOtherControls(builder, form);
+    makeOtherControls(builder);
     ReSize1->takeInEveryControl();
     form->resize(ReSize1->designPixels());
     makeMenus(window->menuBar());
@@ -179,50 +148,46 @@ void MainForm::setupUi(QMainWindow* window, const platform::ScreenMetrics& scree
 void MainForm::makeRows(platform::FormBuilder& builder) {
     for (int k = 0; k < kRows; ++k) {
         const auto i = std::size_t(k);
-        Shape1[i] = builder.make<QFrame>(kShape1[i], k);
-        Shape1[i]->hide();
-        for (const FormRow& column : kStrip) {
-            builder.make(inRow(column, k), k);
-        }
-        t[i] = builder.adopt(new BufferBox(k, builder.container(kT[i])), kT[i], k);
+        const auto strip = [&builder, k]<class Control>(Control*& member, const FormRow& column) {
+            member = builder.make<Control>(inRow(column, k), k);
+        };
+        const FormRow& bar = platform::formRow(kControls, "Shape1", k);
+        Shape1[i] = builder.make<QFrame>(bar, k);
+        strip(Label2[i], row("Label2"));
+        strip(c[i], row("c"));
+        strip(cut[i], row("cut"));
+        strip(cop[i], row("cop"));
+        strip(paste[i], row("paste"));
+        strip(s[i], row("s"));
+        strip(Label1[i], row("Label1"));
+        strip(del[i], row("del"));
+        strip(info[i], row("info"));
+        const FormRow& box = platform::formRow(kControls, "t", k);
+        t[i] = builder.adopt(new BufferBox(k, builder.container(box)), box, k);
+        setRowLook(k);
     }
 }
 
-void MainForm::takeRows(const QWidget& form) {
-    take(Label2, form, "Label2");
-    take(c, form, "c");
-    take(cut, form, "cut");
-    take(cop, form, "cop");
-    take(paste, form, "paste");
-    take(s, form, "s");
-    take(Label1, form, "Label1");
-    take(del, form, "del");
-    take(info, form, "info");
-
-    for (int k = 0; k < kRows; ++k) {
-        const auto i = std::size_t(k);
-        Label2[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        c[i]->setText(QString::number(k));
-        for (platform::LabelButton* label :
-             {c[i], cut[i], cop[i], paste[i], s[i], Label1[i], del[i]}) {
-            label->setAlignment(Qt::AlignCenter);
-            label->setFrameShape(QFrame::Box);
-            label->setLineWidth(1);
-        }
-        info[i]->setAlignment(Qt::AlignCenter);
-        info[i]->setFrameShape(QFrame::Box);
+void MainForm::setRowLook(int k) {
+    const auto i = std::size_t(k);
+    Shape1[i]->hide();
+    Label2[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c[i]->setText(QString::number(k));
+    for (platform::LabelButton* label : {c[i], cut[i], cop[i], paste[i], s[i], Label1[i], del[i]}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameShape(QFrame::Box);
+        label->setLineWidth(1);
     }
+    info[i]->setAlignment(Qt::AlignCenter);
+    info[i]->setFrameShape(QFrame::Box);
 }
 
-void MainForm::makeOtherControls(platform::FormBuilder& builder, QWidget* form) {
-    for (const FormRow& row : kOtherControls) {
-        builder.make(row);
-    }
-    VScroll1 = named<QScrollBar>(*form, QStringLiteral("VScroll1"));
-    Image1 = named<platform::LabelButton>(*form, QStringLiteral("Image1"));
-    where = named<QLabel>(*form, QStringLiteral("where"));
-    er = named<platform::FitLabel>(*form, QStringLiteral("er"));
-    Text1 = named<QLineEdit>(*form, QStringLiteral("Text1"));
+void MainForm::makeOtherControls(platform::FormBuilder& builder) {
+    VScroll1 = builder.make<QScrollBar>(row("VScroll1"));
+    Image1 = builder.make<platform::LabelButton>(row("Image1"));
+    where = builder.make<QLabel>(row("where"));
+    er = builder.make<platform::FitLabel>(row("er"));
+    Text1 = builder.make<QLineEdit>(row("Text1"));
 
     VScroll1->setRange(0, 15);
     VScroll1->setSingleStep(1);  // an arrow moves by one buffer
@@ -239,9 +204,7 @@ void MainForm::makeOtherControls(platform::FormBuilder& builder, QWidget* form) 
 
 void MainForm::makeMenus(QMenuBar* bar) {
     platform::addMenus(bar, kMenus);
-    const auto item = [bar](const char* name) {
-        return named<QAction>(*bar, QString::fromLatin1(name));
-    };
+    const auto item = [bar](const char* name) { return platform::menuPart<QAction>(*bar, name); };
     menuopen = item("menuopen");
     menuexit = item("menuexit");
     menucut = item("menucut");

@@ -83,8 +83,9 @@ public:
 
 private:
     void makeRows(platform::FormBuilder& builder);
-    void makeOtherControls(platform::FormBuilder& builder, QWidget* form);
-    void takeRows(const QWidget& form);
+    /// Row k's alignments, frames and number: what its rows cannot say.
+    void setRowLook(int k);
+    void makeOtherControls(platform::FormBuilder& builder);
     void makeMenus(QMenuBar* bar);
     void makeTimers(QObject* window);
 };

@@ -154,6 +154,17 @@ struct MenuRow {
 /// Adds the rows' menus to the bar, in order.
 void addMenus(QMenuBar* bar, std::span<const MenuRow> rows);
 
+/// A menu (QMenu) or item (QAction) that addMenus made, found by its name; a name the table
+/// lacks ends the program with the name.
+template <class Part>
+Part* menuPart(const QWidget& bar, const char* name) {
+    auto* part = bar.findChild<Part*>(QString::fromLatin1(name));
+    if (part == nullptr) {
+        noSuchFormRow(name);
+    }
+    return part;
+}
+
 /// Places controls at fixed pixels, for a form that keeps its size.
 FormBuilder::Placement fixedPlacement(const ScreenMetrics& screen);
 /// Places controls through a ReSize, so that they scale with the form.
