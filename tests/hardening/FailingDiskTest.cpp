@@ -93,6 +93,17 @@ void write(const QString& path, const QByteArray& bytes) {
 
 enum class Failure { Full, ReadOnly };
 
+// The main window with the program's directory on the small disk.
+struct MainOnDisk {
+    MainOnDisk(fake::FakePlatform& fakes, const QString& programDir) {
+        state.programDir = programDir;
+        window = std::make_unique<clip::MainWindow>(fakes.platform, state, accessories);
+    }
+    app::SharedState state;
+    fake::Accessories accessories;
+    std::unique_ptr<clip::MainWindow> window;
+};
+
 class FailingDisk : public testing::TestWithParam<Failure> {
 protected:
     void SetUp() override {
@@ -133,14 +144,12 @@ protected:
 };
 
 TEST_P(FailingDisk, EveryWriteFailsAsTheProgramSaysAndNothingIsLost) {
-    app::SharedState state;
-    state.programDir = disk.path();
-    fake::Accessories accessories;
-    auto window = std::make_unique<clip::MainWindow>(fakes.platform, state, accessories);
+    MainOnDisk onDisk(fakes, disk.path());
+    clip::MainWindow* window = onDisk.window.get();
     ASSERT_TRUE(window->load());
     window->show();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_TRUE(support::control<QAction>(*window, "menuann")->isChecked());
     EXPECT_THAT(fakes.dialogs.messages, IsEmpty());
 
@@ -161,7 +170,7 @@ TEST_P(FailingDisk, EveryWriteFailsAsTheProgramSaysAndNothingIsLost) {
         platform::Platform withFiles{fakes.dialogs, fakes.clipboard, fakes.beeper,
                                      fakes.clock,   fakes.process,   fakes.windowOrder,
                                      fakes.screen,  printer,         fakes.picker};
-        QPointer<calc::Calculator> calculator = new calc::Calculator(withFiles, accessories);
+        QPointer<calc::Calculator> calculator = new calc::Calculator(withFiles, onDisk.accessories);
         calculator->show();
         QTest::mouseClick(calculator->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         fakes.dialogs.answers.enqueue(QStringLiteral("a note"));
@@ -262,10 +271,8 @@ TEST_P(HistoryOnFailingDisk, SaysOnceThatTheHistoryCantBeKeptAndKeepsTheOldFile)
     const QStringList namesBefore = disk.names();
 
     fake::FakePlatform fakes;
-    app::SharedState state;
-    state.programDir = disk.path();
-    fake::Accessories accessories;
-    auto window = std::make_unique<clip::MainWindow>(fakes.platform, state, accessories);
+    MainOnDisk onDisk(fakes, disk.path());
+    clip::MainWindow* window = onDisk.window.get();
     ASSERT_TRUE(window->load());
     window->showMinimized();
     EXPECT_EQ(window->history().text(0), QStringLiteral("kept from the last run"));

@@ -11,22 +11,16 @@
 #include "help/HelpControls.h"
 #include "help/HelpFixtures.h"
 #include "support/FakePlatform.h"
+#include "support/ItemTexts.h"
 #include "support/QtPrint.h"
 #include "support/TempDir.h"
 
 using fake::HelpControls;
 using help::HelpWindow;
+using support::itemTexts;
 using testing::ElementsAre;
 
 namespace {
-
-QStringList itemsOf(const QListWidget* list) {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i) {
-        items << list->item(i)->text();
-    }
-    return items;
-}
 
 void click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
@@ -83,8 +77,8 @@ TEST(HelpWindow, OpensCentredOnTheSortedTopicListWithAnEmptyTopic) {
     EXPECT_TRUE(ui.inputimage->isHidden());
     EXPECT_EQ(ui.searchimage->title(), "Search Topics");
     EXPECT_EQ(ui.inputimage->title(), "Yea ole programmer edit screen.");
-    EXPECT_THAT(itemsOf(ui.List1), ElementsAre("Last", "not a body line", "Notes", "Printing",
-                                               "Printing", "saving Buffers"));
+    EXPECT_THAT(itemTexts(ui.List1), ElementsAre("Last", "not a body line", "Notes", "Printing",
+                                                 "Printing", "saving Buffers"));
     EXPECT_TRUE(ui.topic->text().isEmpty());
     EXPECT_EQ(ui.message->count(), 0);
     EXPECT_TRUE(v.said().isEmpty());
@@ -165,7 +159,7 @@ TEST(HelpWindow, AfterOkTheNewTopicShowsAndBothPanelsAreGone) {
     EXPECT_TRUE(ui.inputimage->isHidden());
     EXPECT_TRUE(ui.searchimage->isHidden());
     EXPECT_EQ(ui.topic->text(), "Saving");
-    EXPECT_THAT(itemsOf(ui.message), ElementsAre("line one", "line two"));
+    EXPECT_THAT(itemTexts(ui.message), ElementsAre("line one", "line two"));
     EXPECT_EQ(v.bytes(), fixture("next.hel") + ".Saving\r\nline one\r\nline two\r\n");
 }
 
@@ -178,7 +172,7 @@ TEST(HelpWindow, TopicsAreChosenWithNextSelectAndDoubleClick) {
     EXPECT_TRUE(ui.searchimage->isHidden());
     click(ui.Command9);
     EXPECT_EQ(ui.topic->text(), "a");
-    EXPECT_THAT(itemsOf(ui.message), ElementsAre("Body of a"));
+    EXPECT_THAT(itemTexts(ui.message), ElementsAre("Body of a"));
 
     click(ui.Command1);
     ASSERT_FALSE(ui.searchimage->isHidden());
@@ -290,8 +284,8 @@ TEST(HelpWindow, ImportAsksThePickerForAnyFileAndShowsTheTitledTopic) {
             EXPECT_TRUE(ui.inputimage->isHidden());
             EXPECT_TRUE(ui.searchimage->isHidden());
             EXPECT_EQ(ui.topic->text(), "c");
-            EXPECT_THAT(itemsOf(ui.message), ElementsAre("Body of c", "imported one",
-                                                         "imported two", "", "imported four"));
+            EXPECT_THAT(itemTexts(ui.message), ElementsAre("Body of c", "imported one",
+                                                           "imported two", "", "imported four"));
         }
     }
 }
