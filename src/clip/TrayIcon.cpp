@@ -9,7 +9,7 @@ TrayIcon::TrayIcon(Hooks hooks, QObject* parent)
     menu_->setObjectName(QStringLiteral("traymenu"));
     icon_.setContextMenu(menu_.get());
     connect(menu_.get(), &QMenu::aboutToShow, this, &TrayIcon::fillMenu);
-    connect(&icon_, &QSystemTrayIcon::activated, this, &TrayIcon::activated);
+    connect(&icon_, &QSystemTrayIcon::activated, this, &TrayIcon::onIconActivated);
     fillMenu();
 }
 
@@ -56,7 +56,7 @@ void TrayIcon::fillMenu() {
     icon_.setToolTip(trayToolTip(summary.clipCount));
 }
 
-void TrayIcon::activated(QSystemTrayIcon::ActivationReason reason) {
+void TrayIcon::onIconActivated(QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger) {
         hooks_.toggleWindow();
     }

@@ -40,7 +40,7 @@ public:
     QMenu* menu() const { return menu_.get(); }
     void fillMenu();
     /// What a click on the icon does.
-    void activated(QSystemTrayIcon::ActivationReason reason);
+    void onIconActivated(QSystemTrayIcon::ActivationReason reason);
 
 private:
     Hooks hooks_;

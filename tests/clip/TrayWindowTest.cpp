@@ -52,11 +52,11 @@ TEST_F(TrayWindowTest, MenuListsRecentClipsAndPutsOneBackOnTheClipboard) {
 
 TEST_F(TrayWindowTest, LeftClickMinimisesAnOpenWindowAndRestoresAMinimisedOne) {
     ASSERT_TRUE(start());
-    window->tray().activated(QSystemTrayIcon::Trigger);
+    window->tray().onIconActivated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(window->isMinimized());
-    window->tray().activated(QSystemTrayIcon::Trigger);
+    window->tray().onIconActivated(QSystemTrayIcon::Trigger);
     EXPECT_FALSE(window->isMinimized());
-    window->tray().activated(QSystemTrayIcon::Context);  // the menu's, not the window's
+    window->tray().onIconActivated(QSystemTrayIcon::Context);  // the menu's, not the window's
     EXPECT_FALSE(window->isMinimized());
 }
 
