@@ -33,8 +33,6 @@ using platform::kWhite;
 constexpr int kClientWidth = 5655;
 constexpr int kClientHeight = 3360;
 
-constexpr std::uint32_t kWindowGrey = 0xE0E0E0;
-
 constexpr FontSpec kKeyFont = FontSpec::sans(13.5, true);
 constexpr FontSpec kSmallKeyFont = FontSpec::sans(12, true);
 constexpr FontSpec kTapeFont = FontSpec::serif(8.25, true);
@@ -70,7 +68,7 @@ constexpr FormRow kControls[] = {
     {Button, "byby", "&Exit", {2280, 2820, 735, 375}},
     {Button, "Command5", "&Delete", {3660, 0, 675, 315}, kTapeFont},
     {Button, "Command1", "&Trace", {4860, 0, 555, 315}, kTapeFont},
-    {List, "List1", "", kValueListAtOpen, {}, ColourSpec::of(kWindowGrey, kBlack),
+    {List, "List1", "", kValueListAtOpen, {}, ColourSpec::of(platform::kPaleGrey, kBlack),
      nullptr, "Value list"},
     {List, "List2", "", {3600, 1200, 1935, 1005}, {}, ColourSpec::box(), nullptr,
      "Tape"},
@@ -107,7 +105,7 @@ void CalculatorForm::setupUi(QMainWindow* window, const platform::ScreenMetrics&
     window->setWindowTitle(app::titleText + QStringLiteral(" Drag n drop Calculator"));
     window->setWindowIcon(QIcon(QStringLiteral(":/calc/calculator.xpm")));
     window->setFont(platform::systemFont(9.75));
-    platform::setColors(window, platform::fromBgr(kWindowGrey), platform::fromBgr(kBlack));
+    platform::setColors(window, platform::fromBgr(platform::kPaleGrey), platform::fromBgr(kBlack));
 
     platform::addMenus(window->menuBar(), kMenus);
     menuopt = platform::menuPart<QMenu>(*window->menuBar(), "menuopt");

@@ -11,7 +11,6 @@
 #include <functional>
 #include <string_view>
 
-#include "calendar/CalendarColours.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/WeekdayHeading.h"
 #include "draw/Bevel.h"
@@ -37,7 +36,7 @@ constexpr QSize kClientTwips(3525, 5145);
 // clang-format off
 constexpr FormRow kRows[] = {
     {Label, "LblHeader", "", {240, 180, 3015, 300}, FontSpec::sans(12),
-     ColourSpec::of(platform::kLightGrey, kDarkRed), nullptr, "Month"},
+     ColourSpec::of(platform::kLightGrey, platform::kDarkRed), nullptr, "Month"},
     {Custom, "LblDaysOfWeek", "  S      M    T     W     T     F     S", {240, 600, 3015, 195},
      {}, {}, nullptr, "Days of the week"},
     {Custom, "PicCal", "", {240, 840, 3015, 2055}, {}, {}, nullptr, "Days of the month"},

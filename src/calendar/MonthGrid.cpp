@@ -7,7 +7,6 @@
 #include <cmath>
 #include <optional>
 
-#include "calendar/CalendarColours.h"
 #include "calendar/DayNumber.h"
 #include "calendar/MonthLayout.h"
 #include "platform/Look.h"
@@ -97,7 +96,8 @@ void MonthGrid::paintEvent(QPaintEvent*) {
     const int days = DaysInMonth(year_, month_);
     for (int day = 1; day <= days; ++day) {
         const int cell = CellOfDay(year_, month_, day);
-        painter.setPen(QColor(platform::fromBgr(CellColumn(cell) == 1 ? kDarkRed : kDarkBlue)));
+        painter.setPen(QColor(
+            platform::fromBgr(CellColumn(cell) == 1 ? platform::kDarkRed : platform::kDarkBlue)));
         // The text's box centred on the cell's centre.
         const QString text = QString::number(day);
         const double cx = cellCentre(CellColumn(cell), kGridColumns, width());
@@ -108,7 +108,7 @@ void MonthGrid::paintEvent(QPaintEvent*) {
     }
 
     if (selectedDay_ >= 1 && selectedDay_ <= days) {
-        painter.setPen(QPen(QColor(platform::fromBgr(kDarkRed)), 0));
+        painter.setPen(QPen(QColor(platform::fromBgr(platform::kDarkRed)), 0));
         painter.setBrush(Qt::NoBrush);
         const QRect box = cellOutline(CellOfDay(year_, month_, selectedDay_));
         // drawRect of a w x h rectangle covers w + 1 by h + 1 pixels with a cosmetic pen;

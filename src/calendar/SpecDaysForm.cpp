@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "calendar/CalendarColours.h"
 #include "draw/Bevel.h"
 #include "platform/FormRow.h"
 #include "platform/Look.h"
@@ -26,8 +25,8 @@ using enum platform::ControlKind;
 
 constexpr QSize kFormTwips(3090, 3120);
 // Dark red and dark blue text on the form's light grey.
-constexpr ColourSpec kRed = ColourSpec::of(platform::kLightGrey, kDarkRed);
-constexpr ColourSpec kBlue = ColourSpec::of(platform::kLightGrey, kDarkBlue);
+constexpr ColourSpec kRed = ColourSpec::of(platform::kLightGrey, platform::kDarkRed);
+constexpr ColourSpec kBlue = ColourSpec::of(platform::kLightGrey, platform::kDarkBlue);
 
 // The control table, in tab order. Kind, name, caption, {left, top, width, height} in twips,
 // font, colours, container, spoken name.

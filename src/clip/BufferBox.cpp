@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "platform/Look.h"
 #include "platform/Utf8Text.h"
 
 namespace clip {
@@ -89,7 +90,8 @@ void BufferBox::showText(QByteArrayView utf8) {
     setReadOnly(!whole_);
     // A box that shows only part of its buffer looks different, so nobody takes it for all.
     QPalette look = palette();
-    look.setColor(QPalette::Base, whole_ ? QColor(Qt::white) : QColor(0xff, 0xf4, 0xc0));
+    look.setColor(QPalette::Base,
+                  whole_ ? QColor(Qt::white) : QColor(platform::fromBgr(platform::kPartYellow)));
     setPalette(look);
     showSelection(selectionShown_);  // a hidden selection takes the new background
     setToolTip(whole_ ? QString() : QString::fromUtf8(kPartNote));

@@ -36,10 +36,9 @@ constexpr double kFormPoints = 8.25;
 constexpr int kFlashMs = 500;
 constexpr int kMessageMs = 5000;
 
-constexpr std::uint32_t kDarkRed = 0x0000C0;
 constexpr ColourSpec kOnGrey = ColourSpec::of(platform::kLightGrey, platform::kBlack);
 constexpr ColourSpec kRedOnGrey = ColourSpec::of(platform::kLightGrey, platform::kRed);
-constexpr ColourSpec kFocusBar = ColourSpec::of(kDarkRed, kDarkRed);
+constexpr ColourSpec kFocusBar = ColourSpec::of(platform::kFocusRed, platform::kFocusRed);
 constexpr FontSpec kButtonFont = FontSpec::sans(9.75);
 constexpr FontSpec kLineFont = FontSpec::sans(12);
 

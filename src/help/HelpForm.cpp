@@ -26,12 +26,9 @@ constexpr int kClientWidth = 8265;
 constexpr int kClientHeight = 3915;
 constexpr QRect kPanel{0, 0, 8295, 3975};
 
-constexpr std::uint32_t kFrameGrey = 0xE0E0E0;
-constexpr std::uint32_t kDarkRed = 0x000080;
-constexpr std::uint32_t kBlue = 0xC00000;
-
 constexpr ColourSpec kGrey = ColourSpec::of(platform::kLightGrey, platform::kBlack);
-constexpr ColourSpec kFrame = ColourSpec::of(kFrameGrey, kDarkRed);
+constexpr ColourSpec kFrame = ColourSpec::of(platform::kPaleGrey, platform::kDarkRed);
+constexpr ColourSpec kTitle = ColourSpec::of(platform::kPaleGrey, platform::kBlue);
 constexpr ColourSpec kBox = ColourSpec::box();
 constexpr ColourSpec kRedOnGrey = ColourSpec::of(platform::kLightGrey, platform::kRed);
 constexpr ColourSpec kBlackOnRed = ColourSpec::of(platform::kRed, platform::kBlack);
@@ -41,8 +38,7 @@ constexpr ColourSpec kBlackOnRed = ColourSpec::of(platform::kRed, platform::kBla
 // clang-format off
 constexpr FormRow kControls[] = {
     {Group, "top", "Topic", {1560, 240, 3855, 855}, FontSpec::sans(9.75), kFrame},
-    {Label, "topic", "", {0, 360, 3855, 495}, FontSpec::sans(12), ColourSpec::of(kFrameGrey, kBlue),
-     "top", "Topic title"},
+    {Label, "topic", "", {0, 360, 3855, 495}, FontSpec::sans(12), kTitle, "top", "Topic title"},
     // Help text is written in a text editor: a fixed-pitch face keeps its columns aligned.
     {ChoiceList, "message", "", {240, 1200, 7335, 1590}, FontSpec::fixed(), kGrey, nullptr,
      "Topic text"},

@@ -16,7 +16,7 @@ constexpr QRgb kDisabledText = qRgb(0x80, 0x80, 0x80);
 
 QPalette programPalette() {
     constexpr QRgb grey = fromBgr(kLightGrey);
-    constexpr QRgb paleGrey = fromBgr(0xE0E0E0);
+    constexpr QRgb paleGrey = fromBgr(kPaleGrey);
     constexpr QRgb black = fromBgr(kBlack);
     constexpr QRgb white = fromBgr(kWhite);
     // Every role, so that none is left to a dark desktop theme; bevels as on the old

@@ -14,8 +14,15 @@ constexpr QRgb fromBgr(std::uint32_t bgr) {
     return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-inline constexpr std::uint32_t kLightGrey = 0xC0C0C0;
-inline constexpr std::uint32_t kRed = 0x0000FF;
+// The program's colours, every one of them, in the &H00BBGGRR notation of the design.
+inline constexpr std::uint32_t kLightGrey = 0xC0C0C0;   // windows, buttons, labels
+inline constexpr std::uint32_t kPaleGrey = 0xE0E0E0;    // the calculator, the help topic frame
+inline constexpr std::uint32_t kRed = 0x0000FF;         // messages
+inline constexpr std::uint32_t kFocusRed = 0x0000C0;    // the main window's focus bar
+inline constexpr std::uint32_t kDarkRed = 0x000080;     // headings, Sundays, the day mark
+inline constexpr std::uint32_t kBlue = 0xC00000;        // the help topic's title
+inline constexpr std::uint32_t kDarkBlue = 0x800000;    // the calendar's other days, its headings
+inline constexpr std::uint32_t kPartYellow = 0xC0F4FF;  // a box that shows part of its buffer
 inline constexpr std::uint32_t kBlack = 0x000000;
 inline constexpr std::uint32_t kWhite = 0xFFFFFF;
 
