@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "clip/Texts.h"
 #include "platform/Look.h"
 #include "platform/Utf8Text.h"
 
@@ -94,7 +95,7 @@ void BufferBox::showText(QByteArrayView utf8) {
                   whole_ ? QColor(Qt::white) : QColor(platform::fromBgr(platform::kPartYellow)));
     setPalette(look);
     showSelection(selectionShown_);  // a hidden selection takes the new background
-    setToolTip(whole_ ? QString() : QString::fromUtf8(kPartNote));
+    setToolTip(whole_ ? QString() : kPartNote);
     setPlainText(platform::textOfUtf8(utf8.first(shown)));
 }
 

@@ -17,10 +17,6 @@ public:
     static constexpr qsizetype kShowLimit = 1 << 20;
     static constexpr qsizetype kLineLimit = 1 << 16;
 
-    /// Tells the user why a box shows only part of its buffer.
-    static constexpr const char* kPartNote =
-        "Only the beginning of this buffer is shown, read-only; the whole buffer is kept.";
-
     /// How much of a UTF-8 text a box shows, in bytes: all of it, or the beginning up to
     /// either limit.
     static qsizetype shownLength(QByteArrayView utf8);

@@ -6,6 +6,7 @@
 
 #include "clip/BackgroundTask.h"
 #include "clip/ClipHistory.h"
+#include "clip/Texts.h"
 
 namespace clip {
 
@@ -28,19 +29,19 @@ bool HistoryKeeper::restore() {
             // Kept for a look, never written over; the part read goes back into the file.
             if (!file_.setAside()) {
                 mode_ = Mode::LeftAlone;  // no name left to set it aside: not written over
-                report_(QString::fromLatin1(kCannotKeepText));
+                report_(kHistoryCannotKeepText);
                 return false;
             }
-            report_(QString::fromLatin1(kDamagedText));
+            report_(kHistoryDamagedText);
             pending_ = true;
             break;
         case HistoryFile::Found::Newer:
             mode_ = Mode::LeftAlone;
-            report_(QString::fromLatin1(kNewerText));
+            report_(kHistoryNewerText);
             return false;
         case HistoryFile::Found::Unreadable:
             mode_ = Mode::LeftAlone;
-            report_(QString::fromLatin1(kCannotKeepText));
+            report_(kHistoryCannotKeepText);
             return false;
     }
     mode_ = Mode::Keeping;
@@ -55,7 +56,7 @@ bool HistoryKeeper::restore() {
 void HistoryKeeper::startKeeping() {
     if (file_.holdsNewerVersion()) {
         mode_ = Mode::LeftAlone;
-        report_(QString::fromLatin1(kNewerText));
+        report_(kHistoryNewerText);
         return;
     }
     mode_ = Mode::Keeping;
@@ -131,7 +132,7 @@ void HistoryKeeper::writeFinished(bool ok) {
         failureReported_ = false;
     } else if (!failureReported_ && !writeCancelled_) {
         failureReported_ = true;
-        report_(QString::fromLatin1(kCannotKeepText));
+        report_(kHistoryCannotKeepText);
     }
     writeWhenDue();
 }

@@ -25,9 +25,6 @@ public:
     using Report = std::function<void(const QString&)>;
 
     static constexpr std::chrono::milliseconds kWriteGap{1000};
-    static constexpr const char* kDamagedText = "History damaged: part restored";
-    static constexpr const char* kCannotKeepText = "History can't be kept here";
-    static constexpr const char* kNewerText = "Newer history file left alone";
 
     HistoryKeeper(std::filesystem::path programDir, ClipHistory& history, Report report,
                   std::chrono::milliseconds gap = kWriteGap);

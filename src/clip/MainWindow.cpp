@@ -52,17 +52,13 @@ using RowLabels = std::array<platform::LabelButton*, MainForm::kRows> MainForm::
 /// name a screen reader says; both end in the buffer number shown in the row.
 struct RowLabelText {
     RowLabels labels;
-    const char* status;  // null: the status line stays as it is
-    const char* action;
+    RowLabelWords words;
 };
 const std::array kRowLabelTexts{
-    RowLabelText{&MainForm::c, "Focus to Buffer ", "Focus buffer"},
-    RowLabelText{&MainForm::cut, "Cut from Buffer ", "Cut"},
-    RowLabelText{&MainForm::cop, "Copy from Buffer ", "Copy"},
-    RowLabelText{&MainForm::paste, "Paste to  Buffer ", "Paste"},
-    RowLabelText{&MainForm::s, "Select all in Buffer ", "Select all"},
-    RowLabelText{&MainForm::Label1, "Save Buffer ", "Save"},
-    RowLabelText{&MainForm::del, nullptr, "Delete"},
+    RowLabelText{&MainForm::c, kFocusWords},     RowLabelText{&MainForm::cut, kCutWords},
+    RowLabelText{&MainForm::cop, kCopyWords},    RowLabelText{&MainForm::paste, kPasteWords},
+    RowLabelText{&MainForm::s, kSelectAllWords}, RowLabelText{&MainForm::Label1, kSaveWords},
+    RowLabelText{&MainForm::del, kDeleteWords},
 };
 
 /// The option items and the settings elements they are kept in.
@@ -192,22 +188,21 @@ void MainWindow::connectRowBoxes() {
 
 void MainWindow::connectStatusTexts() {
     for (const RowLabelText& texts : kRowLabelTexts) {
-        if (texts.status == nullptr) {
+        if (texts.words.status == nullptr) {
             continue;
         }
-        const QString status = QString::fromLatin1(texts.status);
+        const QString status = QString::fromLatin1(texts.words.status);
         for (int k = 0; k < MainForm::kRows; ++k) {
             connect((*ui_.*texts.labels)[std::size_t(k)], &platform::LabelButton::hovered, this,
                     [this, status, k] { setStatus(status + ui_->c[std::size_t(k)]->text()); });
         }
     }
     for (BufferBox* box : ui_->t) {
-        connect(box, &BufferBox::hovered, this, [this](int row) {
-            setStatus(QStringLiteral("Buffer ") + ui_->c[std::size_t(row)]->text());
-        });
+        connect(box, &BufferBox::hovered, this,
+                [this](int row) { setStatus(kBufferStatus + ui_->c[std::size_t(row)]->text()); });
     }
     connect(ui_->Image1, &platform::LabelButton::hovered, this,
-            [this] { setStatus(QStringLiteral("Drag and drop to LPT")); });
+            [this] { setStatus(kPrinterStatus); });
     // The length labels and the two lines themselves clear the status line.
     QList<QWidget*> clearing{ui_->where, ui_->er};
     clearing.append({ui_->info.begin(), ui_->info.end()});
@@ -372,12 +367,13 @@ int MainWindow::shownBuffer(int row) const {
 
 void MainWindow::updateRowNames(int row, int buffer) {
     const auto i = std::size_t(row);
-    const QString suffix = QStringLiteral(", buffer %1").arg(buffer);
+    const QString suffix = kRowSuffix.arg(buffer);
     for (const RowLabelText& texts : kRowLabelTexts) {
-        (*ui_.*texts.labels)[i]->setAccessibleName(QString::fromLatin1(texts.action) + suffix);
+        (*ui_.*texts.labels)[i]->setAccessibleName(QString::fromLatin1(texts.words.action) +
+                                                   suffix);
     }
-    ui_->t[i]->setAccessibleName(QStringLiteral("Buffer %1").arg(buffer));
-    ui_->info[i]->setAccessibleName(QStringLiteral("Length of buffer %1").arg(buffer));
+    ui_->t[i]->setAccessibleName(kBoxName.arg(buffer));
+    ui_->info[i]->setAccessibleName(kLengthName.arg(buffer));
 }
 
 void MainWindow::writeBackEdits() {
@@ -430,12 +426,12 @@ void MainWindow::updateLengthOfBox(int row) {
 
 void MainWindow::markPartRow(int row, bool part, qint64 length) {
     const auto i = std::size_t(row);
-    ui_->Label2[i]->setText(part ? QStringLiteral("Part:") : QStringLiteral("Buf:"));
+    ui_->Label2[i]->setText(part ? kPartRowLabel : kWholeRowLabel);
     platform::setColors(ui_->Label2[i], kGrey, part ? kRedText : kBlackText);
-    const QString note = part ? QString::fromUtf8(BufferBox::kPartNote) : QString();
+    const QString note = part ? kPartNote : QString();
     ui_->Label2[i]->setToolTip(note);
     // The exact count, however the label had to shorten or shrink it.
-    const QString count = QStringLiteral("%1 characters").arg(length);
+    const QString count = kCharactersTip.arg(length);
     ui_->info[i]->setToolTip(note.isEmpty() ? count : count + QLatin1Char('\n') + note);
 }
 
@@ -563,7 +559,7 @@ void MainWindow::captureText(QByteArray text) {
     const bool restarted = history_.CaptureClip(text, stamp);
     ui_->Timer2->start();
     const int shownCount = restarted ? ClipHistory::historyLimit - 1 : history_.clipCount();
-    setWindowTitle(QStringLiteral("Clips: ") + ClipHistory::numberText(shownCount));
+    setWindowTitle(kClipsTitle + ClipHistory::numberText(shownCount));
     if (restarted) {
         showNormal();
         if (state_.captureWhileInactive) {
@@ -659,7 +655,7 @@ void MainWindow::showFound(const std::optional<BufferFinder::Found>& found) {
         showNotice(kFoundPastShownText);
     }
     boxOfMatch->setTextCursor(cursor);
-    setStatus(QStringLiteral("Found in buffer %1").arg(n));
+    setStatus(kFoundInBufferStatus.arg(n));
 }
 
 void MainWindow::onTimer2Timeout() {
@@ -718,9 +714,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         if (!file.SaveSettings(state_.settings)) {
             platform_.dialogs.message(
                 this, app::titleText,
-                QStringLiteral("The settings could not be saved to %1; the file there is left "
-                               "as it was.")
-                    .arg(QString::fromStdString(file.path().string())));
+                kSettingsNotSavedToText.arg(QString::fromStdString(file.path().string())));
         }
     }
     // Edits still waiting in the boxes belong to the kept history too.

@@ -45,6 +45,55 @@ inline const QString kPrintRefusedText = QStringLiteral("The printer did not acc
 inline const QString kPrintFailedText = QStringLiteral("Not printed: the printer failed.");
 inline const QString kPrinterSilentText = QStringLiteral("The printer did not answer.");
 
+/// Kept history: what the message line says of the history file.
+inline const QString kHistoryDamagedText = QStringLiteral("History damaged: part restored");
+inline const QString kHistoryCannotKeepText = QStringLiteral("History can't be kept here");
+inline const QString kHistoryNewerText = QStringLiteral("Newer history file left alone");
+
+/// Exit could not save the settings file (%1: its path).
+inline const QString kSettingsNotSavedToText =
+    QStringLiteral("The settings could not be saved to %1; the file there is left as it was.");
+
+// The status line: what the mouse is over.
+inline const QString kBufferStatus = QStringLiteral("Buffer ");  // the buffer number follows
+inline const QString kPrinterStatus = QStringLiteral("Drag and drop to LPT");
+inline const QString kFoundInBufferStatus = QStringLiteral("Found in buffer %1");
+
+/// What a row's label button says on the status line (the buffer number follows; null: the
+/// line stays as it is), and the name a screen reader gives it.
+struct RowLabelWords {
+    const char* status;
+    const char* action;
+};
+inline constexpr RowLabelWords kFocusWords{"Focus to Buffer ", "Focus buffer"};
+inline constexpr RowLabelWords kCutWords{"Cut from Buffer ", "Cut"};
+inline constexpr RowLabelWords kCopyWords{"Copy from Buffer ", "Copy"};
+inline constexpr RowLabelWords kPasteWords{"Paste to  Buffer ", "Paste"};
+inline constexpr RowLabelWords kSelectAllWords{"Select all in Buffer ", "Select all"};
+inline constexpr RowLabelWords kSaveWords{"Save Buffer ", "Save"};
+inline constexpr RowLabelWords kDeleteWords{nullptr, "Delete"};
+
+// The names a screen reader gives a row's other controls (%1: the buffer shown).
+inline const QString kRowSuffix = QStringLiteral(", buffer %1");
+inline const QString kBoxName = QStringLiteral("Buffer %1");
+inline const QString kLengthName = QStringLiteral("Length of buffer %1");
+
+// A row's label ("Buf:", or "Part:" when its box shows only the beginning of the buffer), and
+// what its tooltips say.
+inline const QString kWholeRowLabel = QStringLiteral("Buf:");
+inline const QString kPartRowLabel = QStringLiteral("Part:");
+inline const QString kPartNote = QStringLiteral(
+    "Only the beginning of this buffer is shown, read-only; the whole buffer is kept.");
+inline const QString kCharactersTip = QStringLiteral("%1 characters");
+
+/// The title after a capture; the count of clips follows.
+inline const QString kClipsTitle = QStringLiteral("Clips: ");
+
+// The tray icon's tooltip (%1: the count of clips) and its menu's fixed lines.
+inline const QString kTrayToolTip = QStringLiteral("Pastoro: %1 clips");
+inline const QString kTrayShowText = QStringLiteral("&Show Pastoro");
+inline const QString kTrayExitText = QStringLiteral("E&xit");
+
 /// Every fixed text the message line shows (a saved file's name follows kWrittenToText).
 inline QStringList messageLineTexts() {
     return {kNotActiveText,     kNoSelectionText,    kNothingToDeleteText,  kNothingToPasteText,

@@ -1,5 +1,7 @@
 #include "clip/TrayIcon.h"
 
+#include "clip/Texts.h"
+
 #include <QMenu>
 
 namespace clip {
@@ -47,10 +49,10 @@ void TrayIcon::fillMenu() {
         connect(action, &QAction::triggered, this, [this, buffer] { hooks_.copyBuffer(buffer); });
     }
     menu_->addSeparator();
-    QAction* show = menu_->addAction(QStringLiteral("&Show Pastoro"));
+    QAction* show = menu_->addAction(kTrayShowText);
     show->setObjectName(QStringLiteral("trayshow"));
     connect(show, &QAction::triggered, this, [this] { hooks_.showWindow(); });
-    QAction* exit = menu_->addAction(QStringLiteral("E&xit"));
+    QAction* exit = menu_->addAction(kTrayExitText);
     exit->setObjectName(QStringLiteral("trayexit"));
     connect(exit, &QAction::triggered, this, [this] { hooks_.exitProgram(); });
     icon_.setToolTip(trayToolTip(summary.clipCount));

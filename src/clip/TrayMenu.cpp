@@ -1,6 +1,7 @@
 #include "clip/TrayMenu.h"
 
 #include "clip/ClipHistory.h"
+#include "clip/Texts.h"
 #include "platform/Utf8Text.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ TraySummary summarizeForTray(const ClipHistory& history) {
 }
 
 QString trayToolTip(int clipCount) {
-    return QStringLiteral("Pastoro: %1 clips").arg(clipCount);
+    return kTrayToolTip.arg(clipCount);
 }
 
 }  // namespace clip

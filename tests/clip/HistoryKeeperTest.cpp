@@ -11,6 +11,7 @@
 
 #include "clip/ClipHistory.h"
 #include "clip/HistoryKeeper.h"
+#include "clip/Texts.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(HistoryKeeperTest, AFolderThatTakesNoFileIsToldOnce) {
         QTRY_COMPARE(keeper_->writesStarted(), i + 1);
         QTest::qWait(30);
     }
-    EXPECT_THAT(messages, ElementsAre(HistoryKeeper::kCannotKeepText));
+    EXPECT_THAT(messages, ElementsAre(clip::kHistoryCannotKeepText));
     EXPECT_FALSE(keeper_->finish(std::chrono::seconds(10)));
 }
 
@@ -124,7 +125,7 @@ TEST_F(HistoryKeeperTest, ANewerVersionsFileIsLeftAsItIs) {
     capture(QStringLiteral("clip"));
     QTest::qWait(50);
     EXPECT_TRUE(kept());
-    EXPECT_THAT(messages, ElementsAre(HistoryKeeper::kNewerText, HistoryKeeper::kNewerText));
+    EXPECT_THAT(messages, ElementsAre(clip::kHistoryNewerText, clip::kHistoryNewerText));
 }
 
 TEST_F(HistoryKeeperTest, ADamagedFileIsSetAsideAndWhatWasReadIsWrittenBack) {
@@ -142,7 +143,7 @@ TEST_F(HistoryKeeperTest, ADamagedFileIsSetAsideAndWhatWasReadIsWrittenBack) {
     EXPECT_EQ(history.text(1), QStringLiteral("older"));
     EXPECT_EQ(history.text(2), QString());
     EXPECT_EQ(history.clipCount(), 2);
-    EXPECT_THAT(messages, ElementsAre(HistoryKeeper::kDamagedText));
+    EXPECT_THAT(messages, ElementsAre(clip::kHistoryDamagedText));
     QTRY_COMPARE_WITH_TIMEOUT(onDisk(), history.contents(), 5000);
     EXPECT_THAT(names(), testing::UnorderedElementsAre("Pastoro.his", "Pastoro.his.bad"));
 }

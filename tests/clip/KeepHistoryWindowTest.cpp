@@ -9,6 +9,7 @@
 #include "clip/BufferBox.h"
 #include "clip/HistoryFile.h"
 #include "clip/HistoryKeeper.h"
+#include "clip/Texts.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ TEST_F(KeepHistoryWindowTest, ADamagedFileGivesWhatCanBeReadSaysSoAndIsSetAside)
     ASSERT_TRUE(start());
 
     EXPECT_EQ(buffers(0, 3), (QStringList{"C", "B", ""}));
-    EXPECT_EQ(er()->text(), QString::fromLatin1(HistoryKeeper::kDamagedText));
+    EXPECT_EQ(er()->text(), clip::kHistoryDamagedText);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(home.read(QStringLiteral("Pastoro.his.bad")), "an earlier damage");
     EXPECT_EQ(home.read(QStringLiteral("Pastoro.his.bad.2")), damaged);
@@ -207,7 +208,7 @@ TEST_F(KeepHistoryWindowTest, ANewerVersionsFileIsLeftUntouchedAndSaidOnce) {
     home.write(QStringLiteral("Pastoro.his"), newer);
     fakes.clipboard.copyFromOutside(QStringLiteral("start"));
     ASSERT_TRUE(start());
-    EXPECT_EQ(er()->text(), QString::fromLatin1(HistoryKeeper::kNewerText));
+    EXPECT_EQ(er()->text(), clip::kHistoryNewerText);
     EXPECT_EQ(window->history().text(0), QStringLiteral("start"));
     copyWhileMinimised(QStringLiteral("one"));
     QTest::qWait(50);

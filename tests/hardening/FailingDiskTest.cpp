@@ -24,6 +24,7 @@
 #include "clip/HistoryFile.h"
 #include "clip/HistoryKeeper.h"
 #include "clip/MainWindowFixture.h"
+#include "clip/Texts.h"
 #include "help/HelpControls.h"
 #include "help/HelpSession.h"
 #include "help/HelpWindow.h"
@@ -280,8 +281,7 @@ TEST_P(HistoryOnFailingDisk, SaysOnceThatTheHistoryCantBeKeptAndKeepsTheOldFile)
         fakes.clipboard.copyFromOutside(QStringLiteral("clip %1").arg(i));
         QTest::qWait(1100);  // each capture tries again once the last write has failed
     }
-    EXPECT_EQ(support::control<QLabel>(*window, "er")->text(),
-              QString::fromLatin1(clip::HistoryKeeper::kCannotKeepText));
+    EXPECT_EQ(support::control<QLabel>(*window, "er")->text(), clip::kHistoryCannotKeepText);
     EXPECT_EQ(fakes.beeper.beeps, 1);
     window->close();
     EXPECT_EQ(read(disk.file(QStringLiteral("Pastoro.his"))), before);
