@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/SharedState.h"
+#include "app/Texts.h"
 #include "platform/Platform.h"
 
 namespace app {
@@ -12,8 +13,7 @@ StartOutcome StartUp(platform::Platform& platform, SharedState& state) {
         return StartOutcome::Run;
     }
     if (platform.process.anotherCopyRunning(state.programDir)) {
-        platform.dialogs.message(nullptr, titleText,
-                                 QStringLiteral("You may only run one copy of ") + titleText);
+        platform.dialogs.message(nullptr, titleText, kOneCopyText + titleText);
         return StartOutcome::End;
     }
 
@@ -23,15 +23,12 @@ StartOutcome StartUp(platform::Platform& platform, SharedState& state) {
         case SettingsFile::LoadResult::Created:
             break;
         case SettingsFile::LoadResult::SetupPending:
-            platform.dialogs.message(
-                nullptr, titleText,
-                QStringLiteral("The setup program must be executed first, and you may not setup "
-                               "into the same directory!"));
+            platform.dialogs.message(nullptr, titleText, kSetupFirstText);
             platform.process.startProgram(QString::fromStdString(file.setupProgram().string()), {});
             return StartOutcome::End;
         case SettingsFile::LoadResult::Unavailable:
             state.settingsWritable = false;
-            platform.dialogs.message(nullptr, titleText, QString::fromUtf8(kSettingsNotSavedText));
+            platform.dialogs.message(nullptr, titleText, kSettingsNotSavedText);
             break;
     }
     state.initialised = true;

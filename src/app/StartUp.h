@@ -15,9 +15,4 @@ enum class StartOutcome { Run, End };
 /// over to a waiting setup program. Runs its one-time block only once per process.
 StartOutcome StartUp(platform::Platform& platform, SharedState& state);
 
-/// Message shown once when the settings can be neither read nor created.
-inline constexpr const char* kSettingsNotSavedText =
-    "The settings file can't be read or created in this folder. Pastoro starts with default "
-    "settings, and changes to them will not be saved.";
-
 }  // namespace app

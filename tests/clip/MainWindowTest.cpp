@@ -6,6 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/StartUp.h"
+#include "app/Texts.h"
 #include "clip/BufferBox.h"
 #include "clip/Icons.h"
 #include "clip/Texts.h"
@@ -45,7 +46,7 @@ TEST_F(MainWindowTest, UnusableFolderStartsWithDefaultsAndSaysSoOnce) {
     window = std::make_unique<clip::MainWindow>(fakes.platform, state, accessories);
     ASSERT_TRUE(window->load());
     ASSERT_EQ(fakes.dialogs.messages.size(), 1);
-    EXPECT_EQ(fakes.dialogs.messages[0].text, QString::fromUtf8(app::kSettingsNotSavedText));
+    EXPECT_EQ(fakes.dialogs.messages[0].text, app::kSettingsNotSavedText);
     window->close();
     EXPECT_EQ(fakes.dialogs.messages.size(), 1);
 }

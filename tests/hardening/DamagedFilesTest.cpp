@@ -14,6 +14,7 @@
 
 #include "Lines.h"
 #include "app/StartUp.h"
+#include "app/Texts.h"
 #include "clip/MainWindowFixture.h"
 #include "help/HelpControls.h"
 #include "help/HelpFile.h"
@@ -106,7 +107,7 @@ TEST_F(DamagedSettings, AnUnreadableSettingsFileGivesTheMessageAndExitLeavesItAl
         ASSERT_TRUE(start());
         EXPECT_TRUE(window->isVisible());
         ASSERT_EQ(fakes.dialogs.messages.size(), 1);
-        EXPECT_EQ(fakes.dialogs.messages[0].text, QString::fromUtf8(app::kSettingsNotSavedText));
+        EXPECT_EQ(fakes.dialogs.messages[0].text, app::kSettingsNotSavedText);
         EXPECT_FALSE(action("menuring")->isChecked());
 
         action("menuring")->trigger();
