@@ -31,11 +31,11 @@ QString HelpSession::openMessage(HelpFile::OpenResult result) {
         case HelpFile::OpenResult::Opened:
             return {};
         case HelpFile::OpenResult::Created:
-            return texts::creatingHelpFile;
+            return kCreatingHelpFileText;
         case HelpFile::OpenResult::Unreadable:
-            return texts::cantOpenHelp;
+            return kCantOpenHelpText;
         case HelpFile::OpenResult::CannotCreate:
-            return texts::cantCreateHelp;
+            return kCantCreateHelpText;
     }
     return {};
 }
@@ -88,9 +88,9 @@ void HelpSession::NextTopic() {
 QString HelpSession::AppendTopic(const QString& title, const QString& body) {
     switch (file_.appendTopic(title, body)) {
         case HelpFile::AppendResult::NoTitle:
-            return texts::needTitle;
+            return kNeedTitleText;
         case HelpFile::AppendResult::CannotAppend:
-            return texts::cantAppend;
+            return kCantAppendText;
         case HelpFile::AppendResult::Appended:
             break;
     }
@@ -102,7 +102,7 @@ QString HelpSession::AppendTopic(const QString& title, const QString& body) {
 QString HelpSession::ImportHelpText(const std::function<std::optional<QString>()>& pickFile,
                                     const QString& editTitle) {
     if (!file_.canAppend()) {
-        return texts::cantAppend;
+        return kCantAppendText;
     }
     const std::optional<QString> picked = pickFile ? pickFile() : std::nullopt;
     if (!picked) {
@@ -110,9 +110,9 @@ QString HelpSession::ImportHelpText(const std::function<std::optional<QString>()
     }
     switch (file_.importFrom(*picked)) {
         case HelpFile::ImportResult::CannotRead:
-            return texts::cantImport;
+            return kCantImportText;
         case HelpFile::ImportResult::CannotAppend:
-            return texts::cantAppend;
+            return kCantAppendText;
         case HelpFile::ImportResult::Imported:
             break;
     }

@@ -18,6 +18,7 @@
 #include "help/EditorCommand.h"
 #include "help/HelpForm.h"
 #include "help/IconBox.h"
+#include "help/Texts.h"
 #include "platform/Platform.h"
 
 namespace help {
@@ -149,7 +150,7 @@ void HelpWindow::render() {
     const bool editOpens = state.editVisible && ui_->inputimage->isHidden();
     ui_->searchimage->setVisible(state.searchVisible);
     ui_->inputimage->setVisible(state.editVisible);
-    ui_->Command6->setText(state.externalEdit ? QStringLiteral("OK Fine") : QStringLiteral("Edit"));
+    ui_->Command6->setText(state.externalEdit ? kEditDoneCaption : kEditCaption);
 
     // A covered layer's buttons give up their access keys: two "&Next" or "&Cancel" buttons
     // would cancel each other out, and "&Print" must not print from under the topic list.
@@ -194,7 +195,7 @@ void HelpWindow::onCommand6Clicked() {
         }
     }
     if (!started) {
-        say(texts::cantStartEditor);
+        say(kCantStartEditorText);
         return;
     }
     session_.setExternalEdit(true);

@@ -4,15 +4,17 @@
 
 namespace help {
 
-/// The viewer's messages, shown in plain message boxes.
-namespace texts {
-inline const QString creatingHelpFile = QStringLiteral("Creating Help file");
-inline const QString needTitle = QStringLiteral("You must provide a title");
-inline const QString cantAppend = QStringLiteral("Can't open help for append");
-inline const QString cantOpenHelp = QStringLiteral("Can't open help file");
-inline const QString cantCreateHelp = QStringLiteral("Can't create help file");
-inline const QString cantImport = QStringLiteral("Can't read the file to import");
-inline const QString cantStartEditor = QStringLiteral("Can't start the text editor");
-}  // namespace texts
+// The viewer's messages, shown in plain message boxes.
+inline const QString kCreatingHelpFileText = QStringLiteral("Creating Help file");
+inline const QString kNeedTitleText = QStringLiteral("You must provide a title");
+inline const QString kCantAppendText = QStringLiteral("Can't open help for append");
+inline const QString kCantOpenHelpText = QStringLiteral("Can't open help file");
+inline const QString kCantCreateHelpText = QStringLiteral("Can't create help file");
+inline const QString kCantImportText = QStringLiteral("Can't read the file to import");
+inline const QString kCantStartEditorText = QStringLiteral("Can't start the text editor");
+
+// The Edit key's caption while the text editor runs: a second click takes the edited file in.
+inline const QString kEditCaption = QStringLiteral("Edit");
+inline const QString kEditDoneCaption = QStringLiteral("OK Fine");
 
 }  // namespace help

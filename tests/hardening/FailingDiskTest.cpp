@@ -196,7 +196,7 @@ TEST_P(FailingDisk, EveryWriteFailsAsTheProgramSaysAndNothingIsLost) {
         ui.list2->setPlainText(QStringLiteral("its first line\nits second line"));
         QTest::mouseClick(ui.ault, Qt::LeftButton);
         ASSERT_EQ(fakes.dialogs.messages.size(), 1);
-        EXPECT_EQ(fakes.dialogs.messages[0].text, help::texts::cantAppend);
+        EXPECT_EQ(fakes.dialogs.messages[0].text, help::kCantAppendText);
         EXPECT_FALSE(ui.inputimage->isHidden());
         EXPECT_EQ(ui.list2->toPlainText(), "its first line\nits second line");
         delete viewer.data();
