@@ -78,7 +78,7 @@ void CalPickWindow::connectControls() {
     connect(ui_->PicCal, &MonthGrid::cellClicked, this, &CalPickWindow::onPicCalClicked);
     connect(ui_->PicCal, &MonthGrid::cellDoubleClicked, this,
             &CalPickWindow::onPicCalDoubleClicked);
-    connect(ui_->PicCal, &MonthGrid::stepRequested, this, &CalPickWindow::onPicCalStep);
+    connect(ui_->PicCal, &MonthGrid::stepRequested, this, &CalPickWindow::onPicCalStepRequested);
     connect(ui_->ComboYear, &QComboBox::currentIndexChanged, this,
             &CalPickWindow::onComboYearChanged);
     connect(ui_->CmdSpecial, &QPushButton::clicked, this, &CalPickWindow::onCmdSpecialClicked);
@@ -88,7 +88,7 @@ void CalPickWindow::connectControls() {
     connect(ui_->CmdToday, &QPushButton::clicked, this, &CalPickWindow::onCmdTodayClicked);
     connect(ui_->CmdCancel, &QPushButton::clicked, this, &CalPickWindow::onCmdCancelClicked);
     connect(ui_->CmdOkay, &QPushButton::clicked, this, &CalPickWindow::onCmdOkayClicked);
-    connect(ui_->menustay, &QAction::toggled, this, &CalPickWindow::onMenustayToggled);
+    connect(ui_->menustay, &QAction::triggered, this, &CalPickWindow::onMenustayTriggered);
 }
 
 void CalPickWindow::selectYearInList() {
@@ -137,7 +137,7 @@ void CalPickWindow::onCmdTodayClicked() {
     showDate({today.year(), today.month(), today.day()});
 }
 
-void CalPickWindow::onPicCalStep(DateStep step) {
+void CalPickWindow::onPicCalStepRequested(DateStep step) {
     showDate(StepDate({selYear_, selMonth_, selDay_}, step, yearBase_, yearLast_));
 }
 
@@ -214,7 +214,7 @@ void CalPickWindow::showPanel(const std::function<PanelText()>& compute) {
                               platform::Dialogs::Icon::Exclamation);
 }
 
-void CalPickWindow::onMenustayToggled(bool checked) {
+void CalPickWindow::onMenustayTriggered(bool checked) {
     platform_.windowOrder.setTopmost(this, checked);
 }
 

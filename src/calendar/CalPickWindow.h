@@ -54,10 +54,10 @@ private:
     void onCmdSpecialClicked();
     void onCmdCalculationsClicked();
     void onCmdLunarClicked();
-    void onMenustayToggled(bool checked);
+    void onMenustayTriggered(bool checked);
     void onPicCalClicked(int cell);
     void onPicCalDoubleClicked(int cell);
-    void onPicCalStep(DateStep step);
+    void onPicCalStepRequested(DateStep step);
     /// Selects a date, with the year list, heading, grid and mark following.
     void showDate(const CivilDate& date);
     /// Selects the day in a grid cell; false for a cell without a day, which changes nothing.

@@ -25,16 +25,16 @@ using enum platform::ControlKind;
 
 constexpr QSize kFormTwips(3090, 3120);
 // Dark red and dark blue text on the form's light grey.
-constexpr ColourSpec kRed = ColourSpec::of(platform::kLightGrey, platform::kDarkRed);
-constexpr ColourSpec kBlue = ColourSpec::of(platform::kLightGrey, platform::kDarkBlue);
+constexpr ColourSpec kDarkRedOnGrey = ColourSpec::of(platform::kLightGrey, platform::kDarkRed);
+constexpr ColourSpec kDarkBlueOnGrey = ColourSpec::of(platform::kLightGrey, platform::kDarkBlue);
 
 // The control table, in tab order. Kind, name, caption, {left, top, width, height} in twips,
 // font, colours, container, spoken name.
 // clang-format off
 constexpr FormRow kRows[] = {
-    {Label, "Label1", "Special Days", {240, 240, 2640, 225}, {}, kRed},
-    {Label, "Label2", "Day", {240, 660, 735, 195}, {}, kBlue},
-    {Label, "Label3", "Event", {1080, 660, 1815, 195}, {}, kBlue},
+    {Label, "Label1", "Special Days", {240, 240, 2640, 225}, {}, kDarkRedOnGrey},
+    {Label, "Label2", "Day", {240, 660, 735, 195}, {}, kDarkBlueOnGrey},
+    {Label, "Label3", "Event", {1080, 660, 1815, 195}, {}, kDarkBlueOnGrey},
     {ChoiceList, "List1", "", {240, 900, 2655, 1590}, {}, ColourSpec::box(), nullptr,
      "Special days"},
     {Button, "CmdCancel", "&Cancel", {240, 2580, 1215, 375}},

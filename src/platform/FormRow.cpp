@@ -132,7 +132,11 @@ void FormBuilder::apply(QWidget* control, const FormRow& row, int index) {
     const QString name = index < 0 ? QString::fromLatin1(row.name)
                                    : QString::fromLatin1(row.name) + QString::number(index);
     control->setObjectName(name);
-    setCaption(control, QString::fromUtf8(row.caption));
+    // A new control is empty already; setting no text leaves a box that counts its edits (and
+    // a picture) as it was.
+    if (*row.caption != '\0') {
+        setCaption(control, QString::fromUtf8(row.caption));
+    }
     if (row.font.face != FontSpec::Face::Inherit) {
         control->setFont(row.font.font());
     }

@@ -7,7 +7,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include "platform/FormRow.h"
 #include "platform/Look.h"
@@ -75,6 +77,19 @@ TEST(FormBuilder, NamesArrayElementsAndAdoptsTheFormsOwnControls) {
     form.resize(resize.designPixels() * 2);
     resize.relayout();
     EXPECT_EQ(label->geometry(), QRect(20, 40, 40, 20));
+}
+
+TEST(FormBuilder, LeavesARowWithoutCaptionUntouched) {
+    // A box that counts its edits must not start as edited by an empty caption.
+    fake::ScreenMetrics screen;
+    QWidget form;
+    platform::FormBuilder builder(&form, platform::fixedPlacement(screen));
+    constexpr FormRow box{ControlKind::Custom, "t", "", {0, 300, 8295, 1605}};
+    auto* edit = new QPlainTextEdit(builder.container(box));
+    QSignalSpy changes(edit, &QPlainTextEdit::textChanged);
+    builder.adopt(edit, box, 0);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(edit->objectName(), "t0");
 }
 
 TEST(AddMenus, MakesNamedMenusAndItemsInTableOrder) {
