@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "help/IconBox.h"
+#include "help/Texts.h"
 #include "platform/FormRow.h"
 #include "platform/Look.h"
 #include "platform/ScreenMetrics.h"
@@ -60,7 +61,7 @@ constexpr FormRow kControls[] = {
     {Group, "inputimage", "Yea ole programmer edit screen.", kPanel, {}, kBlackOnRed},
     {LineEdit, "Text1", " ", {1680, 600, 3255, 375}, {}, kBox, "inputimage", "Topic title"},
     {TextBox, "list2", " ", {300, 1200, 7335, 1575}, {}, kBox, "inputimage", "Topic text"},
-    {Button, "Command6", "Edit", {300, 2880, 975, 495}, {}, kGrey, "inputimage"},
+    {Button, "Command6", kEditCaption, {300, 2880, 975, 495}, {}, kGrey, "inputimage"},
     {Button, "Command5", "Import", {1320, 2880, 1095, 495}, {}, kGrey, "inputimage"},
     {Button, "Command3", "&Cancel", {4920, 2880, 1095, 495}, {}, kGrey, "inputimage"},
     {Button, "ault", "&Ok", {6120, 2880, 1335, 495}, {}, kGrey, "inputimage"},

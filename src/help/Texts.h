@@ -14,7 +14,8 @@ inline const QString kCantImportText = QStringLiteral("Can't read the file to im
 inline const QString kCantStartEditorText = QStringLiteral("Can't start the text editor");
 
 // The Edit key's caption while the text editor runs: a second click takes the edited file in.
-inline const QString kEditCaption = QStringLiteral("Edit");
-inline const QString kEditDoneCaption = QStringLiteral("OK Fine");
+// (Plain strings, so that the form's table can use them too.)
+inline constexpr char kEditCaption[] = "Edit";
+inline constexpr char kEditDoneCaption[] = "OK Fine";
 
 }  // namespace help

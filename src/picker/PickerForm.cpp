@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "app/SharedValues.h"
+#include "picker/PickerRules.h"
+#include "picker/Texts.h"
 #include "platform/FormRow.h"
 #include "platform/Look.h"
 #include "platform/ScreenMetrics.h"
@@ -37,11 +39,11 @@ constexpr FontSpec kMessageFont = FontSpec::sans(9.75);
 // name a screen reader says.
 constexpr FormRow kRows[] = {
     {Shape, "Frame1", "", {0, 0, 3255, 4815}, {}, kFace},
-    {LineEdit, "pat", "*.*", {900, 180, 2055, 285}, {}, kBox, "Frame1", "File pattern"},
+    {LineEdit, "pat", allFiles, {900, 180, 2055, 285}, {}, kBox, "Frame1", "File pattern"},
     {ComboBox, "Drive1", "", {120, 480, 2775, 315}, {}, kBox, "Frame1", "Drives"},
     {Label, "Label1", "&Directories", {120, 840, 1095, 255}, {}, {}, "Frame1"},
     {Custom, "Dir1", "", {120, 1080, 2895, 1380}, {}, kBox, "Frame1", "Directories"},
-    {Label, "Label2", "Files:", {120, 2520, 2295, 255}, {}, {}, "Frame1"},
+    {Label, "Label2", kFilesLabel, {120, 2520, 2295, 255}, {}, {}, "Frame1"},
     {List, "File1", "", {120, 2820, 2895, 1005}, {}, kBox, "Frame1", "Files"},
     {Label, "Label3", "", {60, 3060, 3015, 795}, kMessageFont, kWarning, "Frame1", "Message"},
     {Button, "cncl", "&Cancel", {120, 3900, 735, 375}, {}, kFace, "Frame1"},

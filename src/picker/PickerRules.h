@@ -9,7 +9,7 @@ namespace picker {
 inline const QString dirRequest = QStringLiteral("?dir");
 
 /// The pattern used when a caller asks for a file without one.
-inline const QString allFiles = QStringLiteral("*.*");
+inline constexpr char allFiles[] = "*.*";  // a plain string: the form's table uses it
 
 /// What the dialog shows for a request, decided afresh at every activation.
 struct ModeSetup {
