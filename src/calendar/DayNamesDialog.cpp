@@ -6,8 +6,8 @@
 
 #include "app/WindowHelpers.h"
 #include "calendar/DayNames.h"
+#include "calendar/DayNamesForm.h"
 #include "calendar/ShortDate.h"
-#include "calendar/SpecDaysForm.h"
 #include "calendar/Texts.h"
 #include "platform/Platform.h"
 

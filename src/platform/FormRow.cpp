@@ -96,9 +96,8 @@ QFont FontSpec::font() const {
     return QFont();
 }
 
-void noSuchFormRow(std::string_view name) {
-    // A fault in a form's own file, found the first time the form is made.
-    std::fprintf(stderr, "form table: no row %.*s\n", int(name.size()), name.data());
+void formFault(std::string_view name, const char* fault) {
+    std::fprintf(stderr, "form row %.*s: %s\n", int(name.size()), name.data(), fault);
     std::abort();
 }
 
@@ -108,7 +107,7 @@ FormBuilder::FormBuilder(QWidget* form, Placement placement)
 QWidget* FormBuilder::make(const FormRow& row, int index) {
     QWidget* control = makeOfKind(row.kind, container(row));
     if (control == nullptr) {
-        kindMismatch(row);
+        formFault(row.name, "a Custom row is made by its form");
     }
     apply(control, row, index);
     return control;
@@ -120,10 +119,7 @@ QWidget* FormBuilder::container(const FormRow& row) const {
     }
     QWidget* holder = made_.value(QString::fromLatin1(row.container));
     if (holder == nullptr) {
-        // A table names a container before its row: a fault in the table, found at once.
-        std::fprintf(stderr, "form row %s: container %s is not made yet\n", row.name,
-                     row.container);
-        std::abort();
+        formFault(row.name, "its container is not made before it");
     }
     return holder;
 }
@@ -148,11 +144,6 @@ void FormBuilder::apply(QWidget* control, const FormRow& row, int index) {
     made_.insert(name, control);
 }
 
-void FormBuilder::kindMismatch(const FormRow& row) {
-    std::fprintf(stderr, "form row %s: the control is not of the kind its table says\n", row.name);
-    std::abort();
-}
-
 void addMenus(QMenuBar* bar, std::span<const MenuRow> rows) {
     QMenu* menu = nullptr;
     for (const MenuRow& row : rows) {
@@ -163,8 +154,7 @@ void addMenus(QMenuBar* bar, std::span<const MenuRow> rows) {
             continue;
         }
         if (menu == nullptr) {
-            std::fprintf(stderr, "menu row %s comes before any menu\n", row.name);
-            std::abort();
+            formFault(row.name, "a menu item before any menu");
         }
         if (row.kind == MenuRow::Kind::Separator) {
             menu->addSeparator();

@@ -81,7 +81,9 @@ struct FormRow {
     const char* accessible = nullptr;  // the name a screen reader says, where the caption is not it
 };
 
-[[noreturn]] void noSuchFormRow(std::string_view name);
+/// A fault in a form's own table (a name it lacks, a row of the wrong kind), found the first
+/// time the form is made: ends the program, naming the row and the fault.
+[[noreturn]] void formFault(std::string_view name, const char* fault);
 
 /// A form table's row of a control, or of element `element` of a control array (its rows stand
 /// in index order). Called in a constant expression, a name the table lacks does not compile;
@@ -94,7 +96,7 @@ constexpr const FormRow& formRow(const FormRow (&table)[N], std::string_view nam
             return row;
         }
     }
-    noSuchFormRow(name);
+    formFault(name, "no such row");
 }
 
 /// Makes a form's controls from its table rows: each in its container, named, captioned, with
@@ -131,11 +133,10 @@ private:
     static Control* checked(QWidget* made, const FormRow& row) {
         auto* control = qobject_cast<Control*>(made);
         if (control == nullptr) {
-            kindMismatch(row);
+            formFault(row.name, "not of the kind its table says");
         }
         return control;
     }
-    [[noreturn]] static void kindMismatch(const FormRow& row);
 
     QWidget* form_;
     Placement placement_;
@@ -160,7 +161,7 @@ template <class Part>
 Part* menuPart(const QWidget& bar, const char* name) {
     auto* part = bar.findChild<Part*>(QString::fromLatin1(name));
     if (part == nullptr) {
-        noSuchFormRow(name);
+        formFault(name, "no such menu or item");
     }
     return part;
 }

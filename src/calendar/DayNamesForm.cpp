@@ -1,4 +1,4 @@
-#include "calendar/SpecDaysForm.h"
+#include "calendar/DayNamesForm.h"
 
 #include <QDialog>
 #include <QLabel>
