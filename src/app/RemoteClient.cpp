@@ -3,19 +3,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <cstdio>
 
 #include "app/ProgramDir.h"
+#include "app/RemoteCall.h"
 #include "app/RemoteSocketPath.h"
 
 namespace app {
 
 namespace {
-
-constexpr int kConnectMs = 3000;
-/// A running copy that sends nothing for this long is given up on.
-constexpr int kStallMs = 15000;
 
 constexpr int kDone = 0;
 constexpr int kNotReached = 1;
@@ -26,54 +22,14 @@ int say(int exitCode, const QString& message) {
     return exitCode;
 }
 
-/// How a reply ended.
-struct ReplyOutcome {
-    remote::ReplyReader::Status status = remote::ReplyReader::Status::Pending;
-    remote::ErrorKind error = remote::ErrorKind::Unknown;
-    bool stalled = false;       ///< the copy kept the connection but sent nothing more
-    bool outputFailed = false;  ///< stdout took no more
-};
-
-/// Waits for the reply, handing its text to stdout as it comes.
-ReplyOutcome readReply(QLocalSocket& socket) {
-    ReplyOutcome outcome;
-    remote::ReplyReader reader([&outcome](QByteArrayView bytes) {
-        const auto size = std::size_t(bytes.size());
-        if (!outcome.outputFailed && std::fwrite(bytes.data(), 1, size, stdout) != size) {
-            outcome.outputFailed = true;
-        }
-    });
-    while (reader.status() == remote::ReplyReader::Status::Pending && !outcome.outputFailed) {
-        if (socket.bytesAvailable() > 0) {
-            reader.feed(socket.readAll());
-        } else if (socket.state() != QLocalSocket::ConnectedState) {
-            break;
-        } else if (!socket.waitForReadyRead(kStallMs) && socket.bytesAvailable() == 0) {
-            outcome.stalled = socket.state() == QLocalSocket::ConnectedState;
-            break;
-        }
-    }
-    if (std::fflush(stdout) != 0) {
-        outcome.outputFailed = true;
-    }
-    outcome.status = reader.status();
-    outcome.error = reader.error();
-    return outcome;
+bool writeOut(QByteArrayView bytes) {
+    const auto size = std::size_t(bytes.size());
+    return std::fwrite(bytes.data(), 1, size, stdout) == size;
 }
 
-/// The exit code and message for a reply that did not end well.
-int explain(const ReplyOutcome& outcome, const remote::Request& request, const QString& dir) {
-    if (outcome.outputFailed) {
-        return say(kNotReached, QStringLiteral("could not write the text out"));
-    }
-    if (outcome.stalled) {
-        return say(kNotReached, QStringLiteral("the copy running for %1 did not answer").arg(dir));
-    }
-    if (outcome.status != remote::ReplyReader::Status::Error) {
-        return say(kNotReached,
-                   QStringLiteral("the reply of the copy running for %1 broke off").arg(dir));
-    }
-    switch (outcome.error) {
+/// The message for an error the copy answered with.
+int explainErrorReply(remote::ErrorKind error, const remote::Request& request, const QString& dir) {
+    switch (error) {
         case remote::ErrorKind::NotABuffer:
             return say(kNotABuffer, QStringLiteral("%1 is not a buffer number (0 to %2)")
                                         .arg(request.buffer)
@@ -97,6 +53,35 @@ int explain(const ReplyOutcome& outcome, const remote::Request& request, const Q
                                 .arg(dir));
 }
 
+/// The exit code, and the message for a call that did not end well.
+int explain(const RemoteCallOutcome& outcome, const remote::Request& request, const QString& dir) {
+    using Ending = RemoteCallOutcome::Ending;
+    switch (outcome.ending) {
+        case Ending::Done:
+            return kDone;
+        case Ending::ErrorReply:
+            return explainErrorReply(outcome.error, request, dir);
+        case Ending::NoCopy:
+            return say(kNotReached,
+                       QStringLiteral("no copy of Pastoro is running for %1").arg(dir));
+        case Ending::OtherUser:
+            return say(kNotReached,
+                       QStringLiteral("the copy running for %1 is another user's").arg(dir));
+        case Ending::NotConnected:
+            return say(kNotReached, QStringLiteral("cannot reach the copy running for %1: %2")
+                                        .arg(dir, outcome.detail));
+        case Ending::Stalled:
+            return say(kNotReached,
+                       QStringLiteral("the copy running for %1 did not answer").arg(dir));
+        case Ending::SinkFailed:
+            return say(kNotReached, QStringLiteral("could not write the text out"));
+        case Ending::BrokeOff:
+            break;
+    }
+    return say(kNotReached,
+               QStringLiteral("the reply of the copy running for %1 broke off").arg(dir));
+}
+
 }  // namespace
 
 int runRemoteCommand(const std::string& home, const remote::Request& request,
@@ -111,35 +96,21 @@ int runRemoteCommand(const std::string& home, const remote::Request& request,
     const QString shownDir = QDir::toNativeSeparators(programDir);
     const QString socketPath =
         QFileInfo(programDir).isDir() ? remoteSocketPath(programDir, false) : QString();
-    const QString notRunning = QStringLiteral("no copy of Pastoro is running for %1").arg(shownDir);
     if (socketPath.isEmpty()) {
-        return say(kNotReached, notRunning);
+        return explain({RemoteCallOutcome::Ending::NoCopy, {}, {}}, request, shownDir);
     }
 
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(kConnectMs)) {
-        switch (socket.error()) {
-            case QLocalSocket::ServerNotFoundError:
-            case QLocalSocket::ConnectionRefusedError:
-                return say(kNotReached, notRunning);
-            case QLocalSocket::SocketAccessError:
-                return say(
-                    kNotReached,
-                    QStringLiteral("the copy running for %1 is another user's").arg(shownDir));
-            default:
-                return say(kNotReached, QStringLiteral("cannot reach the copy running for %1: %2")
-                                            .arg(shownDir, socket.errorString()));
-        }
-    }
-    socket.write(remote::requestLine(request));
-    socket.flush();
-
-    const ReplyOutcome outcome = readReply(socket);
-    if (outcome.status == remote::ReplyReader::Status::Done && !outcome.outputFailed) {
-        return kDone;
-    }
-    return explain(outcome, request, shownDir);
+    RemoteCall call(writeOut);
+    QObject::connect(&call, &RemoteCall::finished, &core,
+                     [&request, &shownDir](const RemoteCallOutcome& outcome) {
+                         RemoteCallOutcome ended = outcome;
+                         if (std::fflush(stdout) != 0) {
+                             ended.ending = RemoteCallOutcome::Ending::SinkFailed;
+                         }
+                         QCoreApplication::exit(explain(ended, request, shownDir));
+                     });
+    call.start(socketPath, request);
+    return QCoreApplication::exec();
 }
 
 }  // namespace app
