@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <optional>
+
+#include "support/EventLoop.h"
 
 namespace {
 
@@ -49,14 +50,7 @@ private:
 
 class RemoteCallTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "remote_call_tests";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance() == nullptr) {
-            static QCoreApplication app(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { support::ensureCoreApplication(); }
 
     QString path() const { return dir_.filePath(QStringLiteral("s")); }
 
@@ -76,11 +70,7 @@ protected:
                          });
         remote.start(path(), {app::remote::Command::Read, 3});
         EXPECT_FALSE(outcome.has_value()) << "finished from within start()";
-        QElapsedTimer clock;
-        clock.start();
-        while (!outcome && clock.elapsed() < 5000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
+        support::runUntil([&] { return outcome.has_value(); });
         // Whatever arrives late must not end the call again.
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         return outcome.value_or(app::RemoteCallOutcome{Ending::NotConnected, {}, "no end"});

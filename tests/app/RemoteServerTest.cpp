@@ -16,6 +16,7 @@
 #include "app/RemoteCommands.h"
 #include "app/RemoteProtocol.h"
 #include "app/RemoteSocketPath.h"
+#include "support/EventLoop.h"
 
 namespace {
 
@@ -47,14 +48,7 @@ struct Exchange {
 
 class RemoteServerTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "remote_tests";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance() == nullptr) {
-            static QCoreApplication app(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { support::ensureCoreApplication(); }
 
     void start(app::RemoteServer::Options options = {}) {
         server_ = std::make_unique<app::RemoteServer>(commands, options);

@@ -6,13 +6,13 @@
 #include <map>
 #include <set>
 
-#include "WaylandEventLoop.h"
 #include "platform/wayland/ClipboardReads.h"
 #include "platform/wayland/OfferTracker.h"
 #include "platform/wayland/SelectionReads.h"
 #include "platform/wayland/ServedContent.h"
 #include "platform/wayland/TextTypes.h"
 #include "platform/wayland/WaylandClipboard.h"
+#include "support/EventLoop.h"
 
 namespace {
 
@@ -271,7 +271,7 @@ class ClipboardReadsTest : public testing::Test {
 protected:
     /// Plays the steps, lets every read end, and checks what came out.
     void play(const ReadsCase& c) {
-        wayland_test::ensureApplication();
+        support::ensureCoreApplication();
         FakeOwners owners;
         std::vector<OfferId> released;
         ClipboardReads reads([&owners](OfferId offer, const QByteArray& type,
@@ -285,7 +285,7 @@ protected:
 
         // Reads end within the bound; once none is under way, nothing more can come.
         const auto settle = [&] {
-            ASSERT_TRUE(wayland_test::runUntil([&] {
+            ASSERT_TRUE(support::runUntil([&] {
                 return !reads.clipboard().reading() && !reads.primary().reading();
             })) << c.name;
             QCoreApplication::processEvents();

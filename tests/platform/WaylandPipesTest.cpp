@@ -8,9 +8,9 @@
 #include <memory>
 #include <thread>
 
-#include "WaylandEventLoop.h"
 #include "platform/wayland/PipeReader.h"
 #include "platform/wayland/PipeWriter.h"
+#include "support/EventLoop.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using platform::wayland::openTransferPipe;
 using platform::wayland::PipeReader;
 using platform::wayland::PipeWriter;
 using namespace std::chrono_literals;
-using wayland_test::runUntil;
+using support::runUntil;
 
 QByteArray sampleText(qsizetype size) {
     QByteArray text(size, Qt::Uninitialized);
@@ -78,7 +78,7 @@ struct ReadResult {
 
 std::unique_ptr<PipeReader> readInto(ReadResult& result, int fd, std::chrono::milliseconds bound,
                                      qsizetype limit = -1) {
-    wayland_test::ensureApplication();
+    support::ensureCoreApplication();
     auto reader = std::make_unique<PipeReader>(fd, bound, limit);
     QObject::connect(reader.get(), &PipeReader::finished,
                      [&result, r = reader.get()](auto outcome) {
@@ -155,7 +155,7 @@ struct WriteResult {
 
 std::unique_ptr<PipeWriter> writeFrom(WriteResult& result, int fd, QByteArray data,
                                       std::chrono::milliseconds bound) {
-    wayland_test::ensureApplication();
+    support::ensureCoreApplication();
     auto writer = std::make_unique<PipeWriter>(fd, std::move(data), bound);
     QObject::connect(writer.get(), &PipeWriter::finished, [&result](bool complete) {
         result = {true, complete};

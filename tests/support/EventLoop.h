@@ -5,21 +5,21 @@
 #include <QTimer>
 #include <functional>
 
-namespace wayland_test {
+namespace support {
 
-/// The event loop the pipes and timers of the Wayland backend run on.
-inline void ensureApplication() {
+/// Makes the one QCoreApplication of a test program that needs an event loop but no GUI.
+inline void ensureCoreApplication() {
     static int argc = 1;
-    static char name[] = "wayland_clipboard_tests";
+    static char name[] = "tests";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    (void)app;
+    if (QCoreApplication::instance() == nullptr) {
+        static QCoreApplication app(argc, argv);
+    }
 }
 
 /// Runs the event loop until `done` holds or `ms` pass; returns whether `done` held.
 inline bool runUntil(const std::function<bool()>& done, int ms = 5000) {
-    ensureApplication();
+    ensureCoreApplication();
     QTimer wake;  // so a condition that another thread changes is seen
     wake.start(5);
     QDeadlineTimer deadline(ms);
@@ -29,9 +29,4 @@ inline bool runUntil(const std::function<bool()>& done, int ms = 5000) {
     return done();
 }
 
-/// Runs the event loop for `ms`.
-inline void runFor(int ms) {
-    runUntil([] { return false; }, ms);
-}
-
-}  // namespace wayland_test
+}  // namespace support
