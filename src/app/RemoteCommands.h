@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 namespace app {
 
@@ -10,8 +10,8 @@ class RemoteCommands {
 public:
     virtual ~RemoteCommands() = default;
 
-    /// Buffer n as it is held.
-    virtual QString read(int n) const = 0;
+    /// Buffer n as it is held, in UTF-8 (shared, not copied).
+    virtual QByteArray read(int n) const = 0;
     /// Buffer n's length in characters (code points), as its row shows it.
     virtual qsizetype length(int n) const = 0;
     /// Puts buffer n on the clipboard as the row's Copy does; false when the clipboard refused.

@@ -58,6 +58,21 @@ std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype at) {
     return {first.unicode(), 1};
 }
 
+/// Where a chunk of utf8 from `from` that may reach `end` ends: before the character that
+/// `end` falls in, so that a character's continuation bytes (10xxxxxx) go with it into the next
+/// chunk. Bytes that are not UTF-8 are cut where they fall.
+qsizetype chunkEnd(QByteArrayView utf8, qsizetype from, qsizetype end) {
+    if (end >= utf8.size()) {
+        return utf8.size();
+    }
+    for (qsizetype cut = end; cut > from && end - cut <= 3; --cut) {
+        if ((uchar(utf8[cut]) & 0xC0) != 0x80) {
+            return cut;
+        }
+    }
+    return end;
+}
+
 }  // namespace
 
 bool takesBuffer(Command command) {
@@ -123,10 +138,9 @@ QByteArray errorReply(ErrorKind kind) {
     return kErrorHead.toByteArray() + "failed\n";
 }
 
-ReplyWriter::ReplyWriter(QString text, qsizetype chunkUnits)
-    : text_(std::move(text)),
-      // A UTF-16 unit takes at most three bytes of UTF-8 (a pair takes four for two).
-      chunkUnits_(std::clamp<qsizetype>(chunkUnits, 2, kMaxChunkBytes / 3)) {}
+ReplyWriter::ReplyWriter(QByteArray utf8, qsizetype chunkBytes)
+    // Four bytes hold the longest character.
+    : utf8_(std::move(utf8)), chunkBytes_(std::clamp<qsizetype>(chunkBytes, 4, kMaxChunkBytes)) {}
 
 QByteArray ReplyWriter::next() {
     switch (state_) {
@@ -134,17 +148,15 @@ QByteArray ReplyWriter::next() {
             state_ = State::Chunks;
             return kOkHead.toByteArray() + '\n';
         case State::Chunks: {
-            if (at_ == text_.size()) {
+            if (at_ == utf8_.size()) {
                 state_ = State::Ended;
                 return kEndMark.toByteArray();
             }
-            qsizetype units = std::min(chunkUnits_, text_.size() - at_);
-            if (at_ + units < text_.size() && text_.at(at_ + units - 1).isHighSurrogate()) {
-                --units;  // the pair goes whole into the next chunk
-            }
-            const QByteArray bytes = QStringView(text_).sliced(at_, units).toUtf8();
-            at_ += units;
-            return QByteArray::number(bytes.size()) + '\n' + bytes;
+            const qsizetype end = chunkEnd(utf8_, at_, at_ + chunkBytes_);
+            QByteArray chunk = QByteArray::number(end - at_) + '\n';
+            chunk += QByteArrayView(utf8_).sliced(at_, end - at_);
+            at_ = end;
+            return chunk;
         }
         case State::Ended:
             break;
@@ -216,7 +228,11 @@ void ReplyReader::feed(QByteArrayView bytes) {
     }
 }
 
-QString listLine(int buffer, qsizetype length, QStringView text) {
+QString listLine(int buffer, qsizetype length, QByteArrayView utf8) {
+    // A character takes at most four bytes, so these hold one character more than the preview
+    // shows, all of them whole: a 50 MB buffer is not decoded for one line.
+    const QString text = QString::fromUtf8(
+        utf8.first(std::min<qsizetype>(utf8.size(), (kPreviewCharacters + 1) * 4)));
     QString preview;
     int characters = 0;
     for (qsizetype at = 0; at < text.size();) {

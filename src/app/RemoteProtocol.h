@@ -69,13 +69,14 @@ enum class ErrorKind {
 /// The whole reply for an error.
 QByteArray errorReply(ErrorKind kind);
 
-/// The pieces of an ok reply: the head, the text's chunks as UTF-8, the end mark. `next`
-/// encodes at most `chunkUnits` UTF-16 units at a time, never splitting a surrogate pair.
+/// The pieces of an ok reply: the head, the text's chunks, the end mark. The text is taken as
+/// it is held, in UTF-8, and never decoded: `next` sends at most `chunkBytes` of it at a time,
+/// never splitting a character.
 class ReplyWriter {
 public:
-    static constexpr qsizetype kChunkUnits = 64 * 1024;
+    static constexpr qsizetype kChunkBytes = 192 * 1024;
 
-    explicit ReplyWriter(QString text, qsizetype chunkUnits = kChunkUnits);
+    explicit ReplyWriter(QByteArray utf8, qsizetype chunkBytes = kChunkBytes);
     bool atEnd() const { return state_ == State::Ended; }
     /// The next piece to send; empty once atEnd().
     QByteArray next();
@@ -83,8 +84,8 @@ public:
 private:
     enum class State { Head, Chunks, Ended };
     /// Shared with the buffer it came from; const, so that no access makes a copy of it.
-    const QString text_;
-    qsizetype chunkUnits_;
+    const QByteArray utf8_;
+    qsizetype chunkBytes_;
     qsizetype at_ = 0;
     State state_ = State::Head;
 };
@@ -123,7 +124,7 @@ private:
 
 /// The list's line for a buffer: its number, a tab, its length in characters, a tab, and its
 /// first line (control characters shown as blanks) cut at kPreviewCharacters characters with
-/// "…", then a line feed.
-QString listLine(int buffer, qsizetype length, QStringView text);
+/// "…", then a line feed. Only the start of the text is decoded.
+QString listLine(int buffer, qsizetype length, QByteArrayView utf8);
 
 }  // namespace app::remote

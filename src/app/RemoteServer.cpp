@@ -95,7 +95,7 @@ private:
                 for (int n = 0; n < remote::kBufferCount; ++n) {
                     list += remote::listLine(n, commands_.length(n), commands_.read(n));
                 }
-                stream(list);
+                stream(list.toUtf8());
                 return;
             }
             case Command::Read:
@@ -127,9 +127,9 @@ private:
         finish();
     }
 
-    void stream(QString text) {
+    void stream(QByteArray utf8) {
         startReply();
-        writer_.emplace(std::move(text));
+        writer_.emplace(std::move(utf8));
         pump();
     }
 

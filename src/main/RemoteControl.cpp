@@ -9,8 +9,8 @@
 
 static_assert(app::remote::kBufferCount == clip::ClipHistory::historyLimit);
 
-QString MainWindowCommands::read(int n) const {
-    return window_.history().text(n);
+QByteArray MainWindowCommands::read(int n) const {
+    return window_.history().bytes(n);
 }
 
 qsizetype MainWindowCommands::length(int n) const {

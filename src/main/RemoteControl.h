@@ -18,7 +18,7 @@ public:
     MainWindowCommands(clip::MainWindow& window, platform::Clipboard& clipboard)
         : window_(window), clipboard_(clipboard) {}
 
-    QString read(int n) const override;
+    QByteArray read(int n) const override;
     qsizetype length(int n) const override;
     bool copy(int n) override;
     void show() override;

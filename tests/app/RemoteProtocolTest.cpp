@@ -67,12 +67,16 @@ struct RoundTrip {
     QByteArray wire;
     QByteArray received;
     ReplyReader::Status status;
+    bool charactersWhole = true;  ///< no chunk splits a character
 };
-RoundTrip roundTrip(const QString& text, qsizetype chunkUnits, qsizetype step) {
+RoundTrip roundTrip(const QString& text, qsizetype chunkBytes, qsizetype step) {
     RoundTrip result;
-    ReplyWriter writer(text, chunkUnits);
+    ReplyWriter writer(text.toUtf8(), chunkBytes);
     while (!writer.atEnd()) {
-        result.wire += writer.next();
+        const QByteArray piece = writer.next();
+        const QByteArray chunk = piece.sliced(piece.indexOf('\n') + 1);
+        result.charactersWhole &= QString::fromUtf8(chunk).toUtf8() == chunk;
+        result.wire += piece;
     }
     ReplyReader reader([&](QByteArrayView bytes) { result.received += bytes; });
     for (qsizetype at = 0; at < result.wire.size(); at += step) {
@@ -89,16 +93,17 @@ TEST(RemoteReply, TextsArriveWholeHoweverTheyAreCutUp) {
         QString(),
         QStringLiteral("a"),
         QStringLiteral("line one\r\nline two\ttab\n") + emoji,
-        // Pairs that straddle every chunk boundary.
+        // Four-byte characters that straddle every chunk boundary.
         QStringLiteral("x") + emoji.repeated(50),
         QString(3000, QChar(0x00E9)) + QString(10, QChar('\n')),
     };
     for (const QString& text : texts) {
-        for (const qsizetype chunkUnits : {2, 3, 7, 1024}) {
+        for (const qsizetype chunkBytes : {4, 5, 6, 7, 1024}) {
             for (const qsizetype step : {1, 2, 5, 4096}) {
-                const RoundTrip trip = roundTrip(text, chunkUnits, step);
+                const RoundTrip trip = roundTrip(text, chunkBytes, step);
                 EXPECT_EQ(trip.status, ReplyReader::Status::Done);
-                EXPECT_EQ(trip.received, text.toUtf8()) << chunkUnits << " " << step;
+                EXPECT_EQ(trip.received, text.toUtf8()) << chunkBytes << " " << step;
+                EXPECT_TRUE(trip.charactersWhole) << chunkBytes;
             }
         }
     }
@@ -173,7 +178,7 @@ TEST(RemoteList, ALinePerBufferWithItsLengthAndFirstLine) {
          QStringLiteral("3\t70\t") + emoji.repeated(60) + QChar(0x2026) + "\n"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(listLine(3, c.length, c.text), c.line) << c.text.toStdString();
+        EXPECT_EQ(listLine(3, c.length, c.text.toUtf8()), c.line) << c.text.toStdString();
     }
 }
 

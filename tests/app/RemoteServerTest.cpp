@@ -28,8 +28,8 @@ struct FakeCommands : app::RemoteCommands {
     bool clipboardTakes = true;
     QStringList calls;
 
-    QString read(int n) const override { return buffers.at(std::size_t(n)); }
-    qsizetype length(int n) const override { return read(n).size(); }
+    QByteArray read(int n) const override { return buffers.at(std::size_t(n)).toUtf8(); }
+    qsizetype length(int n) const override { return buffers.at(std::size_t(n)).size(); }
     bool copy(int n) override {
         calls << QStringLiteral("copy %1").arg(n);
         return clipboardTakes;

@@ -54,8 +54,8 @@ void checkReply(QByteArrayView bytes, qsizetype step) {
     require(whole.text.size() <= bytes.size());
 }
 
-void checkText(const QString& text, qsizetype chunkUnits, qsizetype step) {
-    ReplyWriter writer(text, chunkUnits);
+void checkText(const QString& text, qsizetype chunkBytes, qsizetype step) {
+    ReplyWriter writer(text.toUtf8(), chunkBytes);
     QByteArray wire;
     while (!writer.atEnd()) {
         wire += writer.next();
@@ -67,7 +67,7 @@ void checkText(const QString& text, qsizetype chunkUnits, qsizetype step) {
 }
 
 void checkListLine(const QString& text) {
-    const QString line = listLine(17, text.size(), text);
+    const QString line = listLine(17, text.size(), text.toUtf8());
     require(line.endsWith(QLatin1Char('\n')) && line.count(QLatin1Char('\n')) == 1);
     require(line.count(QLatin1Char('\t')) == 2);
     const QString preview = line.section(QLatin1Char('\t'), 2).chopped(1);
