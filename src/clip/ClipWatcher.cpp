@@ -12,7 +12,8 @@ void ClipWatcher::prime(const QByteArray& utf8) {
 
 void ClipWatcher::take(const platform::ClipRead& read) {
     if (read.kind == platform::ClipRead::Kind::Secret ||
-        read.kind == platform::ClipRead::Kind::Unanswered) {
+        read.kind == platform::ClipRead::Kind::Unanswered ||
+        read.kind == platform::ClipRead::Kind::TooLarge) {
         // The clipboard holds something else now, though its text is not known.
         holdsLastText_ = false;
     }

@@ -18,7 +18,8 @@ public:
     void prime(const QByteArray& utf8);
 
     /// Takes a finished read. A text (possibly empty) becomes the clipboard's newest text; a
-    /// secret, a read that got no answer, or an owner that quit leave the last one standing.
+    /// secret, a text too large to take, a read that got no answer, or an owner that quit
+    /// leave the last one standing.
     void take(const platform::ClipRead& read);
 
     /// True when the clipboard's text differs from buffer 0 (then lastClipText() holds it).

@@ -480,6 +480,9 @@ void MainWindow::onClipboardRead(const platform::ClipRead& read) {
         offerAfterOwnerQuit();
         return;
     }
+    if (read.kind == platform::ClipRead::Kind::TooLarge) {
+        showNotice(kClipTooLargeText, QString());
+    }
     watcher_.take(read);
     // Copies made in quick succession would be lost between two polls: while minimised each
     // finished read polls at once.

@@ -9,7 +9,8 @@ void SelectionSettle::take(const platform::ClipRead& read, TimePoint now) {
             pending_ = read.utf8;
             stableSince_ = now;
         }
-    } else if (read.kind == Kind::Secret || read.kind == Kind::NoText) {
+    } else if (read.kind == Kind::Secret || read.kind == Kind::NoText ||
+               read.kind == Kind::TooLarge) {
         pending_.reset();
     }
 }

@@ -30,6 +30,9 @@ inline const QString kNotFoundText = QStringLiteral("Not found.");
 /// The match lies beyond the beginning a box shows of a huge buffer: it cannot be selected.
 inline const QString kFoundPastShownText = QStringLiteral("Found past the part shown.");
 
+/// A copy passed the most one read takes (kTransferCeiling): it was not captured.
+inline const QString kClipTooLargeText = QStringLiteral("Copy over 512 MiB: not captured.");
+
 /// Show in tray is checked on a desktop without a tray (told once, on the status line).
 inline const QString kNoTrayText = QStringLiteral("No tray on this desktop.");
 

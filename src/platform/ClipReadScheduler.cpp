@@ -10,6 +10,16 @@ ClipReadScheduler::Step ClipReadScheduler::startFor(quint64 change) {
     return step;
 }
 
+ClipReadScheduler::Step ClipReadScheduler::goneStep() const {
+    Step step;
+    step.deliverGone = true;
+    step.change = changes_;
+    // The content that went is the one the change before this one brought. An owner that
+    // quits before its content was read took something nobody saw.
+    step.goneWasRead = lastDelivered_ == changes_ - 1;
+    return step;
+}
+
 ClipReadScheduler::Step ClipReadScheduler::readPresent() {
     if (reading_) {
         due_ = true;
@@ -28,10 +38,7 @@ ClipReadScheduler::Step ClipReadScheduler::notify(Notice notice) {
     }
     if (notice == Notice::OwnerGone) {
         // Nothing to fetch: the content went with its owner.
-        Step step;
-        step.deliverGone = true;
-        step.change = changes_;
-        return step;
+        return goneStep();
     }
     return startFor(changes_);
 }
@@ -40,13 +47,15 @@ ClipReadScheduler::Finish ClipReadScheduler::finish(quint64 change) {
     reading_ = false;
     Finish result;
     result.deliver = change == changes_;
+    if (result.deliver) {
+        lastDelivered_ = change;
+    }
     if (!due_) {
         return result;
     }
     due_ = false;
     if (dueNotice_ == Notice::OwnerGone) {
-        result.next.deliverGone = true;
-        result.next.change = changes_;
+        result.next = goneStep();
     } else {
         result.next = startFor(changes_);
     }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QtGlobal>
+#include <optional>
+
+#include "platform/ClipRead.h"
 
 namespace platform {
 
@@ -16,8 +19,17 @@ public:
     /// What the backend does next.
     struct Step {
         bool startRead = false;    ///< start a read for change `change`
-        bool deliverGone = false;  ///< deliver an OwnerGone result for change `change`
+        bool deliverGone = false;  ///< deliver a result for change `change`: the owner went
+        /// Whether the content that went was the last one delivered: only then is it known
+        /// what left (OwnerGone). Otherwise nothing is known of it (deliver Unanswered).
+        bool goneWasRead = false;
         quint64 change = 0;
+
+        /// The result to deliver when deliverGone is set.
+        ClipRead goneResult() const {
+            return {
+                change, goneWasRead ? ClipRead::Kind::OwnerGone : ClipRead::Kind::Unanswered, {}};
+        }
     };
 
     /// Reads the content present now, at start, without counting a change.
@@ -40,12 +52,15 @@ public:
 
 private:
     Step startFor(quint64 change);
+    Step goneStep() const;
 
     quint64 changes_ = 0;
     bool reading_ = false;
     /// What the newest notification during a read asked for.
     bool due_ = false;
     Notice dueNotice_ = Notice::ContentChanged;
+    /// The change whose result was delivered last.
+    std::optional<quint64> lastDelivered_;
 };
 
 }  // namespace platform

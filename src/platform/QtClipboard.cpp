@@ -34,7 +34,7 @@ bool QtClipboard::setText(const QString& text) {
 
 void QtClipboard::follow(const ClipReadScheduler::Step& step) {
     if (step.deliverGone) {
-        emit readFinished({step.change, ClipRead::Kind::OwnerGone, {}});
+        emit readFinished(step.goneResult());
     }
     if (step.startRead) {
         // Later, so that a burst of notifications already queued is counted first.

@@ -87,6 +87,8 @@ const char* kindName(ClipRead::Kind kind) {
             return "unanswered";
         case ClipRead::Kind::OwnerGone:
             return "gone";
+        case ClipRead::Kind::TooLarge:
+            return "toolarge";
     }
     return "?";
 }

@@ -47,7 +47,7 @@ private:
     };
     void follow(const ClipReadScheduler::Step& step) {
         if (step.deliverGone) {
-            delivered.push_back({step.change, Kind::OwnerGone, {}});
+            delivered.push_back(step.goneResult());
         }
         if (step.startRead) {
             ++reads;
@@ -106,19 +106,30 @@ TEST(ClipReadScheduler, AnUnansweredReadIsDeliveredOnceAndNotRetriedUntilTheNext
 
 TEST(ClipReadScheduler, AnOwnerThatQuitsNeedsNoReadAndOvertakesOneUnderWay) {
     ScriptedBackend backend;
+    backend.copy(QStringLiteral("read"));
+    backend.finishRead();
     backend.ownerQuits();
-    EXPECT_EQ(backend.reads, 0);
-    ASSERT_EQ(backend.delivered.size(), 1u);
-    EXPECT_EQ(backend.delivered[0].kind, Kind::OwnerGone);
+    EXPECT_EQ(backend.reads, 1);
+    ASSERT_EQ(backend.delivered.size(), 2u);
+    EXPECT_EQ(backend.delivered[1].kind, Kind::OwnerGone);
+    EXPECT_EQ(backend.delivered[1].change, 2u);
 
+    // What went before its read ended was never seen: nothing is known of it.
     backend.copy(QStringLiteral("dying"));
     backend.ownerQuits();
     backend.finishRead();
     EXPECT_FALSE(backend.reading());
-    EXPECT_EQ(backend.reads, 1);
-    ASSERT_EQ(backend.delivered.size(), 2u);
-    EXPECT_EQ(backend.delivered[1].kind, Kind::OwnerGone);
-    EXPECT_EQ(backend.delivered[1].change, 3u);
+    EXPECT_EQ(backend.reads, 2);
+    ASSERT_EQ(backend.delivered.size(), 3u);
+    EXPECT_EQ(backend.delivered[2].kind, Kind::Unanswered);
+    EXPECT_EQ(backend.delivered[2].change, 4u);
+
+    // Nor of a content that went before anything was read.
+    ScriptedBackend fresh;
+    fresh.ownerQuits();
+    EXPECT_EQ(fresh.reads, 0);
+    ASSERT_EQ(fresh.delivered.size(), 1u);
+    EXPECT_EQ(fresh.delivered[0].kind, Kind::Unanswered);
 }
 
 }  // namespace

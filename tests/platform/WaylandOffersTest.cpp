@@ -497,9 +497,9 @@ TEST_F(ClipboardReadsTest, BurstsCostTwoReadsAndSilentOwnersTheBound) {
          {{1, Kind::NoText, {}}, {3, Kind::Text, "answered"}},
          {{1, "text/plain"}, {2, "text/plain"}},
          3},
-        {"the owner quits during a read",
+        {"the owner quits during a read: nothing is known of what went",
          {kStart, kSettle, copy(1, kSilent), cleared()},
-         {{1, Kind::NoText, {}}, {3, Kind::OwnerGone, {}}},
+         {{1, Kind::NoText, {}}, {3, Kind::Unanswered, {}}},
          {{1, "text/plain"}},
          3},
     };

@@ -44,7 +44,7 @@ void SelectionReads::notify(ClipReadScheduler::Notice notice) {
 
 void SelectionReads::follow(const ClipReadScheduler::Step& step) {
     if (step.deliverGone) {
-        emit readFinished({step.change, ClipRead::Kind::OwnerGone, {}});
+        emit readFinished(step.goneResult());
     }
     if (step.startRead) {
         startRead(step.change);

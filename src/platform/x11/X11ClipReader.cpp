@@ -209,7 +209,7 @@ void ClipReader::onOwnerChange(uint8_t subtype) {
 
 void ClipReader::follow(const ClipReadScheduler::Step& step, bool afterOvertaken) {
     if (step.deliverGone) {
-        callbacks_.finished({step.change, ClipRead::Kind::OwnerGone, {}});
+        callbacks_.finished(step.goneResult());
     }
     if (!step.startRead) {
         return;
