@@ -564,10 +564,8 @@ void MainWindow::captureText(QByteArray text) {
     const int shownCount = restarted ? ClipHistory::historyLimit - 1 : history_.clipCount();
     setWindowTitle(kClipsTitle + ClipHistory::numberText(shownCount));
     if (restarted) {
-        showNormal();
-        if (state_.captureWhileInactive) {
-            activateWindow();  // the compositor may refuse; the count has restarted anyway
-        }
+        // Shown, but the keys the user types go on reaching the program in use.
+        platform_.windowOrder.restoreWithoutFocus(this);
     }
     if (isVisible() && !isMinimized()) {
         // Captured while visible (an inactive window on Wayland): the rows show the shifted

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -71,6 +72,65 @@ void QtWindowOrder::setTopmost(QWidget* window, bool topmost) {
 
 void QtWindowOrder::useDialogFrame(QWidget* window) {
     installDialogFrame(window);
+}
+
+namespace {
+
+/// Keeps a window from taking the focus until the window manager has shown it again, then
+/// gives it back its own flags, so the user can turn to it as to any window.
+class FocusHold final : public QObject {
+public:
+    FocusHold(QWidget* window, QWindow* handle)
+        : QObject(window), handle_(handle), flags_(handle->flags()) {
+        handle_->setFlags(flags_ | Qt::WindowDoesNotAcceptFocus);
+        handle_->installEventFilter(this);
+        // A window manager that never reports the state change does not hold the flags up.
+        QTimer::singleShot(kLongestWaitMs, this, &FocusHold::release);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // Shown on the screen again: the window manager has handled the map by now, and a
+        // moment later any focus it hands out has gone elsewhere.
+        if (event->type() == QEvent::Expose && handle_->isExposed()) {
+            QTimer::singleShot(kAfterShownMs, this, &FocusHold::release);
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kLongestWaitMs = 3000;
+    static constexpr int kAfterShownMs = 200;
+
+    void release() {
+        if (!released_) {
+            released_ = true;
+            handle_->setFlags(flags_);
+            deleteLater();
+        }
+    }
+
+    QWindow* handle_;
+    Qt::WindowFlags flags_;
+    bool released_ = false;
+};
+
+}  // namespace
+
+void QtWindowOrder::restoreWithoutFocus(QWidget* window) {
+    if (window == nullptr) {
+        return;
+    }
+    // A window manager may give the focus to any window it maps again (openbox does); a
+    // window that takes no focus is only shown.
+    if (QWindow* handle = window->windowHandle(); handle != nullptr && window->isMinimized()) {
+        new FocusHold(window, handle);
+    }
+    const bool before = window->testAttribute(Qt::WA_ShowWithoutActivating);
+    window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    window->showNormal();
+    window->setAttribute(Qt::WA_ShowWithoutActivating, before);
+    QApplication::alert(window);
 }
 
 double QtScreenMetrics::logicalDpi() const {

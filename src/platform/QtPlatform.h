@@ -70,6 +70,7 @@ class QtWindowOrder final : public WindowOrder {
 public:
     void setTopmost(QWidget* window, bool topmost) override;
     void useDialogFrame(QWidget* window) override;
+    void restoreWithoutFocus(QWidget* window) override;
 };
 
 class QtScreenMetrics final : public ScreenMetrics {

@@ -17,6 +17,10 @@ public:
     /// before the window is first shown; the frame stays through setTopmost.
     /// The fake records the windows.
     virtual void useDialogFrame(QWidget* window) = 0;
+    /// Shows a minimised (or hidden) window again without activating it: the keyboard stays
+    /// with the program the user is typing in, and the window asks for attention instead.
+    /// The fake shows the window and records it.
+    virtual void restoreWithoutFocus(QWidget* window) = 0;
 };
 
 }  // namespace platform

@@ -135,6 +135,8 @@ TEST_F(WatcherWindowTest, SeventeenthCaptureRestoresTheWindowAndRestartsTheCount
     }
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  17"));
     EXPECT_FALSE(window->isMinimized());
+    // Shown, but the keyboard stays with the program the user is typing in.
+    EXPECT_EQ(fakes.windowOrder.restoredWithoutFocus, QList<QWidget*>{window.get()});
     EXPECT_EQ(t(0)->toPlainText(), QStringLiteral("c17"));
 
     copyWhileMinimised(QStringLiteral("c18"));

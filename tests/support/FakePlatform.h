@@ -154,10 +154,15 @@ public:
         ++calls;
     }
     void useDialogFrame(QWidget* window) override { framed.insert(window); }
+    void restoreWithoutFocus(QWidget* window) override {
+        window->showNormal();
+        restoredWithoutFocus.append(window);
+    }
     bool isTopmost(QWidget* window) const { return band.value(window, false); }
     QHash<QWidget*, bool> band;
     int calls = 0;
     QSet<QWidget*> framed;
+    QList<QWidget*> restoredWithoutFocus;
 };
 
 class ScreenMetrics final : public platform::ScreenMetrics {
