@@ -13,7 +13,7 @@ void IdlePoll(benchmark::State& state) {
     history.setBytes(0, text);
     watcher.prime(history.bytes(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(watcher.poll(history));
+        benchmark::DoNotOptimize(watcher.hasNewText(history));
     }
 }
 BENCHMARK(IdlePoll)->Arg(10)->Arg(40 << 20);
@@ -28,7 +28,7 @@ void PollAfterChange(benchmark::State& state) {
         clip::ClipWatcher watcher;
         history.setBytes(0, other);
         watcher.take({1, platform::ClipRead::Kind::Text, text});
-        benchmark::DoNotOptimize(watcher.poll(history));
+        benchmark::DoNotOptimize(watcher.hasNewText(history));
     }
 }
 BENCHMARK(PollAfterChange)->Arg(10)->Arg(40 << 20)->Unit(benchmark::kMillisecond);

@@ -30,7 +30,7 @@ void ClipWatcher::seenAsIs(const ClipHistory& history) {
     comparedRevision_ = history.revision(0);
 }
 
-bool ClipWatcher::poll(const ClipHistory& history) {
+bool ClipWatcher::hasNewText(const ClipHistory& history) {
     if (compared_ && comparedRevision_ == history.revision(0)) {
         // Neither the clipboard nor buffer 0 changed: the answer is the same as last time,
         // and a difference then was captured, so there is nothing new.

@@ -23,7 +23,7 @@ public:
     void take(const platform::ClipRead& read);
 
     /// True when the clipboard's text differs from buffer 0 (then lastClipText() holds it).
-    bool poll(const ClipHistory& history);
+    bool hasNewText(const ClipHistory& history);
 
     /// Buffer 0 changed through another source (the selection): the clipboard's text as it
     /// stands is not new, only a later change of it is.

@@ -295,8 +295,7 @@ bool MainWindow::load() {
     // A kept history comes back before the clipboard's content is read, so that content is
     // seen as a clip that came after it, and the first poll compares with the kept buffer 0.
     if (ui_->menukeep->isChecked() && keeper_->restore()) {
-        historyRestored_ = true;
-        watcher_.prime(history_.bytes(0));
+        capture_.historyRestored();
     }
 
     // The clipboard's present content arrives as its first read; the window does not wait.
@@ -435,58 +434,18 @@ void MainWindow::markPartRow(int row, bool part, qint64 length) {
     ui_->info[i]->setToolTip(note.isEmpty() ? count : count + QLatin1Char('\n') + note);
 }
 
-void MainWindow::takeStartContent(const platform::ClipRead& read) {
-    startContentTaken_ = true;
-    if (historyRestored_) {
-        // A text other than the kept buffer 0 was copied since the last run: it moves the kept
-        // history down and is counted, as a capture. The kept buffer 0 itself is no new clip,
-        // and neither is a clipboard that emptied with a logout or holds a secret.
-        if (read.kind == platform::ClipRead::Kind::Text && read.utf8 != history_.bytes(0)) {
-            watcher_.prime(read.utf8);
-            CaptureClip();
-        }
-        return;
+void MainWindow::onClipboardRead(const platform::ClipRead& read) {
+    const Capture::Reply reply = capture_.clipboardRead(read);
+    if (reply.buffer0Started && isVisible() && !isMinimized() && viewStart_ == 0) {
+        ShowBuffers(viewStart_);
     }
-    if (read.kind != platform::ClipRead::Kind::Text) {
-        return;  // buffer 0 stays empty, as for an empty clipboard or a secret
-    }
-    watcher_.prime(read.utf8);
-    // A capture or an edit that came first keeps its place.
-    if (history_.revision(0) == 0 && history_.clipCount() == 0) {
-        history_.setBytes(0, read.utf8);
-        if (isVisible() && !isMinimized() && viewStart_ == 0) {
-            ShowBuffers(viewStart_);
-        }
-    }
-}
-
-void MainWindow::offerAfterOwnerQuit() {
-    // On this desktop the clipboard empties when the program that copied quits. The text was
-    // taken already, so it is no new clip, and Pastoro offers it again so it can still be
-    // pasted; that offer reads back as the same text, which is not new either.
-    // Only a text that was on the clipboard when its owner quit (not one before a secret).
-    const QByteArray& text = history_.bytes(0);
-    if (!text.isEmpty() && text == watcher_.lastClipText() && watcher_.clipboardHoldsLastText()) {
+    if (reply.offerBuffer0) {
         platform_.clipboard.setText(history_.text(0));
     }
-}
-
-void MainWindow::onClipboardRead(const platform::ClipRead& read) {
-    if (!startContentTaken_) {
-        takeStartContent(read);
-        return;
+    if (reply.tooLarge) {
+        showNotice(kClipTooLargeText);
     }
-    if (read.kind == platform::ClipRead::Kind::OwnerGone) {
-        offerAfterOwnerQuit();
-        return;
-    }
-    if (read.kind == platform::ClipRead::Kind::TooLarge) {
-        showNotice(kClipTooLargeText, QString());
-    }
-    watcher_.take(read);
-    // Copies made in quick succession would be lost between two polls: while minimised each
-    // finished read polls at once.
-    if (countsAsMinimised()) {
+    if (reply.pollIfCapturing && countsAsMinimised()) {
         onTimer1Timeout();
     }
 }
@@ -506,18 +465,8 @@ void MainWindow::onTimer1Timeout() {
         return;
     }
     ui_->Timer1->setInterval(kPollMinimisedMs);
-    if (watcher_.poll(history_)) {
-        CaptureClip();
-    }
-    if (selection_ != nullptr && ui_->menusel->isChecked() && selectionSettle_.pending()) {
-        const auto due = selectionSettle_.due(std::chrono::steady_clock::now(),
-                                              buttonHeld_ && buttonHeld_(), history_.bytes(0));
-        if (due) {
-            captureText(*due);
-            // The clipboard's older text is no new clip now that buffer 0 moved on without it.
-            watcher_.seenAsIs(history_);
-        }
-    }
+    capture_.poll(std::chrono::steady_clock::now(),
+                  selection_ != nullptr && ui_->menusel->isChecked(), buttonHeld_);
 }
 
 void MainWindow::setSelectionSource(platform::Clipboard* selection,
@@ -538,19 +487,13 @@ void MainWindow::applySelection() {
 }
 
 void MainWindow::onSelectionRead(const platform::ClipRead& read) {
-    // What the selection held before the option was checked, or while the window was open,
-    // is the same to the settle rule: only what stays once minimised is captured.
-    selectionSettle_.take(read, std::chrono::steady_clock::now());
+    capture_.selectionRead(read, std::chrono::steady_clock::now());
     if (countsAsMinimised()) {
         onTimer1Timeout();
     }
 }
 
-void MainWindow::CaptureClip() {
-    captureText(watcher_.lastClipText());
-}
-
-void MainWindow::captureText(QByteArray text) {
+void MainWindow::CaptureClip(QByteArray text) {
     if (ui_->menuring->isChecked()) {
         platform_.beeper.beep();
     }

@@ -6,9 +6,8 @@
 #include <optional>
 
 #include "clip/BufferFinder.h"
+#include "clip/Capture.h"
 #include "clip/ClipHistory.h"
-#include "clip/ClipWatcher.h"
-#include "clip/SelectionSettle.h"
 
 namespace app {
 class Accessories;
@@ -120,15 +119,9 @@ private:
     void onClipboardRead(const platform::ClipRead& read);
     /// A background read of the selection ended.
     void onSelectionRead(const platform::ClipRead& read);
-    /// Buffer 0 starts as the clipboard's content, once its first read arrives.
-    void takeStartContent(const platform::ClipRead& read);
-    /// The clipboard's owner quit: the clipboard keeps buffer 0 as if it had kept its data.
-    void offerAfterOwnerQuit();
-    /// Takes the clipboard's new text into the history.
-    void CaptureClip();
     /// Puts a new text into buffer 0, the history shifting down (by value: a shared copy that
     /// a shift cannot change).
-    void captureText(QByteArray text);
+    void CaptureClip(QByteArray text);
     /// Capture selection was toggled: the selection is watched from its first check on.
     void applySelection();
     /// Shows or hides the tray icon as Show in tray says.
@@ -150,10 +143,8 @@ private:
     std::unique_ptr<MainForm> ui_;
 
     ClipHistory history_;
-    ClipWatcher watcher_;
-    bool startContentTaken_ = false;
+    Capture capture_{history_, [this](QByteArray text) { CaptureClip(std::move(text)); }};
     std::unique_ptr<HistoryKeeper> keeper_;
-    bool historyRestored_ = false;
     std::unique_ptr<BufferCommands> commands_;
     std::unique_ptr<BufferDrag> drag_;
     std::unique_ptr<SaveOpenPrint> files_;
@@ -163,7 +154,6 @@ private:
     platform::Clipboard* selection_ = nullptr;
     std::function<bool()> buttonHeld_;
     bool selectionStarted_ = false;
-    SelectionSettle selectionSettle_;
     int viewStart_ = 0;
     bool bufferChanged_ = false;
     int iconToggle_ = 0;

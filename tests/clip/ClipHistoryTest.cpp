@@ -126,16 +126,16 @@ TEST(ClipWatcher, TextsPassThroughABufferUnchanged) {
         ClipHistory history;
         clip::ClipWatcher watcher;
         watcher.take(textRead(platform::heldUtf8(c.received)));
-        ASSERT_TRUE(watcher.poll(history)) << c.name;
+        ASSERT_TRUE(watcher.hasNewText(history)) << c.name;
         history.CaptureClip(watcher.lastClipText(), QString());
         EXPECT_EQ(history.bytes(0), c.held) << c.name;
         EXPECT_EQ(history.text(0).toUtf8(), c.held) << c.name;  // decoding loses nothing
         EXPECT_EQ(history.characterCount(0), clip::characterCount(history.text(0))) << c.name;
         // The same bytes sent again, or the text as held offered back, are no new clip.
         watcher.take(textRead(platform::heldUtf8(c.received)));
-        EXPECT_FALSE(watcher.poll(history)) << c.name;
+        EXPECT_FALSE(watcher.hasNewText(history)) << c.name;
         watcher.take(textRead(platform::heldUtf8(history.text(0).toUtf8())));
-        EXPECT_FALSE(watcher.poll(history)) << c.name;
+        EXPECT_FALSE(watcher.hasNewText(history)) << c.name;
     }
 }
 
@@ -151,17 +151,17 @@ TEST(ClipWatcher, CapturesEachNewTextOnce) {
     clip::ClipWatcher watcher;
     history.setBuffer(0, QStringLiteral("start"));
     watcher.prime("start");
-    EXPECT_FALSE(watcher.poll(history));
+    EXPECT_FALSE(watcher.hasNewText(history));
 
     watcher.take(textRead("abc"));
-    ASSERT_TRUE(watcher.poll(history));
+    ASSERT_TRUE(watcher.hasNewText(history));
     history.CaptureClip(watcher.lastClipText(), QString());
     for (int i = 0; i < 5; ++i) {
-        EXPECT_FALSE(watcher.poll(history));
+        EXPECT_FALSE(watcher.hasNewText(history));
     }
 
     watcher.take(textRead("abc"));  // the same text copied again
-    EXPECT_FALSE(watcher.poll(history));
+    EXPECT_FALSE(watcher.hasNewText(history));
 }
 
 TEST(ClipWatcher, EditedBufferZeroCountsAsADifferenceAndEmptyClipboardToo) {
@@ -170,23 +170,23 @@ TEST(ClipWatcher, EditedBufferZeroCountsAsADifferenceAndEmptyClipboardToo) {
     history.setBuffer(0, QStringLiteral("x"));
     watcher.prime("x");
     history.setBuffer(0, QStringLiteral("edited"));
-    EXPECT_TRUE(watcher.poll(history));
+    EXPECT_TRUE(watcher.hasNewText(history));
     EXPECT_EQ(watcher.lastClipText(), QByteArray("x"));
 
     history.setBuffer(0, QStringLiteral("x"));
     watcher.take(textRead({}));  // another program emptied the clipboard
-    EXPECT_TRUE(watcher.poll(history));
+    EXPECT_TRUE(watcher.hasNewText(history));
     EXPECT_EQ(watcher.lastClipText(), QByteArray());
 }
 
 TEST(ClipWatcher, ReadsThatTellNothingLeaveTheLastTextStanding) {
-    for (const Kind kind : {Kind::Secret, Kind::Unanswered, Kind::OwnerGone}) {
+    for (const Kind kind : {Kind::Secret, Kind::Unanswered, Kind::OwnerGone, Kind::TooLarge}) {
         ClipHistory history;
         clip::ClipWatcher watcher;
         history.setBuffer(0, QStringLiteral("kept"));
         watcher.prime("kept");
         watcher.take({2, kind, "hunter2"});
-        EXPECT_FALSE(watcher.poll(history)) << int(kind);
+        EXPECT_FALSE(watcher.hasNewText(history)) << int(kind);
         EXPECT_EQ(watcher.lastClipText(), QByteArray("kept")) << int(kind);
     }
 }
