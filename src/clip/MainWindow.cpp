@@ -122,7 +122,7 @@ void MainWindow::makeHelpers() {
         },
         [this](const std::optional<BufferFinder::Found>& found) { showFound(found); });
     tray_ = std::make_unique<TrayIcon>(TrayIcon::Hooks{
-        [this] { return summarizeForTray(history_); },
+        [this] { return summarizeForTray(historyWithEdits()); },
         [this](int n) { copyBufferFromTray(n); },
         [this] { toggleFromTray(); },
         [this] {
@@ -131,6 +131,7 @@ void MainWindow::makeHelpers() {
             activateWindow();
         },
         [this] { exitProgram(); },
+        state_.programDir,
     });
     keeper_ = std::make_unique<HistoryKeeper>(QDir(state_.programDir).absolutePath().toStdString(),
                                               history_,
@@ -375,6 +376,11 @@ void MainWindow::updateRowNames(int row, int buffer) {
     ui_->info[i]->setAccessibleName(kLengthName.arg(buffer));
 }
 
+const ClipHistory& MainWindow::historyWithEdits() {
+    writeBackEdits();
+    return history_;
+}
+
 void MainWindow::writeBackEdits() {
     if (!bufferChanged_) {
         return;
@@ -543,7 +549,8 @@ void MainWindow::applyTray() {
 }
 
 void MainWindow::toggleFromTray() {
-    if (isMinimized() || !isVisible()) {
+    // A window another one covers is brought up, not minimised out of the user's sight.
+    if (isMinimized() || !isVisible() || !isActiveWindow()) {
         showNormal();
         raise();
         activateWindow();
@@ -554,8 +561,7 @@ void MainWindow::toggleFromTray() {
 
 void MainWindow::copyBufferFromTray(int n) {
     // The row's Copy would copy what its box holds: an edit waiting there counts.
-    writeBackEdits();
-    platform_.clipboard.setText(history_.text(n));
+    platform_.clipboard.setText(historyWithEdits().text(n));
 }
 
 void MainWindow::findText() {
@@ -576,6 +582,7 @@ void MainWindow::findNext() {
 
 void MainWindow::showFound(const std::optional<BufferFinder::Found>& found) {
     if (!found) {
+        setStatus(QString());  // an earlier match's place no longer holds
         ShowMessage(kNotFoundText);
         return;
     }

@@ -59,6 +59,9 @@ public:
     void setSelectionSource(platform::Clipboard* selection, std::function<bool()> buttonHeld);
 
     ClipHistory& history() { return history_; }
+    /// The history with the edits waiting in the boxes written back first: what every command
+    /// that reads a buffer goes by, so none of them sees an older text than the box shows.
+    const ClipHistory& historyWithEdits();
     int viewStart() const { return viewStart_; }
     bool bufferChanged() const { return bufferChanged_; }
     /// The number shown beside a row.

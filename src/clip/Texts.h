@@ -92,8 +92,10 @@ inline const QString kCharactersTip = QStringLiteral("%1 characters");
 /// The title after a capture; the count of clips follows.
 inline const QString kClipsTitle = QStringLiteral("Clips: ");
 
-// The tray icon's tooltip (%1: the count of clips) and its menu's fixed lines.
+// The tray icon's tooltip (%1: the count of clips; the folder whose history it is follows on a
+// line of its own) and its menu's fixed lines.
 inline const QString kTrayToolTip = QStringLiteral("Pastoro: %1 clips");
+inline const QString kTrayToolTipOne = QStringLiteral("Pastoro: 1 clip");
 inline const QString kTrayShowText = QStringLiteral("&Show Pastoro");
 inline const QString kTrayExitText = QStringLiteral("E&xit");
 
