@@ -24,7 +24,7 @@ void BufferDrag::startDrag(int row) {
         return;
     }
     dragSource_ = row;
-    const QString text = BufferCommands::selectedText(*boxes_[std::size_t(row)]);
+    const QString text = boxes_[std::size_t(row)]->selectedText();
     Text1.setText(text);
 
     QPointer<QDrag> drag = new QDrag(&window_);

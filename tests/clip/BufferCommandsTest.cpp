@@ -357,6 +357,19 @@ TEST_F(CommandTest, HugeBufferShownInPartRefusesChanges) {
     EXPECT_EQ(window->history().text(0), huge);
 }
 
+TEST_F(CommandTest, AllOfAPartRowCopiesTheWholeBufferAndAPieceOnlyThePiece) {
+    const QString huge =
+        QString(clip::BufferBox::kLineLimit + 10, QLatin1Char('x')) + QStringLiteral("\nend");
+    setBuffers({huge, "one", "two"});
+    focus(Focus::Row0);
+    action("menuall")->trigger();
+    action("menucopy")->trigger();
+    EXPECT_EQ(fakes.clipboard.peek(), huge);
+    select(0, 0, 3);
+    action("menucopy")->trigger();
+    EXPECT_EQ(fakes.clipboard.peek(), "xxx");
+}
+
 TEST_F(CommandTest, AnEditKeepsTheOtherShownBuffersExact) {
     const QString special = QString::fromUtf8("no\u00a0break\u2028line\ttab\nnext");
     setBuffers({"zero", special, special});
