@@ -51,8 +51,10 @@ void BufferBox::showSelection(bool shown) {
 }
 
 bool BufferBox::keepsFocusThrough(Qt::FocusReason reason) {
-    // Another window or a menu in front: the box still has the focus of its own window.
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    // Another window or a menu in front (also the menu bar, opened from the keyboard): the box
+    // still has the focus of its own window, and gets it back when the menu closes.
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
 }
 
 bool BufferBox::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTimer>
 
 #include "BufferWindowFixture.h"
@@ -392,6 +393,29 @@ TEST_F(CommandTest, EditMenuByKeyboardWorksOnTheBoxThatHadTheFocus) {
     QTest::keyClick(menu, Qt::Key_D);
     EXPECT_EQ(boxTexts(), (QStringList{"zero", "e", "two"}));
     EXPECT_EQ(window->focusWidget(), t(1));
+}
+
+// While a menu opened from the keyboard is up, and after Escape, the box keeps its focus bar
+// and its selection shows.
+TEST_F(CommandTest, AKeyboardMenuLeavesTheFocusBarAndSelectionShown) {
+    setBuffers({"zero", "one", "two"});
+    focus(Focus::Row1);
+    select(1, 0, 2);
+    const QColor highlight = t(1)->palette().color(QPalette::Highlight);
+    QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(control<QFrame>("Shape1", 1)->isVisible());
+    EXPECT_EQ(t(1)->palette().color(QPalette::Highlight), highlight);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    if (QWidget* still = QApplication::activePopupWidget()) {
+        QTest::keyClick(still, Qt::Key_Escape);
+    }
+    QTest::keyClick(static_cast<QWidget*>(window->menuBar()), Qt::Key_Escape);
+    EXPECT_TRUE(control<QFrame>("Shape1", 1)->isVisible());
+    EXPECT_EQ(t(1)->palette().color(QPalette::Highlight), highlight);
+    EXPECT_EQ(window->focusWidget(), t(1));
+    EXPECT_TRUE(t(1)->textCursor().hasSelection());
 }
 
 }  // namespace
