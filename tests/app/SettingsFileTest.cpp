@@ -499,7 +499,7 @@ TEST(SettingsFile, AFileBeyondTheSizeLimitIsRefusedAndLeftAlone) {
         EXPECT_EQ(file.LoadSettings(settings),
                   fits ? SettingsFile::LoadResult::Loaded : SettingsFile::LoadResult::Unavailable);
         EXPECT_EQ(settings, fits ? numbered(31) : SettingsList(31));
-        EXPECT_EQ(file.SaveSettings(SettingsList(31, "changed")), fits);
+        EXPECT_EQ(bool(file.SaveSettings(SettingsList(31, "changed"))), fits);
         if (!fits) {
             EXPECT_TRUE(dir.read("Pastoro.fil") == text);
         }
