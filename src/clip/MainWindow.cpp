@@ -135,7 +135,10 @@ void MainWindow::makeHelpers() {
     });
     keeper_ = std::make_unique<HistoryKeeper>(QDir(state_.programDir).absolutePath().toStdString(),
                                               history_,
-                                              [this](const QString& text) { ShowMessage(text); });
+                                              [this](const QString& text, const QString& detail) {
+                                                  ShowMessage(text);
+                                                  ui_->er->setToolTip(detail);
+                                              });
 }
 
 // An old message never outlives a command: each one clears the line before it runs, and a
@@ -325,6 +328,7 @@ void MainWindow::exitProgram() {
 void MainWindow::ShowMessage(const QString& text) {
     platform_.beeper.beep();
     ui_->er->setText(text);
+    ui_->er->setToolTip(QString());  // an earlier message's reason is not this one's
     ui_->Timer4->start();
 }
 
@@ -662,10 +666,11 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (state_.settingsWritable) {
         const app::SettingsFile file(QDir(state_.programDir).absolutePath().toStdString());
-        if (!file.SaveSettings(state_.settings)) {
+        if (const app::FileResult saved = file.SaveSettings(state_.settings); !saved) {
             platform_.dialogs.message(
                 this, app::titleText,
-                kSettingsNotSavedToText.arg(QString::fromStdString(file.path().string())));
+                settingsNotSavedToText(QString::fromStdString(file.path().string()),
+                                       QString::fromStdString(app::reasonText(saved.error()))));
         }
     }
     // Edits still waiting in the boxes belong to the kept history too.

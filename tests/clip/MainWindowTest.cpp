@@ -46,7 +46,8 @@ TEST_F(MainWindowTest, UnusableFolderStartsWithDefaultsAndSaysSoOnce) {
     window = std::make_unique<clip::MainWindow>(fakes.platform, state, accessories);
     ASSERT_TRUE(window->load());
     ASSERT_EQ(fakes.dialogs.messages.size(), 1);
-    EXPECT_EQ(fakes.dialogs.messages[0].text, app::kSettingsNotSavedText);
+    EXPECT_EQ(fakes.dialogs.messages[0].text,
+              app::settingsNotSavedText(QStringLiteral("folder missing")));
     window->close();
     EXPECT_EQ(fakes.dialogs.messages.size(), 1);
 }
