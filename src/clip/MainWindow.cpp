@@ -231,7 +231,7 @@ void MainWindow::connectMenuCommands() {
     BufferCommands& cmd = *commands_;
     const MainForm& ui = *ui_;
     connect(ui.menuopen, &QAction::triggered, this, command([this] { files_->OpenIntoFocused(); }));
-    connect(ui.menuexit, &QAction::triggered, this, &QWidget::close);
+    connect(ui.menuexit, &QAction::triggered, this, &MainWindow::exitProgram);
     connect(ui.menucut, &QAction::triggered, this, command([&cmd] { cmd.CutSelection(); }));
     connect(ui.menucopy, &QAction::triggered, this, command([&cmd] { cmd.CopySelection(); }));
     connect(ui.menupaste, &QAction::triggered, this, command([&cmd] { cmd.PasteClipboard(); }));
@@ -322,7 +322,24 @@ void MainWindow::showAtStart() {
 }
 
 void MainWindow::exitProgram() {
-    ui_->menuexit->trigger();
+    saveSettings();
+    // Edits still waiting in the boxes belong to the kept history too.
+    writeBackEdits();
+    keeper_->finish(kHistoryExitWait);
+    platform_.process.end(0);
+}
+
+void MainWindow::saveSettings() {
+    if (!state_.settingsWritable) {
+        return;
+    }
+    const app::SettingsFile file(QDir(state_.programDir).absolutePath().toStdString());
+    if (const app::FileResult saved = file.SaveSettings(state_.settings); !saved) {
+        platform_.dialogs.message(
+            this, app::titleText,
+            settingsNotSavedToText(QString::fromStdString(file.path().string()),
+                                   QString::fromStdString(app::reasonText(saved.error()))));
+    }
 }
 
 void MainWindow::ShowMessage(const QString& text) {
@@ -664,20 +681,9 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (state_.settingsWritable) {
-        const app::SettingsFile file(QDir(state_.programDir).absolutePath().toStdString());
-        if (const app::FileResult saved = file.SaveSettings(state_.settings); !saved) {
-            platform_.dialogs.message(
-                this, app::titleText,
-                settingsNotSavedToText(QString::fromStdString(file.path().string()),
-                                       QString::fromStdString(app::reasonText(saved.error()))));
-        }
-    }
-    // Edits still waiting in the boxes belong to the kept history too.
-    writeBackEdits();
-    keeper_->finish(kHistoryExitWait);
+    // Closing the window is File Exit.
     event->accept();
-    platform_.process.end(0);
+    exitProgram();
 }
 
 }  // namespace clip

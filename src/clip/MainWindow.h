@@ -42,7 +42,8 @@ public:
     bool load();
     /// Shows the window, minimised when Minimize on startup is checked.
     void showAtStart();
-    /// File Exit: the close sequence, which saves the settings and ends the program.
+    /// File Exit (also closing the window, the tray's Exit, --quit): saves the settings and
+    /// the kept history, then ends the program.
     void exitProgram();
 
     /// The message line: beep, red text, blanked after 5 seconds.
@@ -111,6 +112,8 @@ private:
     void clearMessage();
     void setStatus(const QString& text);
     void applyStayOnTop();
+    /// Writes the settings file, saying so when it cannot be written.
+    void saveSettings();
     void refreshAfterShow();
     void updateRowNames(int row, int buffer);
     /// The row's length follows what its box holds while the user edits it.
