@@ -143,10 +143,10 @@ template <class Run>
 auto MainWindow::command(Run run) {
     return [this, run](auto&&... args) {
         clearMessage();
-        if constexpr (std::is_invocable_v<Run, decltype(args)...>) {
-            run(args...);
-        } else {
+        if constexpr (std::is_invocable_v<Run>) {
             run();  // a menu action's checked flag is of no use here
+        } else {
+            run(args...);
         }
     };
 }
