@@ -9,6 +9,7 @@
 #include "calendar/DayNamesForm.h"
 #include "calendar/ShortDate.h"
 #include "calendar/Texts.h"
+#include "platform/ChoiceList.h"
 #include "platform/Platform.h"
 
 namespace calendar {

@@ -35,7 +35,6 @@ using namespace controls;
 
 const QRgb kDarkRed = qRgb(128, 0, 0);
 const QRgb kDarkBlue = qRgb(0, 0, 128);
-const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kGrey = qRgb(128, 128, 128);
 
