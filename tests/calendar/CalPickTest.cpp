@@ -22,9 +22,9 @@
 
 #include "CalendarControls.h"
 #include "calendar/CalPickWindow.h"
-#include "calendar/DayNamesDialog.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
+#include "calendar/SpecDaysDialog.h"
 #include "support/FakePlatform.h"
 #include "support/QtPrint.h"
 

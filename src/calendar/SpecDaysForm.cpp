@@ -1,4 +1,4 @@
-#include "calendar/DayNamesForm.h"
+#include "calendar/SpecDaysForm.h"
 
 #include <QDialog>
 #include <QLabel>
