@@ -230,7 +230,7 @@ bool SettingsFile::SaveSettings(const SettingsList& settings) const {
     return replaceFile(target, mergedText(old, settings), mode);
 }
 
-bool SettingsFile::SaveElement(int element, const std::string& value) const {
+bool SettingsFile::saveElement(int element, const std::string& value) const {
     SettingsList onDisk;
     const LoadResult loaded = LoadSettings(onDisk);
     if (loaded != LoadResult::Loaded && loaded != LoadResult::Created) {
