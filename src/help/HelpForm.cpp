@@ -83,9 +83,6 @@ void HelpForm::setupUi(QWidget* hlp, const platform::ScreenMetrics& screen) {
 
     // In the table's order: it is the order the layers stack in and Tab moves in.
     platform::FormBuilder builder(hlp, platform::fixedPlacement(screen));
-    const auto icon = [&builder](const FormRow& picture) {
-        return builder.adopt(new IconBox(builder.container(picture)), picture);
-    };
     builder.make(top, row("top"));
     builder.make(topic, row("topic"));
     builder.make(message, row("message"));
@@ -93,7 +90,7 @@ void HelpForm::setupUi(QWidget* hlp, const platform::ScreenMetrics& screen) {
     builder.make(Command9, row("Command9"));
     builder.make(Command1, row("Command1"));
     builder.make(okdk, row("okdk"));
-    Picture2 = icon(row("Picture2"));
+    builder.make(Picture2, row("Picture2"));
 
     builder.make(searchimage, row("searchimage"));
     builder.make(Label4, row("Label4"));
@@ -101,7 +98,7 @@ void HelpForm::setupUi(QWidget* hlp, const platform::ScreenMetrics& screen) {
     builder.make(Command2, row("Command2"));
     builder.make(Command7, row("Command7"));
     builder.make(Select, row("Select"));
-    Picture1 = icon(row("Picture1"));
+    builder.make(Picture1, row("Picture1"));
 
     builder.make(inputimage, row("inputimage"));
     builder.make(Text1, row("Text1"));
@@ -110,7 +107,7 @@ void HelpForm::setupUi(QWidget* hlp, const platform::ScreenMetrics& screen) {
     builder.make(Command5, row("Command5"));
     builder.make(Command3, row("Command3"));
     builder.make(ault, row("ault"));
-    Picture3 = icon(row("Picture3"));
+    builder.make(Picture3, row("Picture3"));
 
     topic->setAlignment(Qt::AlignCenter);
     for (QListWidget* list : {message, List1}) {

@@ -80,7 +80,7 @@ void PickerForm::setupUi(QDialog* modlg, const platform::ScreenMetrics& screen) 
     builder.make(pat, row("pat"));
     builder.make(Drive1, row("Drive1"));
     builder.make(Label1[0], row("Label1"), 0);
-    Dir1 = builder.adopt(new DirTree(builder.container(row("Dir1"))), row("Dir1"));
+    Dir1 = builder.make<DirTree>(row("Dir1"));
     builder.make(Label2, row("Label2"));
     builder.make(File1, row("File1"));
     builder.make(Label3, row("Label3"));
