@@ -258,7 +258,7 @@ FileResult SettingsFile::SaveSettings(const SettingsList& settings) const {
     return replaceFile(target, mergedText(old, settings), mode);
 }
 
-FileResult SettingsFile::SaveElement(int element, const std::string& value) const {
+FileResult SettingsFile::saveElement(int element, const std::string& value) const {
     SettingsList onDisk;
     std::error_code why;
     const LoadResult loaded = LoadSettings(onDisk, &why);

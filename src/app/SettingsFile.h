@@ -97,7 +97,7 @@ public:
 
     /// Writes one element into the file as SaveSettings would, every other element staying as
     /// the file has it (not as the program has it in memory).
-    FileResult SaveElement(int element, const std::string& value) const;
+    FileResult saveElement(int element, const std::string& value) const;
 
 private:
     std::filesystem::path dir_;

@@ -36,7 +36,7 @@ void BufferDrag::startDrag(int row) {
     }
 }
 
-void BufferDrag::DropOnBox(int row, const app::DragCarrier& carrier) {
+void BufferDrag::dropOnBox(int row, const app::DragCarrier& carrier) {
     if (carrier.source == app::DragCarrier::Source::BufferRow && carrier.row == row) {
         commands_.message(kSameBufferText);
         return;

@@ -7,7 +7,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
-class QMenuBar;
 class QObject;
 class QScrollBar;
 class QTimer;
@@ -86,7 +85,6 @@ private:
     /// Row k's alignments, frames and number: what its rows cannot say.
     void setRowLook(int k);
     void makeOtherControls(platform::FormBuilder& builder);
-    void makeMenus(QMenuBar* bar);
     void makeTimers(QObject* window);
 };
 

@@ -147,10 +147,10 @@ template <class Run>
 auto MainWindow::command(Run run) {
     return [this, run](auto&&... args) {
         clearMessage();
-        if constexpr (std::is_invocable_v<Run, decltype(args)...>) {
-            run(args...);
-        } else {
+        if constexpr (std::is_invocable_v<Run>) {
             run();  // a menu action's checked flag is of no use here
+        } else {
+            run(args...);
         }
     };
 }
@@ -173,7 +173,7 @@ void MainWindow::connectRowCommands() {
                 [this](int row, int) { drag_->startDrag(row); });
         connect(ui_->t[i], &BufferBox::carrierDropped, this,
                 command([this](int row, const app::DragCarrier& carrier) {
-                    drag_->DropOnBox(row, carrier);
+                    drag_->dropOnBox(row, carrier);
                 }));
     }
 }
@@ -291,7 +291,7 @@ bool MainWindow::load() {
     resize(int(screen.width() * kShareOfScreen), int(screen.height() * kShareOfScreen));
     app::CenterForm(this, platform_.screen);
     // The share is the window's as the user sees it, frame included.
-    app::PlaceWhenFramed(this, platform_.screen, kShareOfScreen);
+    app::placeWhenFramed(this, platform_.screen, kShareOfScreen);
 
     ui_->Timer1->setInterval(kPollStartMs);
     ui_->Timer1->start();
@@ -551,7 +551,7 @@ void MainWindow::onMenukeepTriggered(bool on) {
     // A failure here is told at Exit, when the whole settings file is saved.
     if (state_.settingsWritable) {
         (void)app::SettingsFile(QDir(state_.programDir).absolutePath().toStdString())
-            .SaveElement(app::kKeepHistoryOption.element,
+            .saveElement(app::kKeepHistoryOption.element,
                          on ? app::kKeepHistoryOption.checked : app::kKeepHistoryOption.cleared);
     }
     if (on) {

@@ -16,7 +16,7 @@ wl-copy() { command wl-copy "$@" >/dev/null 2>&1; }
 # The longest ping round trip allowed while a 10 MB text arrives. The sanitizer build runs the
 # same work several times slower; the bound is the product's in the normal build.
 bound_ms=100
-ldd "$PASTORO" | grep -q libasan && bound_ms=400
+sanitized "$PASTORO" && bound_ms=400
 
 # The main window's title as sway shows it.
 sway_title() {
