@@ -89,7 +89,7 @@ constexpr MenuRow kMenus[] = {
     {Menu::Check, "menuann", "&annotate Date and Time", &MainForm::menuann},
     {Menu::Check, "menumin", "M&inimize on startup", &MainForm::menumin},
     {Menu::Check, "menukeep", "&Keep history", &MainForm::menukeep},
-    {Menu::Check, "menutray", "Show in &tray", &MainForm::menutray},
+    {Menu::Check, "menutray", "Sh&ow in tray", &MainForm::menutray},
     {Menu::Check, "menusel", "Capture &selection", &MainForm::menusel},
     {Menu::Item, "menucald", "Calen&dar", &MainForm::menucald},
     {Menu::Item, "menucalc", "&Calculator", &MainForm::menucalc},

@@ -68,7 +68,7 @@ public:
     QAction* menuann = nullptr;       // "&annotate Date and Time"
     QAction* menumin = nullptr;       // "M&inimize on startup"
     QAction* menukeep = nullptr;      // "&Keep history"
-    QAction* menutray = nullptr;      // "Show in &tray"
+    QAction* menutray = nullptr;      // "Sh&ow in tray"
     QAction* menusel = nullptr;       // "Capture &selection"
     QAction* menucald = nullptr;      // "Calen&dar"
     QAction* menucalc = nullptr;      // "&Calculator"
