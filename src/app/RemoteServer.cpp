@@ -1,6 +1,9 @@
 #include "app/RemoteServer.h"
 
 #include <sys/socket.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <QLocalSocket>
 #include <optional>
@@ -83,7 +86,26 @@ void RemoteServer::take(int descriptor) {
     auto* session =
         new RemoteSession(socket, commands_, answering_, allowed, options_.bounds, this);
     ++connections_;
-    connect(session, &QObject::destroyed, this, [this] { --connections_; });
+    connect(session, &QObject::destroyed, this, &RemoteServer::onSessionDestroyed);
+}
+
+void RemoteServer::onSessionDestroyed() {
+    --connections_;
+#ifdef __GLIBC__
+    // The replies' pieces come from the heap, which glibc keeps once they are freed: with the
+    // last client gone (and its socket freed after this signal), it is given back, so clients
+    // that stalled leave no memory behind.
+    if (connections_ == 0) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (connections_ == 0) {
+                    ::malloc_trim(0);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+#endif
 }
 
 }  // namespace app

@@ -50,6 +50,7 @@ public:
 
 private:
     void take(int descriptor);
+    void onSessionDestroyed();
     /// Drops the oldest client that has sent no request; false when every one has.
     bool makeRoom();
 
