@@ -417,6 +417,10 @@ TEST_F(RemoteServerTest, TheCommandLineWaitsForAFreePlaceWithinItsBound) {
 }
 
 TEST_F(RemoteServerTest, AFullDescriptorTableNeverClosesTheSocket) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers open pipes of their own to check memory: a full table breaks them.
+    GTEST_SKIP() << "needs descriptors the sanitizers would take";
+#endif
     start();
     RawClient waiting(path());
     waiting.send("pastoro/1 show\n");

@@ -244,8 +244,10 @@ for _ in range(count):
 began = time.monotonic()
 left = count
 while left > 0 and time.monotonic() - began < bound + 5:
-    left -= len(watch.poll(1000))
-print("%.1f" % (time.monotonic() - began) if left == 0 else "never")
+    for fd, _ in watch.poll(1000):
+        watch.unregister(fd)
+        left -= 1
+print("%.1f" % (time.monotonic() - began) if left == 0 else "never (%d kept)" % left)
 EOF
 stalled_pid=$!
 E2E_PIDS+=("$stalled_pid")
@@ -256,13 +258,19 @@ sleep 1
 rss_after=$(rss_kb "$PASTORO_PID")
 dropped_after=$(cat "$stalled_out")
 echo "figure: $STALLED_READERS --reads taking nothing all dropped after ${dropped_after} s; VmRSS before ${rss_before} kB, during ${rss_during} kB, after ${rss_after} kB"
-[ "$dropped_after" != never ] || fail "a --read that takes nothing was kept"
+[ "${dropped_after%% *}" != never ] || fail "--reads that take nothing were kept: $dropped_after"
 awk -v t="$dropped_after" -v b="$STALL_DROP_BOUND_S" 'BEGIN {exit !(t <= b)}' ||
   fail "the stalled --reads were dropped after $dropped_after s"
-# At most 1 MiB each: the reply's bound in the socket, and the piece being made.
-[ $((rss_during - rss_before)) -lt $((STALLED_READERS * 1024)) ] ||
-  fail "the stalled --reads held $((rss_during - rss_before)) kB"
-[ $((rss_after - rss_before)) -lt 4096 ] || fail "after the drop VmRSS is $((rss_after - rss_before)) kB more"
+if ldd "$PASTORO" | grep -q libasan; then
+  # AddressSanitizer's allocator pads and keeps freed memory: the sizes mean nothing there.
+  echo "resident sizes not compared under AddressSanitizer"
+else
+  # At most 1 MiB each: the reply's bound in the socket, and the piece being made.
+  [ $((rss_during - rss_before)) -lt $((STALLED_READERS * 1024)) ] ||
+    fail "the stalled --reads held $((rss_during - rss_before)) kB"
+  [ $((rss_after - rss_before)) -lt 4096 ] ||
+    fail "after the drop VmRSS is $((rss_after - rss_before)) kB more"
+fi
 cli --list
 expect_rc 0 "--list after the stalled --reads"
 pass "--reads that take nothing are dropped within $STALL_DROP_BOUND_S s, hold little meanwhile and give it back"
