@@ -26,15 +26,14 @@ std::optional<uid_t> peerUser(int descriptor) {
 }
 
 /// Tells a client that the copy is busy and closes, without waiting: a fresh socket's buffer
-/// takes a few bytes. What the client sent is read off first: closing on unread bytes would
-/// reset the connection, and the client would lose the reply.
+/// takes a few bytes. The request, if it has come, is read off first: closing on unread bytes
+/// would reset the connection, and the client would lose the reply.
 void refuseAsBusy(int descriptor) {
     const QByteArray reply = remote::errorReply(remote::ErrorKind::Busy);
     [[maybe_unused]] const ssize_t sent =
         ::send(descriptor, reply.constData(), std::size_t(reply.size()), MSG_NOSIGNAL);
     char request[remote::kMaxRequestBytes];
-    while (::recv(descriptor, request, sizeof request, MSG_DONTWAIT) > 0) {
-    }
+    [[maybe_unused]] const ssize_t read = ::recv(descriptor, request, sizeof request, MSG_DONTWAIT);
     ::close(descriptor);
 }
 
