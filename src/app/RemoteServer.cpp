@@ -6,6 +6,9 @@
 #endif
 
 #include <QLocalSocket>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cerrno>
 #include <optional>
 
 #include "app/RemoteProtocol.h"
@@ -25,17 +28,44 @@ std::optional<uid_t> peerUser(int descriptor) {
     return credentials.uid;
 }
 
-/// Tells a client that the copy is busy and closes, without waiting: a fresh socket's buffer
-/// takes a few bytes. The request, if it has come, is read off first: closing on unread bytes
-/// would reset the connection, and the client would lose the reply.
-void refuseAsBusy(int descriptor) {
+/// Tells a client that the copy is busy, without waiting: a fresh socket's buffer takes a few
+/// bytes.
+void sayBusy(int descriptor) {
     const QByteArray reply = remote::errorReply(remote::ErrorKind::Busy);
     [[maybe_unused]] const ssize_t sent =
         ::send(descriptor, reply.constData(), std::size_t(reply.size()), MSG_NOSIGNAL);
-    char request[remote::kMaxRequestBytes];
-    [[maybe_unused]] const ssize_t read = ::recv(descriptor, request, sizeof request, MSG_DONTWAIT);
-    ::close(descriptor);
 }
+
+/// A client beyond the cap, told the copy is busy, and let go once it has hung up or after a
+/// moment. Closing at once could lose the reply: a request written after the close fails and
+/// takes the reply with it, and one left unread resets the connection.
+class BusyRefusal : public QObject {
+public:
+    static constexpr int kLingerMs = 1000;
+
+    BusyRefusal(int descriptor, QObject* parent)
+        : QObject(parent), descriptor_(descriptor), notifier_(descriptor, QSocketNotifier::Read) {
+        sayBusy(descriptor_);
+        ::shutdown(descriptor_, SHUT_WR);
+        connect(&notifier_, &QSocketNotifier::activated, this, &BusyRefusal::readOff);
+        QTimer::singleShot(kLingerMs, this, &QObject::deleteLater);
+    }
+    ~BusyRefusal() override { ::close(descriptor_); }
+
+private:
+    /// Takes what the client sends, until it hangs up.
+    void readOff() {
+        char bytes[remote::kMaxRequestBytes];
+        const ssize_t n = ::recv(descriptor_, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+            notifier_.setEnabled(false);
+            deleteLater();
+        }
+    }
+
+    int descriptor_;
+    QSocketNotifier notifier_;
+};
 
 }  // namespace
 
@@ -72,7 +102,7 @@ bool RemoteServer::makeRoom() {
 
 void RemoteServer::take(int descriptor) {
     if (connections_ >= options_.maxConnections && !makeRoom()) {
-        refuseAsBusy(descriptor);
+        refuse(descriptor);
         return;
     }
     auto* socket = new QLocalSocket;
@@ -86,6 +116,18 @@ void RemoteServer::take(int descriptor) {
         new RemoteSession(socket, commands_, answering_, allowed, options_.bounds, this);
     ++connections_;
     connect(session, &QObject::destroyed, this, &RemoteServer::onSessionDestroyed);
+}
+
+void RemoteServer::refuse(int descriptor) {
+    if (refusals_ >= options_.maxConnections) {
+        // So many at once that their descriptors count: told without waiting for them.
+        sayBusy(descriptor);
+        ::close(descriptor);
+        return;
+    }
+    auto* refusal = new BusyRefusal(descriptor, this);
+    ++refusals_;
+    connect(refusal, &QObject::destroyed, this, [this] { --refusals_; });
 }
 
 void RemoteServer::onSessionDestroyed() {

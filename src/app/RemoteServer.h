@@ -53,11 +53,14 @@ private:
     void onSessionDestroyed();
     /// Drops the oldest client that has sent no request; false when every one has.
     bool makeRoom();
+    /// Tells a client beyond the cap that the copy is busy.
+    void refuse(int descriptor);
 
     RemoteCommands& commands_;
     Options options_;
     bool answering_ = false;
     int connections_ = 0;
+    int refusals_ = 0;  ///< clients told the copy is busy, not let go yet
     LocalListener listener_;
 };
 
