@@ -15,7 +15,7 @@ class RemoteCommands;
 struct RemoteServerOptions {
     uid_t user = ::geteuid();  ///< whom to answer (tests give another one)
     /// Clients served at once. One more takes the place of the oldest that has sent no
-    /// request yet; when every client has, it is told the copy is busy and let go at once.
+    /// request yet; when every client has, it is told the copy is busy.
     int maxConnections = 64;
     RemoteSessionBounds bounds{};
 };

@@ -16,7 +16,8 @@ class RemoteCommands;
 struct RemoteSessionBounds {
     /// How long a client may take to send its request.
     int requestTimeoutMs = 3000;
-    /// How long a reply may wait for the client to take any of it.
+    /// How long a reply may wait without the client taking any of it (as the socket sees it:
+    /// until it has room for more).
     int stallTimeoutMs = 15000;
     /// How much of a reply waits in the socket for the client at most.
     qint64 maxQueuedBytes = 512 * 1024;
@@ -53,7 +54,7 @@ private:
     const bool& answering_;
     bool allowed_;
     RemoteSessionBounds bounds_;
-    /// The request's deadline, then the reply's: restarted whenever the client took some.
+    /// The request's deadline, then the reply's: restarted whenever some of it left.
     QTimer deadline_;
     QByteArray received_;
     bool answered_ = false;
