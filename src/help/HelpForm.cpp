@@ -113,6 +113,10 @@ void HelpForm::setupUi(QWidget* hlp, const platform::ScreenMetrics& screen) {
     Picture3 = icon(row("Picture3"));
 
     topic->setAlignment(Qt::AlignCenter);
+    // A frame shades what it holds: its labels show that shade instead of a fill of their own.
+    for (QLabel* label : {topic, Label4}) {
+        label->setAutoFillBackground(false);
+    }
     for (QListWidget* list : {message, List1}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
     }
