@@ -44,7 +44,7 @@ constexpr FormRow kRows[] = {
     {Label, "Label1", "&Directories", {120, 840, 1095, 255}, {}, {}, "Frame1"},
     {Custom, "Dir1", "", {120, 1080, 2895, 1380}, {}, kBox, "Frame1", "Directories"},
     {Label, "Label2", kFilesLabel, {120, 2520, 2295, 255}, {}, {}, "Frame1"},
-    {List, "File1", "", {120, 2820, 2895, 1005}, {}, kBox, "Frame1", "Files"},
+    {ChoiceList, "File1", "", {120, 2820, 2895, 1005}, {}, kBox, "Frame1", "Files"},
     {Label, "Label3", "", {60, 3060, 3015, 795}, kMessageFont, kWarning, "Frame1", "Message"},
     {Button, "cncl", "&Cancel", {120, 3900, 735, 375}, {}, kFace, "Frame1"},
     {Button, "mdir", "MkDir", {1140, 3960, 795, 315}, {}, kFace, "Frame1"},
