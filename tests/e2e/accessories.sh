@@ -43,13 +43,15 @@ xdotool key Return
 until_active 'Calendar Date Selection' || fail "after the special days' OK '$(active_title)' is active"
 xdotool key Tab space
 until_active 'Lunar Phases' || fail "the lunar phases did not open"
+xprop -id "$(xdotool getactivewindow)" _NET_WM_ALLOWED_ACTIONS | grep -q -e MINIMIZE -e MAXIMIZE &&
+  fail "a message box can be minimised or maximised"
 xdotool key Return
 until_active 'Calendar Date Selection' || fail "after the lunar phases '$(active_title)' is active"
 xdotool key space
 until_active 'Lunar Phases' || fail "the focus left the lunar phases button"
 xdotool key Return
 until_active 'Calendar Date Selection' || fail "after the lunar phases '$(active_title)' is active"
-pass "the calendar's boxes hand the focus back to the calendar's button"
+pass "the calendar's boxes have a dialog frame and hand the focus back to the calendar's button"
 
 menu o c
 [ "$(count_titled 'Pastoro 2.10 Drag n drop Calculator')" -eq 1 ] || fail "the calculator did not open"
