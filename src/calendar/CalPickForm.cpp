@@ -131,8 +131,7 @@ void CalPickForm::setupUi(QDialog* window, const platform::ScreenMetrics& screen
 
     LblHeader->setAlignment(Qt::AlignCenter);
     ComboYear->setEditable(false);
-    // As thick at any resolution as one pixel is at 96 dpi.
-    PicCal->setMarkWidth(qRound(screen.logicalDpi() / 96.0));
+    PicCal->setScreenDpi(screen.logicalDpi());
     for (QPushButton* month : CmdMonth) {
         month->setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key
     }

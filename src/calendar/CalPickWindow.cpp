@@ -20,6 +20,7 @@
 #include "calendar/ShortDate.h"
 #include "calendar/SpecDaysDialog.h"
 #include "calendar/Texts.h"
+#include "platform/FocusReturn.h"
 #include "platform/Platform.h"
 #include "platform/WaitCursor.h"
 
@@ -183,8 +184,11 @@ void CalPickWindow::onCmdSpecialClicked() {
         exchange_.calendarReply = shortDateText(MakeDay(selYear_, selMonth_, selDay_));
         dialog = std::make_unique<SpecDaysDialog>(platform_, exchange_, this);
     }
-    dialog->exec();
-    dialog.reset();
+    {
+        const platform::FocusReturn back(this);
+        dialog->exec();
+        dialog.reset();
+    }
     if (exchange_.calendarReply != kSpecialDaysCancelReply) {
         const int day = LeadingNumber(exchange_.calendarReply.toStdString());
         if (day >= 1 && day <= DaysInMonth(selYear_, selMonth_)) {

@@ -45,13 +45,33 @@ DayNumber TrinitySundayDate(int y) {
 
 namespace {
 
-// A month rule: its condition on day, weekday and week occurrence, its name, and whether it
-// adds the name (add step) instead of assigning name1.
+// The US daylight saving time dates moved in 2007: from the first Sunday of April and the
+// last Sunday of October to the second Sunday of March and the first Sunday of November.
+constexpr int kDaylightRuleChange = 2007;
+
+// The years a rule holds in.
+enum class Years { all, beforeDaylightRuleChange, sinceDaylightRuleChange };
+
+bool holdsIn(Years years, int y) {
+    switch (years) {
+        case Years::beforeDaylightRuleChange:
+            return y < kDaylightRuleChange;
+        case Years::sinceDaylightRuleChange:
+            return y >= kDaylightRuleChange;
+        case Years::all:
+            break;
+    }
+    return true;
+}
+
+// A month rule: its condition on day, weekday and week occurrence, its name, whether it adds
+// the name (add step) instead of assigning name1, and the years it holds in.
 struct MonthRule {
     int month;
     bool (*holds)(int d, int wd, int nth);
     const char* name;
     bool add = false;
+    Years years = Years::all;
 };
 
 // Table order matters: a later matching row of the same month replaces an earlier one.
@@ -66,8 +86,11 @@ const MonthRule kMonthRules[] = {
     {2, [](int, int wd, int nth) { return wd == 2 && nth == 3; }, "* President's Day"},
     {3, [](int d, int, int) { return d == 17; }, "St. Patrick's Day"},
     {3, [](int d, int, int) { return d == 20; }, "First Day of Spring"},
+    {3, [](int, int wd, int nth) { return wd == 1 && nth == 2; }, "Daylight Saving Time Begins",
+     false, Years::sinceDaylightRuleChange},
     {4, [](int d, int, int) { return d == 1; }, "April Fool's Day"},
-    {4, [](int, int wd, int nth) { return wd == 1 && nth == 1; }, "Daylight Saving Time Begins"},
+    {4, [](int, int wd, int nth) { return wd == 1 && nth == 1; }, "Daylight Saving Time Begins",
+     false, Years::beforeDaylightRuleChange},
     {4, [](int d, int wd, int) { return d > 23 && wd == 6; }, "Arbor Day"},
     {5, [](int d, int wd, int) { return wd == 3 && d > 1 && d < 9; }, "National Teacher Day"},
     {5, [](int, int wd, int nth) { return wd == 1 && nth == 2; }, "Mother's Day"},
@@ -84,9 +107,11 @@ const MonthRule kMonthRules[] = {
     {10, [](int d, int, int) { return d == 24; }, "United Nation's Day"},
     {10, [](int d, int, int) { return d == 31; }, "Halloween"},
     {10, [](int d, int wd, int nth) { return d > 24 && wd == 1 && nth > 3; },
-     "Daylight Saving Time Ends", true},
+     "Daylight Saving Time Ends", true, Years::beforeDaylightRuleChange},
     {11, [](int d, int wd, int) { return wd == 3 && d > 1 && d < 9; }, "Election Day"},
     {11, [](int d, int, int) { return d == 11; }, "* Veteran's Day"},
+    {11, [](int, int wd, int nth) { return wd == 1 && nth == 1; }, "Daylight Saving Time Ends",
+     true, Years::sinceDaylightRuleChange},
     {11, [](int, int wd, int nth) { return wd == 5 && nth == 4; }, "* Thanksgiving Day"},
     {12, [](int d, int, int) { return d == 21; }, "First Day of Winter"},
     {12, [](int d, int, int) { return d == 25; }, "* Christmas Day"},
@@ -117,7 +142,7 @@ DayNames SpecialDayNames(int y, int m, int d) {
     const int wd = WeekdayOf(y, m, d);
     const int nth = weekOccurrence(d);
     for (const MonthRule& rule : kMonthRules) {
-        if (rule.month != m || !rule.holds(d, wd, nth)) {
+        if (rule.month != m || !holdsIn(rule.years, y) || !rule.holds(d, wd, nth)) {
             continue;
         }
         if (rule.add) {

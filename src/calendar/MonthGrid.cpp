@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -58,8 +59,12 @@ void MonthGrid::setMonth(int y, int m, int selectedDay) {
     update();
 }
 
-void MonthGrid::setMarkWidth(int pixels) {
-    markWidth_ = std::max(1, pixels);
+int MarkPixels(double logicalDpi, double deviceScale) {
+    return std::max(1, qRound(logicalDpi * deviceScale / 96.0));
+}
+
+void MonthGrid::setScreenDpi(double logicalDpi) {
+    screenDpi_ = logicalDpi;
     update();
 }
 
@@ -108,14 +113,16 @@ void MonthGrid::paintEvent(QPaintEvent*) {
     }
 
     if (selectedDay_ >= 1 && selectedDay_ <= days) {
-        painter.setPen(QPen(QColor(platform::fromBgr(platform::kDarkRed)), 0));
-        painter.setBrush(Qt::NoBrush);
-        const QRect box = cellOutline(CellOfDay(year_, month_, selectedDay_));
-        // drawRect of a w x h rectangle covers w + 1 by h + 1 pixels with a cosmetic pen;
-        // each further ring lies one pixel further inside, clear of the neighbouring cells.
-        for (int ring = 0; ring < markWidth_; ++ring) {
-            painter.drawRect(box.adjusted(ring, ring, -1 - ring, -1 - ring));
-        }
+        // Counted in device pixels: where Qt scales the window (a device pixel ratio above 1),
+        // the logical dpi stays 96 and a pen of one logical pixel would stay one device pixel.
+        const double scale = painter.deviceTransform().m11();
+        const double width = MarkPixels(screenDpi_, scale) / scale;
+        // From the cell's grid lines inwards, clear of the neighbouring cells.
+        const QRectF outer(cellOutline(CellOfDay(year_, month_, selectedDay_)));
+        QPainterPath ring;
+        ring.addRect(outer);
+        ring.addRect(outer.adjusted(width, width, -width, -width));
+        painter.fillPath(ring, QColor(platform::fromBgr(platform::kDarkRed)));
     }
 }
 

@@ -13,6 +13,10 @@ int gridLine(int line, int cells, int pixels);
 /// Centre of cell `index` (1..cells) between its two grid lines, in pixels.
 double cellCentre(int index, int cells, int pixels);
 
+/// Width in device pixels of the selection outline: as thick as one pixel is at 96 dpi, on a
+/// screen of logicalDpi whose windows Qt scales by deviceScale (at least 1).
+int MarkPixels(double logicalDpi, double deviceScale);
+
 /// The month grid of the calendar window: 7 weekday columns by 6 week rows with grid lines,
 /// the day numbers centred in their cells (Sundays dark red, other days dark blue) and a
 /// dark red outline around the selected day's cell. Everything is painted from the shown
@@ -27,9 +31,9 @@ public:
     /// Shows month m of year y with day selectedDay marked.
     void setMonth(int y, int m, int selectedDay);
 
-    /// Width in pixels of the selection outline, drawn inside the cell from its grid lines in.
-    void setMarkWidth(int pixels);
-    int markWidth() const { return markWidth_; }
+    /// The screen's logical dpi, which sets the width of the selection outline (MarkPixels),
+    /// drawn inside the cell from its grid lines in.
+    void setScreenDpi(double logicalDpi);
 
     int year() const { return year_; }
     int month() const { return month_; }
@@ -66,7 +70,7 @@ private:
     int year_ = 2000;
     int month_ = 1;
     int selectedDay_ = 1;
-    int markWidth_ = 1;
+    double screenDpi_ = 96.0;
     int pointerCol_ = 0;
     int pointerRow_ = 0;
     bool pressed_ = false;

@@ -7,8 +7,12 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
+#include "app/SafeFile.h"
 #include "app/SharedValues.h"
+#include "help/CodePage.h"
 
 namespace help {
 
@@ -32,6 +36,40 @@ QByteArray crlfLines(const QStringList& lines) {
         bytes += app::CRLF;
     }
     return bytes;
+}
+
+/// The lines in Windows-1252, each ended by CR LF; nullopt when one does not fit the code page.
+std::optional<QByteArray> crlfLines1252(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        const std::optional<QByteArray> encoded = toWindows1252(line);
+        if (!encoded) {
+            return std::nullopt;
+        }
+        bytes += *encoded;
+        bytes += app::CRLF;
+    }
+    return bytes;
+}
+
+/// The code pages a help text's lines are written in.
+struct LineCodes {
+    bool windows1252 = false;  ///< a line that is no valid UTF-8
+    bool utf8 = false;         ///< a line of valid UTF-8 beyond ASCII
+};
+
+LineCodes scanLineCodes(QIODevice& text) {
+    LineCodes codes;
+    LineReader reader(text);
+    QByteArray line;
+    while (reader.next(line) && !(codes.windows1252 && codes.utf8)) {
+        if (!QByteArrayView(line).isValidUtf8()) {
+            codes.windows1252 = true;
+        } else if (std::any_of(line.cbegin(), line.cend(), [](char c) { return c & 0x80; })) {
+            codes.utf8 = true;
+        }
+    }
+    return codes;
 }
 
 }  // namespace
@@ -116,19 +154,7 @@ QString decodeLine(const QByteArray& line) {
                                                         QStringConverter::Flag::Stateless);
         return utf8(line);
     }
-    // Windows-1252 is Latin-1 but for 0x80..0x9F, where it has printable characters; the
-    // five bytes it leaves undefined stay C1 controls.
-    static constexpr char16_t k80To9F[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QString text = QString::fromLatin1(line);
-    for (QChar& c : text) {
-        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F) {
-            c = QChar(k80To9F[c.unicode() - 0x80]);
-        }
-    }
-    return text;
+    return fromWindows1252(line);
 }
 
 bool isBlankTitle(const QString& title) {
@@ -254,7 +280,56 @@ HelpFile::AppendResult HelpFile::appendTopic(const QString& title, const QString
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines{QLatin1Char('.') + oneLineTitle};
     lines += text.split(QLatin1Char('\n'));
-    return append(crlfLines(lines)) ? AppendResult::Appended : AppendResult::CannotAppend;
+
+    // The file keeps one code page: a file of old Windows lines takes the topic in theirs;
+    // one where that cannot hold the topic, or that already mixes both, becomes UTF-8 whole.
+    LineCodes codes;
+    if (QFile file(path_); file.open(QIODevice::ReadOnly)) {
+        codes = scanLineCodes(file);
+    }
+    if (!codes.windows1252) {
+        return append(crlfLines(lines)) ? AppendResult::Appended : AppendResult::CannotAppend;
+    }
+    if (!codes.utf8) {
+        if (const std::optional<QByteArray> old = crlfLines1252(lines)) {
+            return append(*old) ? AppendResult::Appended : AppendResult::CannotAppend;
+        }
+    }
+    return rewriteInUtf8(lines) ? AppendResult::AppendedInUtf8 : AppendResult::CannotAppend;
+}
+
+bool HelpFile::rewriteInUtf8(const QStringList& added) const {
+    // The file itself, where the help file is a link to it.
+    const QFileInfo info(path_);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : path_;
+    QFile file(target);
+    if (target.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QStringList lines;
+    LineReader reader(file);
+    QByteArray line;
+    while (reader.next(line)) {
+        lines.push_back(decodeLine(line));
+    }
+    if (file.error() != QFileDevice::NoError) {
+        return false;
+    }
+    lines += added;
+    // Written beside the file and renamed over it: a failed write leaves the old file whole.
+    const std::filesystem::path where(QFile::encodeName(target).toStdString());
+    std::error_code error;
+    const std::filesystem::perms perms = std::filesystem::status(where, error).permissions();
+    if (error) {
+        return false;
+    }
+    QByteArray bytes = crlfLines(lines);
+    if (!lines.isEmpty() && lines.front().startsWith(QChar(0xFEFF))) {
+        // The reader skips one byte order mark at the start: the line keeps its own behind it.
+        bytes.prepend("\xEF\xBB\xBF");
+    }
+    return bool(
+        app::replaceFile(where, bytes.toStdString(), mode_t(perms & std::filesystem::perms::mask)));
 }
 
 HelpFile::ImportResult HelpFile::importFrom(const QString& sourcePath) const {

@@ -40,7 +40,7 @@ private:
 
 /// A line's text: UTF-8 when it is valid UTF-8, else Windows-1252, the code page old help
 /// files were written in; every byte still shows as one character. Each line is decoded on
-/// its own, so old lines and the UTF-8 lines of topics added since can share one file.
+/// its own, so a file that mixes both (an older version wrote such files) still reads.
 QString decodeLine(const QByteArray& line);
 
 /// True for a title line: its first character is ".".
@@ -70,7 +70,8 @@ QString helpFilePath(const QString& programDir);
 
 /// The help file of a program directory. Every operation is one sequential scan or one append,
 /// opened and closed within the call, so an edit made by another program is seen at once.
-/// Nothing here ever rewrites or shortens the file: the user's lines are only ever added to.
+/// Nothing here shortens the file or loses a line: the user's lines are only ever added to,
+/// and rewritten (in UTF-8, through a new file) only to keep the file in one code page.
 class HelpFile {
 public:
     enum class OpenResult {
@@ -79,7 +80,12 @@ public:
         Unreadable,    ///< it exists but cannot be read; it was left untouched
         CannotCreate,  ///< it was missing and could not be created
     };
-    enum class AppendResult { Appended, NoTitle, CannotAppend };
+    enum class AppendResult {
+        Appended,
+        AppendedInUtf8,  ///< the whole file was rewritten in UTF-8 to take the topic
+        NoTitle,
+        CannotAppend,
+    };
     enum class ImportResult { Imported, CannotAppend, CannotRead };
 
     explicit HelpFile(const QString& programDir);
@@ -98,10 +104,13 @@ public:
     /// True when the file can be opened for appending (it is created when missing).
     bool canAppend() const;
 
-    /// Appends "." + title and the body's lines in UTF-8, each ended by CR LF (the lines
-    /// already in the file keep their bytes and their code page). A title that is empty
-    /// without its trailing blanks is refused. Line breaks inside the title become blanks so
-    /// the title stays one line; the body keeps its own (an empty body is one empty line).
+    /// Appends "." + title and the body's lines, each ended by CR LF, so that the file stays
+    /// in one code page: in Windows-1252 when the file has lines in it and the topic fits it,
+    /// else in UTF-8. A file of Windows-1252 lines that cannot take the topic, or one that
+    /// mixes both, is rewritten in UTF-8 whole (AppendedInUtf8), each line read as the viewer
+    /// shows it. A title that is empty without its trailing blanks is refused. Line breaks
+    /// inside the title become blanks so the title stays one line; the body keeps its own (an
+    /// empty body is one empty line).
     AppendResult appendTopic(const QString& title, const QString& body) const;
 
     /// Appends every line of a regular file unchanged (its bytes as they are, without a leading
@@ -113,6 +122,8 @@ private:
     /// Appends bytes, first ending an unterminated last line so the new lines start on a line
     /// of their own. A failed write is undone by cutting the file back to its old length.
     bool append(const QByteArray& bytes) const;
+    /// Replaces the file with its own lines and the added ones, all in UTF-8.
+    bool rewriteInUtf8(const QStringList& added) const;
 
     QString path_;
 };

@@ -110,6 +110,10 @@ void HelpForm::setupUi(QWidget* hlp, const platform::ScreenMetrics& screen) {
     builder.make(Picture3, row("Picture3"));
 
     topic->setAlignment(Qt::AlignCenter);
+    // A frame shades what it holds: its labels show that shade instead of a fill of their own.
+    for (QLabel* label : {topic, Label4}) {
+        label->setAutoFillBackground(false);
+    }
     for (QListWidget* list : {message, List1}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
     }

@@ -86,17 +86,21 @@ void HelpSession::NextTopic() {
 }
 
 QString HelpSession::AppendTopic(const QString& title, const QString& body) {
+    QString said;
     switch (file_.appendTopic(title, body)) {
         case HelpFile::AppendResult::NoTitle:
             return kNeedTitleText;
         case HelpFile::AppendResult::CannotAppend:
             return kCantAppendText;
+        case HelpFile::AppendResult::AppendedInUtf8:
+            said = kNowUtf8Text;
+            break;
         case HelpFile::AppendResult::Appended:
             break;
     }
     hidePanels();
     ShowTopic(title);
-    return {};
+    return said;
 }
 
 QString HelpSession::ImportHelpText(const std::function<std::optional<QString>()>& pickFile,

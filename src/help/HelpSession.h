@@ -61,7 +61,8 @@ public:
     /// the index on (back to 0 once it reaches the list's length), then SelectTopic.
     void NextTopic();
 
-    /// Appends a topic and shows it. Returns the message to show, empty when it worked.
+    /// Appends a topic and shows it. Returns the message to show: a refusal, or that the file
+    /// was rewritten in UTF-8 to take it; empty when it simply worked.
     QString AppendTopic(const QString& title, const QString& body);
 
     /// Asks pickFile for a file to import (nullopt: cancelled) and appends its lines, then

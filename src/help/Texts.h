@@ -8,6 +8,8 @@ namespace help {
 inline const QString kCreatingHelpFileText = QStringLiteral("Creating Help file");
 inline const QString kNeedTitleText = QStringLiteral("You must provide a title");
 inline const QString kCantAppendText = QStringLiteral("Can't open help for append");
+inline const QString kNowUtf8Text = QStringLiteral(
+    "The help file is now written in UTF-8 throughout, so it can hold the new topic");
 inline const QString kCantOpenHelpText = QStringLiteral("Can't open help file");
 inline const QString kCantCreateHelpText = QStringLiteral("Can't create help file");
 inline const QString kCantImportText = QStringLiteral("Can't read the file to import");

@@ -1,5 +1,6 @@
 #include "picker/PickerDialog.h"
 #include "picker/Texts.h"
+#include "platform/ChoiceList.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,5 +1,7 @@
 #include "picker/PickerForm.h"
 
+#include "platform/ChoiceList.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>

@@ -12,8 +12,9 @@ class QPushButton;
 class QTreeWidget;
 
 namespace platform {
+class ChoiceList;
 class ScreenMetrics;
-}
+}  // namespace platform
 
 namespace picker {
 
@@ -30,7 +31,7 @@ public:
     std::array<QLabel*, 1> Label1 = {};  // "&Directories"
     QTreeWidget* Dir1 = nullptr;         // the current path and its subdirectories
     QLabel* Label2 = nullptr;            // "Files:" or "Enter directory path:"
-    QListWidget* File1 = nullptr;
+    platform::ChoiceList* File1 = nullptr;
     QLabel* Label3 = nullptr;         // the message line, over File1; hidden while empty
     QPushButton* cncl = nullptr;      // "&Cancel"
     QPushButton* mdir = nullptr;      // "MkDir"

@@ -12,7 +12,9 @@ class QClipboard;
 namespace platform {
 
 /// Message and input boxes. A window manager shows an empty title as the program's file name,
-/// so a box asked for without a title carries the program's own title instead.
+/// so a box asked for without a title carries the program's own title instead. Each box has a
+/// dialog frame, is wide enough for its title, and hands the focus back to its parent's window
+/// when it closes.
 class QtDialogs final : public Dialogs {
 public:
     explicit QtDialogs(QString untitled) : untitled_(std::move(untitled)) {}
@@ -20,7 +22,12 @@ public:
     QString input(QWidget* parent, const QString& prompt, const QString& title,
                   const QString& defaultAnswer) override;
 
+    /// The width in pixels a box needs to show the whole title in its window manager's frame.
+    static int titleRoom(const QString& title);
+
 private:
+    /// Room beside the title for the frame's icon, close button and margins, in line heights.
+    static constexpr int kTitleButtons = 4;
     QString titled(const QString& title) const { return title.isEmpty() ? untitled_ : title; }
     QString untitled_;
 };

@@ -536,18 +536,26 @@ TEST_F(CalPickTest, WeekdayLettersStandOverTheirColumns) {
 }
 
 TEST_F(CalPickTest, SelectionMarkGrowsWithTheResolution) {
+    // Qt scaling the window by a device pixel ratio leaves the logical dpi at 96: the mark
+    // still has as many device pixels as the screen has dots per 96 of an inch.
     struct Case {
         double dpi;
-        int width;
+        double deviceScale;
+        int width;  // device pixels
     };
-    for (const Case c : {Case{96, 1}, Case{192, 2}}) {
-        SCOPED_TRACE(testing::Message() << c.dpi << " dpi");
+    for (const Case c : {Case{96, 1, 1}, Case{192, 1, 2}, Case{96, 2, 2}, Case{144, 2, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.dpi << " dpi scaled by " << c.deviceScale);
         fake.screen.dpi = c.dpi;
         CalPickWindow& w = open();
-        const QImage image = grid();
-        const QRect r = PicCal(w)->cellOutline(CellOfDay(1994, 12, 21));
-        const QPoint top(r.center().x(), r.top());
-        const QPoint left(r.left(), r.center().y());
+        MonthGrid* grid = PicCal(w);
+        QImage image(grid->size() * c.deviceScale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(c.deviceScale);
+        image.fill(Qt::white);
+        grid->render(&image);
+        const QRect r = grid->cellOutline(CellOfDay(1994, 12, 21));
+        const auto device = [&c](int logical) { return int(logical * c.deviceScale); };
+        const QPoint top(device(r.center().x()), device(r.top()));
+        const QPoint left(device(r.left()), device(r.center().y()));
         for (int ring = 0; ring < c.width; ++ring) {
             EXPECT_EQ(image.pixel(top + QPoint(0, ring)), kDarkRed) << "ring " << ring;
             EXPECT_EQ(image.pixel(left + QPoint(ring, 0)), kDarkRed) << "ring " << ring;
@@ -555,11 +563,15 @@ TEST_F(CalPickTest, SelectionMarkGrowsWithTheResolution) {
         // Inside the mark the cell is white again, and the cells around it keep their look.
         EXPECT_EQ(image.pixel(top + QPoint(0, c.width)), kWhite);
         EXPECT_EQ(image.pixel(left + QPoint(c.width, 0)), kWhite);
-        EXPECT_EQ(image.pixel(top - QPoint(0, 1)), kWhite);
-        EXPECT_EQ(image.pixel(left - QPoint(1, 0)), kWhite);
-        EXPECT_EQ(markedCells(), std::set<int>{CellOfDay(1994, 12, 21)});
+        EXPECT_EQ(image.pixel(top - QPoint(0, 2)), kWhite);
+        EXPECT_EQ(image.pixel(left - QPoint(2, 0)), kWhite);
+        if (c.deviceScale == 1) {
+            EXPECT_EQ(markedCells(), std::set<int>{CellOfDay(1994, 12, 21)});
+        }
         delete window.data();
     }
+    EXPECT_EQ(MarkPixels(96, 1.5), 2);  // 144 dpi as Qt scales it
+    EXPECT_EQ(MarkPixels(72, 1), 1);    // never thinner than a pixel
 }
 
 TEST_F(CalPickTest, ArrowAndPageKeysMoveTheSelectionLikeAClick) {

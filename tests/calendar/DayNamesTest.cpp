@@ -16,7 +16,7 @@ struct NamedDay {
 
 // Every name at least once, and the days where rules meet.
 const NamedDay kNamedDays[] = {
-    {2018, 4, 1, {2, "Daylight Saving Time Begins", "* Easter Sunday"}},
+    {2018, 4, 1, {2, "April Fool's Day", "* Easter Sunday"}},  // daylight saving began 11 March
     {1994, 4, 1, {2, "April Fool's Day", "Good Friday"}},
     {1999, 2, 15, {1, "* President's Day", ""}},
     {1992, 6, 21, {2, "Father's Day", "First Day of Summer"}},
@@ -70,6 +70,35 @@ TEST(SpecialDays, NamesOfDays) {
     for (const NamedDay& c : kNamedDays) {
         EXPECT_EQ(SpecialDayNames(c.y, c.m, c.d), c.names) << c.y << "-" << c.m << "-" << c.d;
     }
+}
+
+TEST(SpecialDays, DaylightSavingTimeKeepsTheOldDatesBefore2007AndTheNewOnesSince) {
+    struct Case {
+        int y;
+        std::vector<std::string> changes;  // "month/day name"
+    };
+    const Case cases[] = {
+        {2006, {"4/2 Daylight Saving Time Begins", "10/29 Daylight Saving Time Ends"}},
+        {2007, {"3/11 Daylight Saving Time Begins", "11/4 Daylight Saving Time Ends"}},
+        {2027, {"3/14 Daylight Saving Time Begins", "11/7 Daylight Saving Time Ends"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> changes;
+        for (DayNumber n = MakeDay(c.y, 1, 1); n < MakeDay(c.y + 1, 1, 1); ++n) {
+            const CivilDate date = CivilOf(n);
+            const DayNames names = SpecialDayNames(date.year, date.month, date.day);
+            for (const std::string& name : {names.name1, names.name2}) {
+                if (name.starts_with("Daylight Saving Time")) {
+                    changes.push_back(std::to_string(date.month) + "/" + std::to_string(date.day) +
+                                      " " + name);
+                }
+            }
+        }
+        EXPECT_EQ(changes, c.changes) << c.y;
+    }
+    // The old dates keep only their other names once the rule has changed.
+    EXPECT_EQ(SpecialDayNames(2027, 10, 31), (DayNames{1, "Halloween", ""}));
+    EXPECT_EQ(SpecialDayNames(2007, 4, 1), (DayNames{2, "April Fool's Day", "Palm Sunday"}));
 }
 
 TEST(SpecialDays, EveryDayFrom1850To2050HasConsistentNamesAndAugustHasNone) {

@@ -21,6 +21,38 @@ menu o d
 [ "$(count_titled 'Calendar Date Selection')" -eq 1 ] || fail "a second calendar opened"
 pass "the calendar opens once"
 
+# A box of the calendar hands the keyboard back to the calendar, to the button that opened it:
+# the next Space opens that box again.
+active_title() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
+until_active() {  # until_active TITLE: waits up to 5 s for that window to be the active one
+  local end=$((SECONDS + 5))
+  while [ "$(active_title)" != "$1" ]; do
+    [ $SECONDS -le $end ] || return 1
+    sleep 0.05
+  done
+}
+cal=$(xdotool search --all --onlyvisible --pid "$PASTORO_PID" --name '^Calendar Date Selection$' | head -n1)
+xdotool windowactivate --sync "$cal" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers alt+s
+until_active 'Special Days' || fail "Alt+S did not open the special days"
+xdotool key Escape
+until_active 'Calendar Date Selection' || fail "after the special days '$(active_title)' is active"
+xdotool key space
+until_active 'Special Days' || fail "the focus left the special days button"
+xdotool key Return
+until_active 'Calendar Date Selection' || fail "after the special days' OK '$(active_title)' is active"
+xdotool key Tab space
+until_active 'Lunar Phases' || fail "the lunar phases did not open"
+xprop -id "$(xdotool getactivewindow)" _NET_WM_ALLOWED_ACTIONS | grep -q -e MINIMIZE -e MAXIMIZE &&
+  fail "a message box can be minimised or maximised"
+xdotool key Return
+until_active 'Calendar Date Selection' || fail "after the lunar phases '$(active_title)' is active"
+xdotool key space
+until_active 'Lunar Phases' || fail "the focus left the lunar phases button"
+xdotool key Return
+until_active 'Calendar Date Selection' || fail "after the lunar phases '$(active_title)' is active"
+pass "the calendar's boxes have a dialog frame and hand the focus back to the calendar's button"
+
 menu o c
 [ "$(count_titled 'Pastoro 2.10 Drag n drop Calculator')" -eq 1 ] || fail "the calculator did not open"
 menu o c

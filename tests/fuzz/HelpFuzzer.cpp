@@ -102,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    // Appending keeps every byte and title and adds the new topic after them.
+    // Appending keeps every title and adds the new topic after them. The file keeps its
+    // bytes, or, where it has to change code page to take the topic, becomes UTF-8 whole.
     const help::HelpFile file(folder());
     {
         QFile out(file.path());
@@ -111,10 +112,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QString title = QStringLiteral("Fuzzed topic");
     const QString body = QString::fromLatin1(bytes.left(64));
-    require(file.appendTopic(title, body) == help::HelpFile::AppendResult::Appended);
+    const help::HelpFile::AppendResult result = file.appendTopic(title, body);
+    require(result == help::HelpFile::AppendResult::Appended ||
+            result == help::HelpFile::AppendResult::AppendedInUtf8);
     QFile in(file.path());
     require(in.open(QIODevice::ReadOnly));
-    require(in.readAll().startsWith(bytes));
+    const QByteArray written = in.readAll();
+    require(result == help::HelpFile::AppendResult::Appended
+                ? written.startsWith(bytes)
+                : QByteArrayView(written).isValidUtf8());
     const QStringList after = file.titles();
     require(after.size() > titles.size());
     require(after.mid(0, titles.size()) == titles);

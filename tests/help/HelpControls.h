@@ -26,6 +26,7 @@ struct HelpControls {
     QPushButton* okdk = find<QPushButton>("okdk");          // "&Exit help"
     help::IconBox* Picture2 = find<help::IconBox>("Picture2");
     QGroupBox* searchimage = find<QGroupBox>("searchimage");
+    QLabel* Label4 = find<QLabel>("Label4");  // "List of topics:"
     QListWidget* List1 = find<QListWidget>("List1");
     QPushButton* Command2 = find<QPushButton>("Command2");  // "&Cancel"
     QPushButton* Command7 = find<QPushButton>("Command7");  // "&Next"

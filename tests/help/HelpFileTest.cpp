@@ -124,11 +124,12 @@ TEST(HelpFileScan, AnOldWindowsFileReadsAsWrittenBesideTopicsAddedSince) {
                     QStringLiteral("A licence costs \u20AC5 \u2122"),
                     QStringLiteral("Undefined: \u0081\u008D\u008F\u0090\u009D end")));
 
-    // A topic typed now is stored in UTF-8 and the old lines keep their bytes: both read back.
+    // A topic typed now is stored in the file's code page and the old lines keep their bytes:
+    // both read back.
     const QString typed = QStringLiteral("\u201CNew\u201D \u20AC");
     ASSERT_EQ(help.file().appendTopic(typed, typed), HelpFile::AppendResult::Appended);
-    EXPECT_EQ(help.bytes(), fixture("windows-1252.hel") + typed.toUtf8().prepend('.') + "\r\n" +
-                                typed.toUtf8() + "\r\n");
+    EXPECT_EQ(help.bytes(),
+              fixture("windows-1252.hel") + ".\x93New\x94 \x80\r\n\x93New\x94 \x80\r\n");
     const auto added = help.file().topic(typed);
     ASSERT_TRUE(added);
     EXPECT_EQ(added->lines, QStringList{typed});
@@ -192,6 +193,62 @@ TEST(HelpFileAppend, WritesTitleAndBodyLinesWithCrLf) {
             help.file().appendTopic(QString::fromLatin1(c.title), QString::fromLatin1(c.body)),
             HelpFile::AppendResult::Appended);
         EXPECT_EQ(help.bytes(), before + c.written) << c.title;
+    }
+}
+
+TEST(HelpFileAppend, ANewTopicIsWrittenInTheCodePageTheFileAlreadyUses) {
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QString title;
+        HelpFile::AppendResult result;
+        QByteArray after;
+    };
+    const QByteArray old = ".Caf\xE9\r\nold\r\n";  // Windows-1252
+    const QByteArray oldInUtf8 = ".Caf\xC3\xA9\r\nold\r\n";
+    const QString kanji = QStringLiteral("\u65E5\u672C");
+    const Case cases[] = {
+        {"ASCII takes UTF-8", ".Plain\r\n", QStringLiteral("\u00DCber"),
+         HelpFile::AppendResult::Appended,
+         ".Plain\r\n.\xC3\x9C"
+         "ber\r\nx\r\n"},
+        {"UTF-8 stays UTF-8", oldInUtf8, QStringLiteral("\u00DCber \u20AC"),
+         HelpFile::AppendResult::Appended,
+         oldInUtf8 + ".\xC3\x9C"
+                     "ber \xE2\x82\xAC\r\nx\r\n"},
+        {"Windows-1252 stays so", old, QStringLiteral("\u00DCber \u20AC"),
+         HelpFile::AppendResult::Appended,
+         old + ".\xDC"
+               "ber \x80\r\nx\r\n"},
+        {"plain text on Windows-1252", old, QStringLiteral("Plain"),
+         HelpFile::AppendResult::Appended, old + ".Plain\r\nx\r\n"},
+        {"what Windows-1252 lacks", old, kanji, HelpFile::AppendResult::AppendedInUtf8,
+         oldInUtf8 + "." + kanji.toUtf8() + "\r\nx\r\n"},
+        {"a mixed file",
+         old + ".\xC3\x9C"
+               "ber\r\n",
+         QStringLiteral("Plain"), HelpFile::AppendResult::AppendedInUtf8,
+         oldInUtf8 + ".\xC3\x9C"
+                     "ber\r\n.Plain\r\nx\r\n"},
+        {"a mixed file that starts with a mark in its first line",
+         "\xEF\xBB\xBF\xEF\xBB\xBF.not a title\r\n\xE9\r\n\xC3\xA9\r\n", QStringLiteral("Plain"),
+         HelpFile::AppendResult::AppendedInUtf8,
+         "\xEF\xBB\xBF\xEF\xBB\xBF.not a title\r\n\xC3\xA9\r\n\xC3\xA9\r\n.Plain\r\nx\r\n"},
+        {"a mixed file without a last line end",
+         "\xEF\xBB\xBF.\xC3\x9C"
+         "ber\r\n.Caf\xE9",
+         QStringLiteral("Plain"), HelpFile::AppendResult::AppendedInUtf8,
+         ".\xC3\x9C"
+         "ber\r\n.Caf\xC3\xA9\r\n.Plain\r\nx\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HelpDir help(c.before);
+        const QStringList titles = help.file().titles();
+        EXPECT_EQ(help.file().appendTopic(c.title, QStringLiteral("x")), c.result);
+        EXPECT_EQ(help.bytes(), c.after);
+        EXPECT_EQ(help.file().titles(), titles + QStringList{c.title})
+            << "every line reads as before";
     }
 }
 

@@ -120,6 +120,16 @@ TEST(HelpSession, AppendingShowsTheNewTopicAndHidesBothPanels) {
     EXPECT_EQ(viewer.bytes(), fixture("next.hel") + ".New\r\n\r\n");
 }
 
+TEST(HelpSession, AFileRewrittenInUtf8ToTakeTheTopicIsSaidAndTheTopicShown) {
+    Viewer viewer(fixture("windows-1252.hel"));
+    viewer.session.showEdit();
+    const QString title = QStringLiteral("\u65E5\u672C");
+    EXPECT_EQ(viewer.session.AppendTopic(title, QStringLiteral("body")), help::kNowUtf8Text);
+    EXPECT_FALSE(viewer.session.state().editVisible);
+    EXPECT_EQ(viewer.session.state().topic, title);
+    EXPECT_TRUE(QByteArrayView(viewer.bytes()).isValidUtf8());
+}
+
 TEST(HelpSession, AppendingWithoutATitleSaysSoAndKeepsTheEditPanel) {
     Viewer viewer(fixture("next.hel"));
     viewer.session.showEdit();

@@ -90,6 +90,25 @@ TEST(HelpWindow, OpensCentredOnTheSortedTopicListWithAnEmptyTopic) {
     }
 }
 
+TEST(HelpWindow, LabelsLieOnTheirPanelsOwnShade) {
+    Viewer v(fixture("sample.hel"));
+    const HelpControls& ui = v.ui;
+    v.showActive();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.window));
+    const struct {
+        QLabel* label;
+        QGroupBox* panel;
+    } cases[] = {{ui.Label4, ui.searchimage}, {ui.topic, ui.top}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label->objectName().toStdString());
+        const QImage panel = c.panel->grab().toImage();
+        // The label's right end holds no text; just above it is the panel.
+        const QPoint inLabel = c.label->geometry().topRight() + QPoint(-8, 1);
+        const QPoint aboveIt = inLabel - QPoint(0, 4);
+        EXPECT_EQ(QColor(panel.pixel(inLabel)), QColor(panel.pixel(aboveIt)));
+    }
+}
+
 TEST(HelpWindow, AMissingHelpFileIsCreatedEmptyAndOnlyTheViewerCloses) {
     fake::TempDir dir;
     fake::FakePlatform fake;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/SharedValues.h"
 #include "picker/PickerControls.h"
@@ -312,6 +314,49 @@ TEST_F(PickerDialogTest, ControlsSitAtTheirDesignPlaces) {
     for (const auto& [name, rect] : places) {
         EXPECT_EQ(support::control<QWidget>(d, name)->geometry(), rect) << name;
     }
+}
+
+}  // namespace
+namespace {
+
+TEST_F(PickerDialogTest, DownAndUpSelectInTheListsAndReturnActsOnTheSelection) {
+    struct Case {
+        std::vector<Qt::Key> keys;  // in the file list, taken by Tab
+        const char* picked;
+    };
+    const Case cases[] = {
+        {{Qt::Key_Down}, "a.txt"},
+        {{Qt::Key_Up}, "a.txt"},
+        {{Qt::Key_Down, Qt::Key_Down}, "b.md"},
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, "b.md"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picked);
+        PickerDialog& d = open(QStringLiteral("*.*"));
+        QApplication::setActiveWindow(&d);
+        File1()->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(File1()->selectedItems().isEmpty());
+        EXPECT_EQ(File1()->currentRow(), -1) << "no row looks chosen before one is";
+        for (const Qt::Key key : c.keys) {
+            QTest::keyClick(File1(), key);
+        }
+        ASSERT_EQ(File1()->selectedItems().size(), 1);
+        EXPECT_EQ(File1()->selectedItems().front()->text(), QString::fromUtf8(c.picked));
+        QTest::keyClick(File1(), Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(exchange.pickedPath, dir.file(QString::fromUtf8(c.picked)));
+    }
+    EXPECT_EQ(fake.beeper.beeps, 0);
+
+    // In the directory list Down highlights a subdirectory and Return opens it.
+    PickerDialog& d = open(QStringLiteral("*.*"));
+    QApplication::setActiveWindow(&d);
+    Dir1()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Dir1(), Qt::Key_Down);
+    EXPECT_TRUE(Dir1()->currentItem()->isSelected());
+    QTest::keyClick(Dir1(), Qt::Key_Return);
+    EXPECT_EQ(d.dirPath(), dir.file(QStringLiteral("alpha")));
+    EXPECT_TRUE(d.isVisible());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <memory>
+#include <vector>
 
 #include "app/DragCarrier.h"
 #include "app/WindowHelpers.h"
@@ -177,6 +178,41 @@ TEST(QtDialogs, BoxesAskedForWithoutATitleCarryTheProgramsTitle) {
     EXPECT_THAT(titles,
                 testing::ElementsAre(QStringLiteral("Pastoro 2.10"), QStringLiteral("Pastoro 2.10"),
                                      QStringLiteral("Calendar")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QtDialogs, BoxesHaveADialogFrameWideEnoughForTheirTitle) {
+    platform::QtDialogs real(QStringLiteral("Pastoro 2.10"));
+    platform::Dialogs& dialogs = real;
+    const QString title = QStringLiteral("Pastoro 2.10 Drag n drop Calculator, a long title");
+    struct Seen {
+        int width = 0;
+        Qt::WindowFlags flags;
+    };
+    std::vector<Seen> seen;
+    const auto measureNextBox = [&seen] {
+        QTimer::singleShot(0, [&seen] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                seen.push_back({box->width(), box->windowHandle()->flags()});
+                box->close();
+            }
+        });
+    };
+    measureNextBox();
+    dialogs.message(nullptr, title, QStringLiteral("OK?"));
+    measureNextBox();
+    dialogs.message(nullptr, title, QStringLiteral("OK?"), platform::Dialogs::Icon::Exclamation);
+    measureNextBox();
+    dialogs.input(nullptr, QStringLiteral("Name: "), title, QString());
+    ASSERT_EQ(seen.size(), 3U);
+    for (const Seen& box : seen) {
+        EXPECT_GE(box.width, platform::QtDialogs::titleRoom(title)) << &box - seen.data();
+        EXPECT_TRUE(box.flags.testFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(box.flags & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint));
+    }
 }
 
 }  // namespace
