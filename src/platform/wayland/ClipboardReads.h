@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -22,7 +21,7 @@ public:
     /// Destroys an offer that no event can name any more.
     using Release = std::function<void(OfferId offer)>;
 
-    ClipboardReads(Receive receive, Release release, std::chrono::milliseconds bound = kReadBound,
+    ClipboardReads(Receive receive, Release release, ReadLimits limits = {},
                    QObject* parent = nullptr);
     ~ClipboardReads() override;
 
@@ -30,7 +29,8 @@ public:
     void typeOffered(OfferId offer, const QByteArray& type);
     void clipboardSelected(OfferId offer);
     void primarySelected(OfferId offer);
-    /// The device went away: every offer is released and nothing more is fetched.
+    /// The device went away: the reads under way end, every offer is released and nothing
+    /// more is fetched.
     void releaseAll();
 
     /// Each selection is counted and read from its start() on.

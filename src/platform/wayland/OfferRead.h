@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QString>
-#include <chrono>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -15,7 +15,9 @@ namespace platform::wayland {
 
 /// One read of a clipboard content: its secret hint first when it has one, then its text
 /// unless the hint marks a secret. Each part comes through a pipe of its own, read without
-/// blocking; a part that stalls for `bound` gives the read up as unanswered.
+/// blocking. The owner is waited for while it is there, up to `limits.wait` for the whole
+/// read; a text past `limits.most` bytes is given up as too large. Deleting the read cancels
+/// it: its pipe closes at once and nothing more is fetched.
 class OfferRead : public QObject {
     Q_OBJECT
 public:
@@ -23,15 +25,11 @@ public:
     /// False when the request could not be made.
     using Receive = std::function<bool(const QByteArray& type, int writeEnd)>;
 
-    OfferRead(OfferPlan plan, Receive receive, std::chrono::milliseconds bound = kReadBound,
-              QObject* parent = nullptr);
+    OfferRead(OfferPlan plan, Receive receive, ReadLimits limits = {}, QObject* parent = nullptr);
     ~OfferRead() override;
 
     /// Starts reading. The result always comes later, never from inside this call.
     void start();
-
-    /// The result no longer matters: nothing more is fetched, the part under way still ends.
-    void abandon() { abandoned_ = true; }
 
 signals:
     /// The read ended. `text` is set for Kind::Text. Delete the read later, not in the slot.
@@ -42,12 +40,15 @@ private:
     void partArrived(PipeReader::Outcome outcome);
     void hintArrived(QByteArray hint);
     void textArrived(QByteArray bytes);
+    /// The owner took longer than the read may wait.
+    void giveUp();
+    void end(ClipRead::Kind kind, const QByteArray& utf8 = {});
     void finishLater(ClipRead::Kind kind);
 
     OfferPlan plan_;
     Receive receive_;
-    std::chrono::milliseconds bound_;
-    bool abandoned_ = false;
+    ReadLimits limits_;
+    QTimer deadline_;
     std::unique_ptr<PipeReader, void (*)(PipeReader*)> part_;
     void (OfferRead::*then_)(QByteArray) = nullptr;
 };
