@@ -151,21 +151,22 @@ int main(int argc, char** argv) {
     }
     quitOnSignals(app);
 
-    QString whyNot;
+    platform::wayland::Refusal whyNot;
     std::unique_ptr<platform::WaylandClipboard> clipboard =
         platform::WaylandClipboard::open(&whyNot);
     if (!clipboard) {
-        std::fprintf(stderr, "pastoro_wl_clip: %s\n", qPrintable(whyNot));
+        std::fprintf(stderr, "pastoro_wl_clip: %s\n", qPrintable(whyNot.reason));
         return 1;
     }
     std::unique_ptr<StallProbe> probe;
     if (probing) {
         probe = std::make_unique<StallProbe>();
     }
-    QObject::connect(clipboard.get(), &platform::WaylandClipboard::accessLost, [&] {
-        std::fputs("pastoro_wl_clip: the compositor went away\n", stderr);
-        app.exit(1);
-    });
+    QObject::connect(clipboard.get(), &platform::WaylandClipboard::accessLost,
+                     [&](const QString& why) {
+                         std::fprintf(stderr, "pastoro_wl_clip: %s\n", qPrintable(why));
+                         app.exit(1);
+                     });
     const auto gap = [&probe] {
         return probe ? QStringLiteral(" gap=%1").arg(probe->takeLongest()) : QString();
     };

@@ -626,9 +626,11 @@ TEST(WaylandClipboard, SaysWhyWithoutACompositor) {
     for (const Case& c :
          {Case{"", "WAYLAND_DISPLAY"}, Case{"pastoro-no-such-compositor", "cannot connect"}}) {
         qputenv("WAYLAND_DISPLAY", c.display);
-        QString whyNot;
+        Refusal whyNot;
         EXPECT_EQ(platform::makeWaylandClipboard(&whyNot), nullptr) << c.display;
-        EXPECT_THAT(whyNot.toStdString(), testing::HasSubstr(c.reason)) << c.display;
+        EXPECT_THAT(whyNot.reason.toStdString(), testing::HasSubstr(c.reason)) << c.display;
+        // Nothing to say about the focus where no compositor answered.
+        EXPECT_FALSE(whyNot.noDataControl) << c.display;
     }
     qputenv("WAYLAND_DISPLAY", before);
 }

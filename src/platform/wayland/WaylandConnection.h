@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/wayland/DataControl.h"
+#include "platform/wayland/Refusal.h"
 
 struct wl_display;
 struct wl_seat;
@@ -24,7 +25,7 @@ public:
 
     /// Connects to $WAYLAND_DISPLAY and binds a seat and a data-control manager (the standard
     /// one when both are offered). Null, with the reason in `whyNot`, when any is missing.
-    static std::unique_ptr<WaylandConnection> open(QString* whyNot);
+    static std::unique_ptr<WaylandConnection> open(Refusal* whyNot);
     ~WaylandConnection() override;
 
     DataControl& dataControl() { return *control_; }
@@ -39,8 +40,9 @@ public:
     bool broken() const { return broken_; }
 
 signals:
-    /// The compositor went away or closed the connection for a protocol error.
-    void lost();
+    /// The compositor went away or closed the connection for a protocol error (`why` says
+    /// which, for the user).
+    void lost(const QString& why);
 
 private:
     explicit WaylandConnection(wl_display* display);
