@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <QPointer>
 #include <map>
 #include <set>
 #include <thread>
@@ -271,10 +272,11 @@ private:
 
 /// One step of a scenario: a new content on the clipboard (offer 0: cleared), a primary
 /// selection, start() of the clipboard or of the primary selection, one turn of the event
-/// loop (the reads due start), letting the event loop run until the reads so far are in, or
-/// checking that the pipe a silent owner of `offer` keeps open was closed by now.
+/// loop (the reads due start), running it until a text arrived whole (it waits for the
+/// compositor to catch up, which it does at the next Settle), letting it run until the reads
+/// so far are in, or checking that the pipe a silent owner of `offer` keeps open was closed.
 struct Step {
-    enum What { Copy, Primary, Start, StartPrimary, Turn, Settle, ExpectClosed } what;
+    enum What { Copy, Primary, Start, StartPrimary, Turn, Arrived, Settle, ExpectClosed } what;
     OfferId offer = 0;
     Content content = {};
 };
@@ -293,6 +295,7 @@ struct ReadsCase {
 const Step kStart{Step::Start};
 const Step kStartPrimary{Step::StartPrimary};
 const Step kTurn{Step::Turn};
+const Step kArrived{Step::Arrived};
 const Step kSettle{Step::Settle};
 Step expectClosed(OfferId offer) {
     return {Step::ExpectClosed, offer};
@@ -318,9 +321,22 @@ protected:
         support::ensureCoreApplication();
         FakeOwners owners;
         std::vector<OfferId> released;
+        // The compositor catches up when the scenario lets it.
+        std::vector<std::pair<QPointer<QObject>, std::function<void()>>> catchingUp;
+        const auto catchUp = [&catchingUp] {
+            for (auto& [context, then] : std::exchange(catchingUp, {})) {
+                if (context) {
+                    then();
+                }
+            }
+        };
         ClipboardReads reads([&owners](OfferId offer, const QByteArray& type,
                                        int fd) { return owners.receive(offer, type, fd); },
-                             [&released](OfferId offer) { released.push_back(offer); }, c.limits);
+                             [&released](OfferId offer) { released.push_back(offer); },
+                             [&catchingUp](QObject* context, std::function<void()> then) {
+                                 catchingUp.emplace_back(context, std::move(then));
+                             },
+                             c.limits);
         std::vector<ClipRead> got, gotPrimary;
         QObject::connect(&reads.clipboard(), &SelectionReads::readFinished,
                          [&got](const ClipRead& read) { got.push_back(read); });
@@ -330,6 +346,7 @@ protected:
         // Reads end within the bound; once none is under way, nothing more can come.
         const auto settle = [&] {
             ASSERT_TRUE(support::runUntil([&] {
+                catchUp();
                 return !reads.clipboard().reading() && !reads.primary().reading();
             })) << c.name;
             QCoreApplication::processEvents();
@@ -359,6 +376,9 @@ protected:
                     break;
                 case Step::Turn:
                     QCoreApplication::processEvents();
+                    break;
+                case Step::Arrived:
+                    ASSERT_TRUE(support::runUntil([&] { return !catchingUp.empty(); })) << c.name;
                     break;
                 case Step::Settle:
                     settle();
@@ -538,6 +558,16 @@ TEST_F(ClipboardReadsTest, BurstsCostOneReadAndANewContentEndsTheReadUnderWay) {
         {"a part written and closed, replaced before it was read: not taken",
          {kStart, kSettle, copy(1, text("cut sh")), kTurn, copy(2, text("whole"))},
          {{1, Kind::NoText, {}}, {3, Kind::Text, "whole"}},
+         {{1, "text/plain"}, {2, "text/plain"}},
+         3},
+        {"an owner killed mid-transfer: its part is not taken once the compositor says so",
+         {kStart, kSettle, copy(1, text("cut sh")), kArrived, cleared()},
+         {{1, Kind::NoText, {}}, {3, Kind::Unanswered, {}}},
+         {{1, "text/plain"}},
+         3},
+        {"a part whole when the compositor caught up is taken, then what replaced it",
+         {kStart, kSettle, copy(1, text("whole")), kArrived, kSettle, copy(2, text("next"))},
+         {{1, Kind::NoText, {}}, {2, Kind::Text, "whole"}, {3, Kind::Text, "next"}},
          {{1, "text/plain"}, {2, "text/plain"}},
          3},
         {"a silent owner's pipe closes the moment a new content comes, which is read",

@@ -4,11 +4,14 @@ namespace platform::wayland {
 
 using Selection = OfferTracker::Selection;
 
-ClipboardReads::ClipboardReads(Receive receive, Release release, ReadLimits limits, QObject* parent)
+ClipboardReads::ClipboardReads(Receive receive, Release release, CatchUp catchUp, ReadLimits limits,
+                               QObject* parent)
     : QObject(parent),
       release_(std::move(release)),
-      clipboard_(std::make_unique<SelectionReads>(Selection::Clipboard, offers_, receive, limits)),
-      primary_(std::make_unique<SelectionReads>(Selection::Primary, offers_, receive, limits)) {}
+      clipboard_(std::make_unique<SelectionReads>(Selection::Clipboard, offers_, receive, catchUp,
+                                                  limits)),
+      primary_(std::make_unique<SelectionReads>(Selection::Primary, offers_, receive, catchUp,
+                                                limits)) {}
 
 ClipboardReads::~ClipboardReads() = default;
 

@@ -21,10 +21,12 @@ void deletePartLater(PipeReader* reader) {
 
 }  // namespace
 
-OfferRead::OfferRead(OfferPlan plan, Receive receive, ReadLimits limits, QObject* parent)
+OfferRead::OfferRead(OfferPlan plan, Receive receive, CatchUp catchUp, ReadLimits limits,
+                     QObject* parent)
     : QObject(parent),
       plan_(std::move(plan)),
       receive_(std::move(receive)),
+      catchUp_(std::move(catchUp)),
       limits_(limits),
       part_(nullptr, &deletePartLater) {
     deadline_.setSingleShot(true);
@@ -101,7 +103,11 @@ void OfferRead::hintArrived(QByteArray hint) {
 }
 
 void OfferRead::textArrived(QByteArray bytes) {
-    end(ClipRead::Kind::Text, decodeText(std::move(bytes), plan_.textType));
+    // A new content or the owner's exit meanwhile cancels this read before the text is taken.
+    QTimer::singleShot(kCutOffGrace, this,
+                       [this, text = decodeText(std::move(bytes), plan_.textType)] {
+                           catchUp_(this, [this, text] { end(ClipRead::Kind::Text, text); });
+                       });
 }
 
 void OfferRead::giveUp() {

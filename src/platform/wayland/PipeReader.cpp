@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QThreadPool>
 #include <algorithm>
 #include <cerrno>
 
@@ -83,8 +84,7 @@ void PipeReader::readAvailable() {
         if (got > 0) {
             budget -= got;
             if (data_.size() > most_) {
-                // Dropped at once, not when the reader goes.
-                data_ = QByteArray();
+                dropData();
                 finish(Outcome::TooLarge);
                 return;
             }
@@ -102,6 +102,13 @@ void PipeReader::readAvailable() {
             return;
         }
     }
+}
+
+void PipeReader::dropData() {
+    // Given back at once, not when the reader goes; off the event loop, since unmapping
+    // hundreds of MB takes tens of milliseconds.
+    QThreadPool::globalInstance()->start(
+        [dropped = std::exchange(data_, {})]() mutable { dropped = QByteArray(); });
 }
 
 void PipeReader::finish(Outcome outcome) {

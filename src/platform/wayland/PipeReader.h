@@ -45,6 +45,7 @@ private:
     /// The most bytes the buffer is to hold: one past `most` for a whole, to see it passed.
     qsizetype room() const;
     void makeRoom();
+    void dropData();
     void finish(Outcome outcome);
 
     int fd_;

@@ -1,15 +1,14 @@
 #include "platform/wayland/SelectionReads.h"
 
-#include "platform/wayland/OfferRead.h"
-
 namespace platform::wayland {
 
 SelectionReads::SelectionReads(OfferTracker::Selection which, const OfferTracker& offers,
-                               Receive receive, ReadLimits limits, QObject* parent)
+                               Receive receive, CatchUp catchUp, ReadLimits limits, QObject* parent)
     : QObject(parent),
       which_(which),
       offers_(offers),
       receive_(std::move(receive)),
+      catchUp_(std::move(catchUp)),
       limits_(limits) {
     qRegisterMetaType<platform::ClipRead>();
 }
@@ -77,7 +76,7 @@ void SelectionReads::startRead(quint64 change) {
     auto receive = [this, offer = plan.offer](const QByteArray& type, int writeEnd) {
         return receive_(offer, type, writeEnd);
     };
-    read_ = new OfferRead(plan, receive, limits_, this);
+    read_ = new OfferRead(plan, receive, catchUp_, limits_, this);
     readChange_ = change;
     connect(read_, &OfferRead::finished, this,
             [this, change](ClipRead::Kind kind, const QByteArray& utf8) {

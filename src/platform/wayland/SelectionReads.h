@@ -6,12 +6,11 @@
 
 #include "platform/ClipRead.h"
 #include "platform/ClipReadScheduler.h"
+#include "platform/wayland/OfferRead.h"
 #include "platform/wayland/OfferTracker.h"
 #include "platform/wayland/TransferBound.h"
 
 namespace platform::wayland {
-
-class OfferRead;
 
 /// Counted changes and reads of one selection (the clipboard or the primary selection) whose
 /// offers a shared OfferTracker follows: each new content counts as a change, and the
@@ -24,9 +23,10 @@ public:
     /// Asks the owner of `offer` to write `type` into `writeEnd`, which it closes in any case.
     /// False when the request cannot be made.
     using Receive = std::function<bool(OfferId offer, const QByteArray& type, int writeEnd)>;
+    using CatchUp = OfferRead::CatchUp;
 
     SelectionReads(OfferTracker::Selection which, const OfferTracker& offers, Receive receive,
-                   ReadLimits limits, QObject* parent = nullptr);
+                   CatchUp catchUp, ReadLimits limits, QObject* parent = nullptr);
     ~SelectionReads() override;
 
     /// The selection got a new content, already told to the tracker; counted once started.
@@ -62,6 +62,7 @@ private:
     OfferTracker::Selection which_;
     const OfferTracker& offers_;
     Receive receive_;
+    CatchUp catchUp_;
     ReadLimits limits_;
     ClipReadScheduler scheduler_;
     State state_ = State::Waiting;

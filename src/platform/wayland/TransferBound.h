@@ -15,6 +15,11 @@ struct ReadLimits {
     qsizetype most = platform::kTransferCeiling;
 };
 
+/// An owner killed mid-transfer closes the pipe as it dies, and the compositor tells that its
+/// content went only a moment later: a text that arrived is taken once that moment has passed
+/// and the compositor has caught up, so a part is not taken for a whole.
+inline constexpr std::chrono::milliseconds kCutOffGrace{25};
+
 /// How long serving Pastoro's own copy may go without progress before the reader is dropped:
 /// a paste into a program that takes the text as it goes (a pipe into a pager) stalls for a
 /// while without anything being wrong, and giving up cuts the text short.

@@ -73,7 +73,10 @@ WaylandClipboard::WaylandClipboard(std::unique_ptr<wayland::WaylandConnection> c
         [this](OfferId offer, const QByteArray& type, int writeEnd) {
             return receive(proxyOf(offer), type, writeEnd);
         },
-        [this](OfferId offer) { control().destroyOffer(proxyOf(offer)); });
+        [this](OfferId offer) { control().destroyOffer(proxyOf(offer)); },
+        [this](QObject* context, std::function<void()> then) {
+            connection_->catchUp(context, std::move(then));
+        });
     connect(&reads_->clipboard(), &wayland::SelectionReads::changed, this, &Clipboard::changed);
     connect(&reads_->clipboard(), &wayland::SelectionReads::readFinished, this,
             &WaylandClipboard::deliver);

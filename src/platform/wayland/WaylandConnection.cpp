@@ -104,6 +104,9 @@ std::unique_ptr<WaylandConnection> WaylandConnection::open(Refusal* whyNot) {
 WaylandConnection::WaylandConnection(wl_display* display) : display_(display) {}
 
 WaylandConnection::~WaylandConnection() {
+    for (const auto& waiting : catchingUp_) {
+        wl_callback_destroy(waiting->callback);
+    }
     readable_.reset();
     writable_.reset();
     control_.reset();
@@ -196,6 +199,30 @@ void WaylandConnection::flush() {
     }
     if (writable_) {
         writable_->setEnabled(false);
+    }
+}
+
+void WaylandConnection::catchUp(QObject* context, std::function<void()> then) {
+    if (broken_) {
+        return;
+    }
+    auto waiting = std::make_unique<CatchingUp>(
+        CatchingUp{this, wl_display_sync(display_), context, std::move(then)});
+    static const wl_callback_listener listener{&WaylandConnection::caughtUp};
+    wl_callback_add_listener(waiting->callback, &listener, waiting.get());
+    catchingUp_.push_back(std::move(waiting));
+    flush();
+}
+
+void WaylandConnection::caughtUp(void* data, wl_callback* callback, uint32_t) {
+    auto* waiting = static_cast<CatchingUp*>(data);
+    WaylandConnection& self = *waiting->connection;
+    wl_callback_destroy(callback);
+    const QPointer<QObject> context = waiting->context;
+    const std::function<void()> then = std::move(waiting->then);
+    std::erase_if(self.catchingUp_, [waiting](const auto& each) { return each.get() == waiting; });
+    if (context) {
+        then();
     }
 }
 
