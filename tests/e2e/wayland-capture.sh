@@ -2,8 +2,11 @@
 # The real program on a Wayland desktop (headless sway with XWayland): started through sway and
 # left inactive on another workspace, it captures what native programs (wl-copy) copy, a quick
 # series whole and in order, a 10 MB text whole while the window keeps answering, never a
-# secret; its own Copy reads back whole in wl-paste. The primary selection is captured once
-# settled, only with Capture selection checked.
+# secret, and goes on capturing after the seventeenth capture; its own Copy reads back whole in
+# wl-paste. The primary selection is captured once settled, only with Capture selection
+# checked. Owners that write without end, answer late or die mid-transfer cost neither the
+# window's answers nor more memory than one read may take, and the next copy is captured. When
+# the compositor's clipboard goes away, the X11 one is watched instead.
 # Usage: wayland-capture.sh PASTORO PASTORO_WL_CLIP PASTORO_PING   (under scripts/e2e/with-sway)
 PASTORO=$1
 WL_CLIP=$2
@@ -247,3 +250,58 @@ sleep 1.5
 [ "$(sway_title)" = "Clips:  $clips" ] || fail "dying: the half text was captured as '$(buffer 0)'"
 end_probe
 pass "dying: the half written text was not captured, the next copy was; ping max $PING_MS ms, peak $((PEAK_KIB / 1024)) MiB"
+
+# A fourth run whose clipboard is a second compositor's (without XWayland) while the windows
+# stay on the first one's XWayland: when that compositor goes, Pastoro says so once and
+# captures from the X11 clipboard instead.
+stop_pastoro
+second=$(mktemp -d "$XDG_RUNTIME_DIR/second.XXXXXX")
+cat >"$second/config" <<CONFIG
+xwayland disable
+exec sh -c 'echo \$WAYLAND_DISPLAY >$second/display.tmp && mv $second/display.tmp $second/display'
+CONFIG
+env -i PATH="$PATH" HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WLR_BACKENDS=headless \
+  WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$second/config" >"$second/log" 2>&1 &
+second_pid=$!
+E2E_PIDS+=("$second_pid")
+for _ in $(seq 1 200); do
+  [ -s "$second/display" ] && break
+  sleep 0.05
+done
+[ -s "$second/display" ] || fail "the second compositor did not start: $(tail -n 3 "$second/log")"
+second_display=$(cat "$second/display")
+lost_home=$E2E_HOME/lost
+mkdir "$lost_home"
+PASTORO_HOME=$lost_home
+swaymsg exec "WAYLAND_DISPLAY=$second_display $PASTORO --home $lost_home 2>$lost_home/stderr" \
+  >/dev/null
+wait_sway_title "Pastoro 2.10" 15 || fail "Pastoro did not start on the second compositor"
+PASTORO_PID=$(pgrep -f -n -- "--home $lost_home\$") || fail "no Pastoro process"
+E2E_PIDS+=("$PASTORO_PID")
+sleep 1.2
+swaymsg workspace 5 >/dev/null
+sleep 0.5
+WAYLAND_DISPLAY=$second_display wl-copy "through the second compositor"
+wait_sway_title "Clips:  1" 5 || fail "a copy on the second compositor was not captured"
+
+win=$(window_of "$PASTORO_PID") || fail "no X window for the ping meter"
+"$PING" "$win" 120 >"$E2E_HOME/ping.lost" 2>&1 &
+PING_PID=$!
+E2E_PIDS+=("$PING_PID")
+kill "$second_pid"
+wait "$second_pid" 2>/dev/null || true
+for _ in $(seq 1 100); do
+  grep -q "Wayland clipboard was lost" "$lost_home/stderr" && break
+  sleep 0.05
+done
+told="pastoro: the Wayland clipboard was lost (the compositor went away); using the X11 one"
+[ "$(cat "$lost_home/stderr")" = "$told" ] || fail "the terminal said: $(cat "$lost_home/stderr")"
+[ "$(sway_title)" = "Clips:  1" ] || fail "the switch itself was captured"
+copy "copied in an X11 program"
+wait_sway_title "Clips:  2" 5 || fail "the X11 clipboard was not watched after the loss"
+[ "$(buffer 0)" = "copied in an X11 program" ] || fail "buffer 0 is '$(buffer 0)'"
+kill -TERM "$PING_PID"
+wait "$PING_PID" || fail "the window stopped answering: $(cat "$E2E_HOME/ping.lost")"
+PING_MS=$(sed -n 's/.*longest_ms=\([0-9.]*\).*/\1/p' "$E2E_HOME/ping.lost")
+awk -v l="$PING_MS" -v b="$bound_ms" 'BEGIN { exit !(l < b) }' || fail "lost: a ping took $PING_MS ms"
+pass "the compositor's clipboard lost: told once on the terminal, X11 copies captured; ping max $PING_MS ms"
