@@ -19,7 +19,16 @@ wl-copy() { command wl-copy "$@" >/dev/null 2>&1; }
 # The longest ping round trip allowed while a 10 MB text arrives. The sanitizer build runs the
 # same work several times slower; the bound is the product's in the normal build.
 bound_ms=100
-ldd "$PASTORO" | grep -q libasan && bound_ms=400
+# Beside that, the sanitizer's allocator copies a growing buffer where the system's moves its
+# pages, which costs an owner writing without end up to a second in all, and holds old and new
+# copy and its own books at once: the memory bound too is the product's in the normal build.
+endless_bound_ms=100
+peak_bound_kib=$(((512 + 160) * 1024))
+if ldd "$PASTORO" | grep -q libasan; then
+  bound_ms=400
+  endless_bound_ms=1500
+  peak_bound_kib=$((3 * 512 * 1024))
+fi
 
 # The main window's title as sway shows it.
 sway_title() {
@@ -147,8 +156,8 @@ pass "with Capture selection checked, a settled primary selection is captured on
 # A third run, from a fresh count, against owners that misbehave: one that writes without end
 # at full speed or slowly, one that answers only after 8 s, one that dies mid-transfer. Through
 # each the window answers its pings within the bound and Pastoro's peak memory stays under
-# the most one read takes plus a margin; the right thing (or nothing) is captured, and the
-# next copy is.
+# the most one read takes (512 MiB) plus a margin; the right thing (or nothing) is captured,
+# and the next copy is.
 stop_pastoro() {
   kill "$PASTORO_PID"
   for _ in $(seq 1 100); do
@@ -162,8 +171,6 @@ hostile_home=$E2E_HOME/hostile
 mkdir "$hostile_home"
 start_inactive "$hostile_home" 4
 win=$(window_of "$PASTORO_PID") || fail "no X window for the ping meter"
-ceiling_kib=$((512 * 1024))
-margin_kib=$((160 * 1024))
 clips=0
 
 # peak_kib: Pastoro's peak resident memory since the last reset_peak.
@@ -198,9 +205,10 @@ wait_owner() {
     sleep 0.02
   done
 }
-# end_probe: the next copy is captured; the pings and the peak memory within their bounds.
-# Sets COPIED_AT (microseconds) to when that copy was made.
+# end_probe [PING_BOUND_MS]: the next copy is captured; the pings and the peak memory within
+# their bounds. Sets COPIED_AT (microseconds) to when that copy was made.
 end_probe() {
+  local ping_bound=${1:-$bound_ms}
   COPIED_AT=$(micros)
   wl-copy "after the $PROBE owner"
   clips=$((clips + 1))
@@ -209,10 +217,10 @@ end_probe() {
   kill -TERM "$PING_PID"
   wait "$PING_PID" || fail "$PROBE: the window stopped answering: $(cat "$E2E_HOME/ping.$PROBE")"
   PING_MS=$(sed -n 's/.*longest_ms=\([0-9.]*\).*/\1/p' "$E2E_HOME/ping.$PROBE")
-  awk -v l="$PING_MS" -v b="$bound_ms" 'BEGIN { exit !(l < b) }' ||
+  awk -v l="$PING_MS" -v b="$ping_bound" 'BEGIN { exit !(l < b) }' ||
     fail "$PROBE: a ping took $PING_MS ms"
   PEAK_KIB=$(peak_kib)
-  [ "$PEAK_KIB" -lt $((ceiling_kib + margin_kib)) ] ||
+  [ "$PEAK_KIB" -lt "$peak_bound_kib" ] ||
     fail "$PROBE: Pastoro's memory peaked at $PEAK_KIB KiB"
 }
 
@@ -221,7 +229,7 @@ wait_owner broken 20 || fail "endless: the read was not given up"
 sleep 0.5
 [ "$(sway_title)" = "Pastoro 2.10" ] || fail "endless: something was captured"
 given_up_ms=$((($(owner_time broken) - $(owner_time asked)) / 1000))
-end_probe
+end_probe "$endless_bound_ms"
 pass "endless: given up as too large after $given_up_ms ms ($(sed -n 's/^broken bytes=\([0-9]*\).*/\1/p' "$OWNER_OUT") bytes written); nothing captured, the next copy was; ping max $PING_MS ms, peak $((PEAK_KIB / 1024)) MiB"
 
 begin_probe trickle endless 1048576
