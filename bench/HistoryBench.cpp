@@ -31,7 +31,10 @@ BENCHMARK(SaveHistory)->Arg(100)->Arg(10'000'000)->Unit(benchmark::kMillisecond)
 void LoadHistory(benchmark::State& state) {
     const QTemporaryDir dir;
     const clip::HistoryFile file(dir.path().toStdString());
-    file.save(fullHistory(qsizetype(state.range(0))));
+    if (!file.save(fullHistory(qsizetype(state.range(0))))) {
+        state.SkipWithError("the history could not be saved");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(file.load());
     }

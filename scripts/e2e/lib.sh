@@ -14,6 +14,11 @@ trap e2e_cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok: $*"; }
 
+# sanitized BINARY: true for an AddressSanitizer build, whichever compiler made it (gcc links
+# libasan, clang links its runtime in; both leave __asan_init among the dynamic symbols).
+# grep reads all of nm's output, so that pipefail never sees nm cut off.
+sanitized() { nm -D "$1" 2>/dev/null | grep -c ' __asan_init$' >/dev/null; }
+
 # start_pastoro [ARGS...]: starts the program in the background; sets PASTORO_PID.
 start_pastoro() {
   "$PASTORO" --home "$E2E_HOME" "$@" >"$E2E_HOME/stdout.log" 2>"$E2E_HOME/stderr.log" &

@@ -76,7 +76,7 @@ private:
 
 }  // namespace
 
-void PlaceWhenFramed(QWidget* window, const platform::ScreenMetrics& screen, double fraction) {
+void placeWhenFramed(QWidget* window, const platform::ScreenMetrics& screen, double fraction) {
     if (window->isVisible()) {
         return;  // already framed and placed by the user or the window manager
     }

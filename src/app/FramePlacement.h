@@ -12,6 +12,6 @@ namespace app {
 /// can only be set for its inside. Once the frame is known (shortly after the first show) this
 /// sets them again for the window as the user sees it: the frame at `fraction` of the usable
 /// screen area when fraction > 0, and centred. Nothing happens where no frame ever comes.
-void PlaceWhenFramed(QWidget* window, const platform::ScreenMetrics& screen, double fraction = 0);
+void placeWhenFramed(QWidget* window, const platform::ScreenMetrics& screen, double fraction = 0);
 
 }  // namespace app

@@ -33,19 +33,22 @@ private:
     int fd_;
 };
 
-/// Reads fd to its end; false when it fails or holds more than limit bytes.
-bool readUpTo(int fd, std::size_t limit, std::string& bytes) {
+/// Reads fd to its end; fails when a read fails or it holds more than limit bytes.
+FileResult readUpTo(int fd, std::size_t limit, std::string& bytes) {
     char chunk[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) {
             continue;
         }
-        if (n <= 0) {
-            return n == 0;
+        if (n < 0) {
+            return FileResult::lastError();
+        }
+        if (n == 0) {
+            return {};
         }
         if (std::size_t(n) > limit - std::min(limit, bytes.size())) {
-            return false;
+            return std::make_error_code(std::errc::file_too_large);
         }
         bytes.append(chunk, std::size_t(n));
     }
@@ -107,7 +110,7 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool writeAll(int fd, std::string_view bytes) {
+FileResult writeAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -115,67 +118,88 @@ bool writeAll(int fd, std::string_view bytes) {
             if (errno == EINTR) {
                 continue;
             }
-            return false;
+            return FileResult::lastError();
         }
         done += std::size_t(n);
     }
-    return true;
+    return {};
 }
 
-bool readRegularFile(const std::filesystem::path& file, std::size_t limit, std::string& bytes,
-                     mode_t& mode) {
+FileResult readRegularFile(const std::filesystem::path& file, std::size_t limit, std::string& bytes,
+                           mode_t& mode) {
     // Looked at before it is opened: opening a FIFO waits for a writer, a device may do anything.
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        std::uintmax_t(info.st_size) > limit) {
-        return false;
+    if (::stat(file.c_str(), &info) != 0) {
+        return FileResult::lastError();
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return FileRefusal::NotRegularFile;
+    }
+    if (std::uintmax_t(info.st_size) > limit) {
+        return std::make_error_code(std::errc::file_too_large);
     }
     // Checked again on what was opened, in case the name was swapped in between.
     const OpenFile in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (in.fd() < 0 || ::fstat(in.fd(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return false;
+    if (in.fd() < 0 || ::fstat(in.fd(), &info) != 0) {
+        return FileResult::lastError();
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return FileRefusal::NotRegularFile;
     }
     bytes.clear();
     bytes.reserve(std::min(std::size_t(info.st_size), limit));
-    if (!readUpTo(in.fd(), limit, bytes)) {
-        return false;
+    if (FileResult read = readUpTo(in.fd(), limit, bytes); !read) {
+        return read;
     }
     mode = info.st_mode & 07777;
-    return true;
+    return {};
 }
 
-bool replaceFile(const std::filesystem::path& file, const std::string& bytes, mode_t mode) {
+FileResult replaceFile(const std::filesystem::path& file, const std::string& bytes, mode_t mode) {
     return replaceFileWith(file, mode, [&bytes](int fd) { return writeAll(fd, bytes); });
 }
 
-bool replaceFileWith(const std::filesystem::path& file, mode_t mode,
-                     const std::function<bool(int fd)>& write) {
+FileResult replaceFileWith(const std::filesystem::path& file, mode_t mode,
+                           const std::function<FileResult(int fd)>& write) {
     removeTemporaries(file);
     std::string fresh = file.string() + kTemporaryInfix + "XXXXXX";
     // mkostemp creates the name with O_EXCL: it fails on anything already there, a link too.
     const int fd = ::mkostemp(fresh.data(), O_CLOEXEC);
     if (fd < 0) {
-        return false;
+        return FileResult::lastError();
     }
-    bool ok = write(fd) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(fresh.c_str(), file.c_str()) == 0) {
+    // The first failure is the reason: a full disk may show only at fsync or close.
+    FileResult result = write(fd);
+    if (result && (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)) {
+        result = FileResult::lastError();
+    }
+    if (::close(fd) != 0 && result) {
+        result = FileResult::lastError();
+    }
+    if (result && ::rename(fresh.c_str(), file.c_str()) != 0) {
+        result = FileResult::lastError();
+    }
+    if (result) {
         syncFolder(file.parent_path());
-        return true;
+        return result;
     }
     ::unlink(fresh.c_str());
-    return false;
+    return result;
 }
 
-bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+FileResult renameWithoutReplacing(const std::filesystem::path& from,
+                                  const std::filesystem::path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
+        return {};
     }
     if (errno != EINVAL && errno != ENOSYS) {
-        return false;  // EEXIST: taken; anything else: the folder refuses
+        return FileResult::lastError();  // EEXIST: taken; anything else: the folder refuses
     }
     // A file system without RENAME_NOREPLACE: a hard link fails the same way on a taken name.
-    return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
+    if (::link(from.c_str(), to.c_str()) != 0 || ::unlink(from.c_str()) != 0) {
+        return FileResult::lastError();
+    }
+    return {};
 }
 
 int removeKeepingOpen(const std::filesystem::path& path) {

@@ -91,18 +91,23 @@ std::string sectionText(const std::string& name, const SettingsList& list) {
     return text;
 }
 
-/// Reads the "main" section of a regular file of a sane size into settings; false for anything
+/// Reads the "main" section of a regular file of a sane size into settings; fails for anything
 /// else, which is then never opened (see readRegularFile).
-bool readMainSection(const std::filesystem::path& file, SettingsList& settings) {
+FileResult readMainSection(const std::filesystem::path& file, SettingsList& settings) {
     std::string bytes;
     mode_t mode = 0;
-    if (!readRegularFile(file, kSettingsFileLimit, bytes, mode)) {
-        return false;
+    if (FileResult read = readRegularFile(file, kSettingsFileLimit, bytes, mode); !read) {
+        return read;
     }
     std::istringstream in(std::move(bytes));
     // A file without a main section still counts as read: its elements keep their defaults.
     (void)ReadSection(in, "main", settings);
-    return true;
+    return {};
+}
+
+/// Why a settings file that is a link leading nowhere is refused.
+FileResult refusedLink() {
+    return std::make_error_code(std::errc::too_many_symbolic_link_levels);
 }
 
 /// The file's text with the lines of its "main" section that the reader takes as elements
@@ -175,41 +180,60 @@ std::filesystem::path SettingsFile::setupProgram() const {
     return dir_ / "setup.exe";
 }
 
-SettingsFile::LoadResult SettingsFile::LoadSettings(SettingsList& settings) const {
+SettingsFile::LoadResult SettingsFile::LoadSettings(SettingsList& settings,
+                                                    std::error_code* why) const {
     settings.resize(kSettingsCount);
+    const auto unavailable = [why](const FileResult& result) {
+        if (why != nullptr) {
+            *why = result.error();
+        }
+        return LoadResult::Unavailable;
+    };
     std::error_code ec;
-    if (std::filesystem::symlink_status(path(), ec).type() !=
-        std::filesystem::file_type::not_found) {
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path(), ec);
+    if (status.type() != std::filesystem::file_type::not_found) {
         // There, if only as a dangling link: read only when it is a regular file of a sane
         // size; never append to anything else or create a file through it.
-        return readMainSection(path(), settings) ? LoadResult::Loaded : LoadResult::Unavailable;
+        if (FileResult read = readMainSection(path(), settings); !read) {
+            const bool dangling = status.type() == std::filesystem::file_type::symlink &&
+                                  read.error() == std::errc::no_such_file_or_directory;
+            return unavailable(dangling ? refusedLink() : read);
+        }
+        return LoadResult::Loaded;
     }
     if (std::filesystem::exists(setupProgram(), ec)) {
         return LoadResult::SetupPending;
     }
-    if (!AppendSection("main", settings) || !readMainSection(path(), settings)) {
-        return LoadResult::Unavailable;
+    FileResult created = AppendSection("main", settings);
+    if (created) {
+        created = readMainSection(path(), settings);
     }
-    return LoadResult::Created;
+    return created ? LoadResult::Created : unavailable(created);
 }
 
-bool SettingsFile::AppendSection(const std::string& name, const SettingsList& list) const {
+FileResult SettingsFile::AppendSection(const std::string& name, const SettingsList& list) const {
     // Never through a link planted meanwhile, and never waiting on a FIFO.
     const int fd = ::open(
         path().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) {
-        return false;
+        return FileResult::lastError();
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return false;
+    FileResult result;
+    if (::fstat(fd, &info) != 0) {
+        result = FileResult::lastError();
+    } else if (!S_ISREG(info.st_mode)) {
+        result = FileRefusal::NotRegularFile;
+    } else {
+        result = writeAll(fd, sectionText(name, list));
     }
-    const bool written = writeAll(fd, sectionText(name, list));
-    return (::close(fd) == 0) && written;
+    if (::close(fd) != 0 && result) {
+        result = FileResult::lastError();
+    }
+    return result;
 }
 
-bool SettingsFile::SaveSettings(const SettingsList& settings) const {
+FileResult SettingsFile::SaveSettings(const SettingsList& settings) const {
     // The fixed-name temporary file of earlier versions, left by a killed save.
     removeFileOrLink(dir_ / "Pastoro.fil.new");
 
@@ -222,19 +246,27 @@ bool SettingsFile::SaveSettings(const SettingsList& settings) const {
     // old one but the main section's elements, so the old file must be read whole first; one
     // that is there but cannot be read (or is no regular file) stays as it is.
     const std::filesystem::path target = std::filesystem::canonical(path(), ec);
+    if (ec) {
+        // A link that leads nowhere, or in a circle.
+        return ec == std::errc::no_such_file_or_directory ? refusedLink() : FileResult(ec);
+    }
     std::string old;
     mode_t mode = 0;
-    if (ec || !readRegularFile(target, kSettingsFileLimit, old, mode)) {
-        return false;
+    if (FileResult read = readRegularFile(target, kSettingsFileLimit, old, mode); !read) {
+        return read;
     }
     return replaceFile(target, mergedText(old, settings), mode);
 }
 
-bool SettingsFile::SaveElement(int element, const std::string& value) const {
+FileResult SettingsFile::saveElement(int element, const std::string& value) const {
     SettingsList onDisk;
-    const LoadResult loaded = LoadSettings(onDisk);
-    if (loaded != LoadResult::Loaded && loaded != LoadResult::Created) {
-        return false;
+    std::error_code why;
+    const LoadResult loaded = LoadSettings(onDisk, &why);
+    if (loaded == LoadResult::Unavailable) {
+        return why;
+    }
+    if (loaded == LoadResult::SetupPending) {
+        return std::make_error_code(std::errc::no_such_file_or_directory);  // none to write into
     }
     onDisk.at(std::size_t(element)) = value;
     return SaveSettings(onDisk);

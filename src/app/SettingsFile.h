@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <istream>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include "app/FileError.h"
 
 namespace app {
 
@@ -77,10 +80,11 @@ public:
     /// Reads the "main" section into settings, creating the file when it is missing. A file
     /// that is there but is no regular file (through a link too), is larger than
     /// kSettingsFileLimit or cannot be read is Unavailable; it is never opened unless regular.
-    LoadResult LoadSettings(SettingsList& settings) const;
+    /// Unavailable tells why in why, when given (ELOOP for a link that leads nowhere).
+    LoadResult LoadSettings(SettingsList& settings, std::error_code* why = nullptr) const;
 
     /// Appends a section (header and elements) to the file, creating it when missing.
-    [[nodiscard]] bool AppendSection(const std::string& name, const SettingsList& list) const;
+    FileResult AppendSection(const std::string& name, const SettingsList& list) const;
 
     /// Writes settings as the elements of the "main" section. Every other line of the file
     /// stays as it was: lines before the section, other sections, and lines of the section
@@ -88,12 +92,12 @@ public:
     /// file is written beside the old one (with its permissions) under a unique temporary name
     /// and renamed over it, so a failed write leaves the old file intact; when the settings file
     /// is a link, the file it leads to is replaced and the link stays. A file that is there but
-    /// cannot be read as LoadSettings reads it, or a dangling link, is left alone (false).
-    [[nodiscard]] bool SaveSettings(const SettingsList& settings) const;
+    /// cannot be read as LoadSettings reads it, or a dangling link (ELOOP), is left alone.
+    FileResult SaveSettings(const SettingsList& settings) const;
 
     /// Writes one element into the file as SaveSettings would, every other element staying as
     /// the file has it (not as the program has it in memory).
-    [[nodiscard]] bool SaveElement(int element, const std::string& value) const;
+    FileResult saveElement(int element, const std::string& value) const;
 
 private:
     std::filesystem::path dir_;

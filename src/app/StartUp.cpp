@@ -18,7 +18,8 @@ StartOutcome StartUp(platform::Platform& platform, SharedState& state) {
     }
 
     const SettingsFile file(QDir(state.programDir).absolutePath().toStdString());
-    switch (file.LoadSettings(state.settings)) {
+    std::error_code why;
+    switch (file.LoadSettings(state.settings, &why)) {
         case SettingsFile::LoadResult::Loaded:
         case SettingsFile::LoadResult::Created:
             break;
@@ -28,7 +29,8 @@ StartOutcome StartUp(platform::Platform& platform, SharedState& state) {
             return StartOutcome::End;
         case SettingsFile::LoadResult::Unavailable:
             state.settingsWritable = false;
-            platform.dialogs.message(nullptr, titleText, kSettingsNotSavedText);
+            platform.dialogs.message(nullptr, titleText,
+                                     settingsNotSavedText(QString::fromStdString(reasonText(why))));
             break;
     }
     state.initialised = true;

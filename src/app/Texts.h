@@ -12,5 +12,13 @@ inline const QString kSetupFirstText = QStringLiteral(
 inline const QString kSettingsNotSavedText = QStringLiteral(
     "The settings file can't be read or created in this folder. Pastoro starts with default "
     "settings, and changes to them will not be saved.");
+/// The same with why (%1: "permission denied").
+inline const QString kSettingsNotSavedBecauseText = QStringLiteral(
+    "The settings file can't be read or created in this folder (%1). Pastoro starts with "
+    "default settings, and changes to them will not be saved.");
+
+inline QString settingsNotSavedText(const QString& reason) {
+    return reason.isEmpty() ? kSettingsNotSavedText : kSettingsNotSavedBecauseText.arg(reason);
+}
 
 }  // namespace app

@@ -16,7 +16,7 @@ void CenterForm(QWidget* window, const platform::ScreenMetrics& screen) {
     window->move(origin.x() + std::max(0, area.width() / 2 - frame.width() / 2),
                  origin.y() + std::max(0, area.height() / 2 - frame.height() / 2));
     // Not framed yet: centre it again once the window manager has added the frame.
-    PlaceWhenFramed(window, screen);
+    placeWhenFramed(window, screen);
 }
 
 int listHScrollExtent(const QWidget* list, int characters, const platform::ScreenMetrics& screen) {

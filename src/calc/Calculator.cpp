@@ -121,7 +121,7 @@ void Calculator::buildTyping() {
     // take digits for a search; keys on the keypad find the same shortcuts.
     for (const auto& [keys, key] : typedKeys) {
         auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, [this, key] { typed(key); });
+        connect(shortcut, &QShortcut::activated, this, [this, key = key] { typed(key); });
     }
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(keys, this);

@@ -22,7 +22,6 @@ namespace calc {
 namespace {
 
 using platform::ColourSpec;
-using enum platform::ControlKind;
 using platform::FontSpec;
 using platform::FormRow;
 using platform::kBlack;
@@ -40,57 +39,58 @@ constexpr FontSpec kTapeFont = FontSpec::serif(8.25, true);
 // The elements of a control array stand in index order under the array's name.
 // clang-format off
 constexpr FormRow kControls[] = {
-    {Label, "Readout", "", {300, 120, 2655, 375}, kSmallKeyFont,
+    {"Readout", "", {300, 120, 2655, 375}, kSmallKeyFont,
      ColourSpec::of(kWhite, kBlack), nullptr, "Display"},
     // Digit keys: 7 8 9 / 4 5 6 / 1 2 3 in three columns, 0 below.
-    {Button, "number", "0", {240, 2280, 855, 375}, kKeyFont},
-    {Button, "number", "1", {240, 1680, 495, 495}, kKeyFont},
-    {Button, "number", "2", {720, 1680, 495, 495}, kKeyFont},
-    {Button, "number", "3", {1200, 1680, 495, 495}, kKeyFont},
-    {Button, "number", "4", {240, 1200, 495, 495}, kKeyFont},
-    {Button, "number", "5", {720, 1200, 495, 495}, kKeyFont},
-    {Button, "number", "6", {1200, 1200, 495, 495}, kKeyFont},
-    {Button, "number", "7", {240, 720, 495, 495}, kKeyFont},
-    {Button, "number", "8", {720, 720, 495, 495}, kKeyFont},
-    {Button, "number", "9", {1200, 720, 495, 495}, kKeyFont},
-    {Button, "Decimal", ".", {1320, 2280, 375, 360}, kKeyFont, {}, nullptr, "Decimal point"},
-    {Button, "Cancel", "C", {2040, 720, 495, 495}, kSmallKeyFont, {}, nullptr, "Clear all"},
-    {Button, "CancelEntry", "CE", {2520, 720, 495, 495}, kSmallKeyFont, {}, nullptr,
+    {"number", "0", {240, 2280, 855, 375}, kKeyFont},
+    {"number", "1", {240, 1680, 495, 495}, kKeyFont},
+    {"number", "2", {720, 1680, 495, 495}, kKeyFont},
+    {"number", "3", {1200, 1680, 495, 495}, kKeyFont},
+    {"number", "4", {240, 1200, 495, 495}, kKeyFont},
+    {"number", "5", {720, 1200, 495, 495}, kKeyFont},
+    {"number", "6", {1200, 1200, 495, 495}, kKeyFont},
+    {"number", "7", {240, 720, 495, 495}, kKeyFont},
+    {"number", "8", {720, 720, 495, 495}, kKeyFont},
+    {"number", "9", {1200, 720, 495, 495}, kKeyFont},
+    {"Decimal", ".", {1320, 2280, 375, 360}, kKeyFont, {}, nullptr, "Decimal point"},
+    {"Cancel", "C", {2040, 720, 495, 495}, kSmallKeyFont, {}, nullptr, "Clear all"},
+    {"CancelEntry", "CE", {2520, 720, 495, 495}, kSmallKeyFont, {}, nullptr,
      "Clear entry"},
     // "X" and "/" keep the window's font, the others are larger.
-    {Button, "Operator", "/", {2520, 1200, 495, 495}, FontSpec::system(), {}, nullptr, "Divide"},
-    {Button, "Operator", "+", {2040, 1680, 495, 495}, kKeyFont, {}, nullptr, "Plus"},
-    {Button, "Operator", "X", {2040, 1200, 495, 495}, FontSpec::system(), {}, nullptr, "Multiply"},
-    {Button, "Operator", "-", {2520, 1680, 495, 495}, kKeyFont, {}, nullptr, "Minus"},
-    {Button, "Operator", "=", {1920, 2280, 615, 375}, kKeyFont, {}, nullptr, "Equals"},
-    {Button, "past", "&Paste", {120, 2820, 795, 375}},
-    {Button, "cop", "&Copy", {900, 2820, 795, 375}},
-    {Button, "byby", "&Exit", {2280, 2820, 735, 375}},
-    {Button, "Command5", "&Delete", {3660, 0, 675, 315}, kTapeFont},
-    {Button, "Command1", "&Trace", {4860, 0, 555, 315}, kTapeFont},
-    {List, "List1", "", kValueListAtOpen, {}, ColourSpec::of(platform::kPaleGrey, kBlack),
+    {"Operator", "/", {2520, 1200, 495, 495}, FontSpec::system(), {}, nullptr, "Divide"},
+    {"Operator", "+", {2040, 1680, 495, 495}, kKeyFont, {}, nullptr, "Plus"},
+    {"Operator", "X", {2040, 1200, 495, 495}, FontSpec::system(), {}, nullptr, "Multiply"},
+    {"Operator", "-", {2520, 1680, 495, 495}, kKeyFont, {}, nullptr, "Minus"},
+    {"Operator", "=", {1920, 2280, 615, 375}, kKeyFont, {}, nullptr, "Equals"},
+    {"past", "&Paste", {120, 2820, 795, 375}},
+    {"cop", "&Copy", {900, 2820, 795, 375}},
+    {"byby", "&Exit", {2280, 2820, 735, 375}},
+    {"Command5", "&Delete", {3660, 0, 675, 315}, kTapeFont},
+    {"Command1", "&Trace", {4860, 0, 555, 315}, kTapeFont},
+    {"List1", "", kValueListAtOpen, {}, ColourSpec::of(platform::kPaleGrey, kBlack),
      nullptr, "Value list"},
-    {List, "List2", "", {3600, 1200, 1935, 1005}, {}, ColourSpec::box(), nullptr,
+    {"List2", "", {3600, 1200, 1935, 1005}, {}, ColourSpec::box(), nullptr,
      "Tape"},
-    {Button, "Command2", "&Note", {3660, 2280, 495, 315}, kTapeFont},
-    {Button, "Command3", "&Save", {4920, 2280, 615, 315}, kTapeFont},
-    {Group, "Frame1", "Math", {3600, 2640, 1935, 615}, {},
+    {"Command2", "&Note", {3660, 2280, 495, 315}, kTapeFont},
+    {"Command3", "&Save", {4920, 2280, 615, 315}, kTapeFont},
+    {"Frame1", "Math", {3600, 2640, 1935, 615}, {},
      ColourSpec::of(kLightGrey, kBlack)},
     // Inside the frame: places relative to it, scaled with the window.
-    {Button, "Command10", "sq", {0, 360, 495, 255}, {}, {}, "Frame1", "Square"},
-    {Button, "Command7", "sqr", {480, 360, 495, 255}, {}, {}, "Frame1", "Square root"},
-    {Button, "Command8", "abs", {960, 360, 495, 255}, {}, {}, "Frame1", "Absolute value"},
-    {Button, "Command9", "int", {1440, 360, 495, 255}, {}, {}, "Frame1", "Whole part"},
+    {"Command10", "sq", {0, 360, 495, 255}, {}, {}, "Frame1", "Square"},
+    {"Command7", "sqr", {480, 360, 495, 255}, {}, {}, "Frame1", "Square root"},
+    {"Command8", "abs", {960, 360, 495, 255}, {}, {}, "Frame1", "Absolute value"},
+    {"Command9", "int", {1440, 360, 495, 255}, {}, {}, "Frame1", "Whole part"},
     // Outside the visible client area.
-    {Label, "Picture1", "", {6840, 180, 555, 555}},
-    {Label, "Label1", "Label1", {1080, 4920, 1515, 315}},
+    {"Picture1", "", {6840, 180, 555, 555}},
+    {"Label1", "Label1", {1080, 4920, 1515, 315}},
 };
 // clang-format on
 
-constexpr platform::MenuRow kMenus[] = {
-    {platform::MenuRow::Kind::Menu, "menuopt", "&Options"},
-    {platform::MenuRow::Kind::Item, "menuindex", "&Help"},
-    {platform::MenuRow::Kind::Check, "menustay", "&Stay on top"},
+using Menu = platform::MenuKind;
+constexpr platform::MenuRow<CalculatorForm> kMenus[] = {
+    {Menu::Menu, "menuopt", "&Options", &CalculatorForm::menuopt},
+    {Menu::Item, "menuindex", "&Help", &CalculatorForm::menuindex},
+    {Menu::Check, "menustay", "&Stay on top", &CalculatorForm::menustay},
 };
 
 /// The table's row of a control, or of element `element` of a control array.
@@ -107,10 +107,7 @@ void CalculatorForm::setupUi(QMainWindow* window, const platform::ScreenMetrics&
     window->setFont(platform::systemFont(9.75));
     platform::setColors(window, platform::fromBgr(platform::kPaleGrey), platform::fromBgr(kBlack));
 
-    platform::addMenus(window->menuBar(), kMenus);
-    menuopt = platform::menuPart<QMenu>(*window->menuBar(), "menuopt");
-    menuindex = platform::menuPart<QAction>(*menuopt, "menuindex");
-    menustay = platform::menuPart<QAction>(*menuopt, "menustay");
+    platform::addMenus(window->menuBar(), kMenus, *this);
 
     makeClient(window, screen);
     makeControls();
@@ -133,33 +130,32 @@ void CalculatorForm::makeClient(QMainWindow* window, const platform::ScreenMetri
 void CalculatorForm::makeControls() {
     // Made in the design's order, which is also the keys' Tab order.
     platform::FormBuilder builder(client, platform::scaledPlacement(*ReSize1));
-    const auto key = [&builder](const char* name) { return builder.make<QPushButton>(row(name)); };
-    Readout = builder.make<QLabel>(row("Readout"));
+    builder.make(Readout, row("Readout"));
     for (int k = 0; k < int(number.size()); ++k) {
-        number[k] = builder.make<QPushButton>(row("number", k), k);
+        builder.make(number[k], row("number", k), k);
     }
-    Decimal = key("Decimal");
-    Cancel = key("Cancel");
-    CancelEntry = key("CancelEntry");
+    builder.make(Decimal, row("Decimal"));
+    builder.make(Cancel, row("Cancel"));
+    builder.make(CancelEntry, row("CancelEntry"));
     for (int k = 0; k < int(Operator.size()); ++k) {
-        Operator[k] = builder.make<QPushButton>(row("Operator", k), k);
+        builder.make(Operator[k], row("Operator", k), k);
     }
-    past = key("past");
-    cop = key("cop");
-    byby = key("byby");
-    Command5 = key("Command5");
-    Command1 = key("Command1");
-    List1 = builder.make<QListWidget>(row("List1"));
-    List2 = builder.make<QListWidget>(row("List2"));
-    Command2 = key("Command2");
-    Command3 = key("Command3");
-    Frame1 = builder.make<QGroupBox>(row("Frame1"));
-    Command10 = key("Command10");
-    Command7 = key("Command7");
-    Command8 = key("Command8");
-    Command9 = key("Command9");
-    Picture1 = builder.make<QLabel>(row("Picture1"));
-    Label1 = builder.make<QLabel>(row("Label1"));
+    builder.make(past, row("past"));
+    builder.make(cop, row("cop"));
+    builder.make(byby, row("byby"));
+    builder.make(Command5, row("Command5"));
+    builder.make(Command1, row("Command1"));
+    builder.make(List1, row("List1"));
+    builder.make(List2, row("List2"));
+    builder.make(Command2, row("Command2"));
+    builder.make(Command3, row("Command3"));
+    builder.make(Frame1, row("Frame1"));
+    builder.make(Command10, row("Command10"));
+    builder.make(Command7, row("Command7"));
+    builder.make(Command8, row("Command8"));
+    builder.make(Command9, row("Command9"));
+    builder.make(Picture1, row("Picture1"));
+    builder.make(Label1, row("Label1"));
 }
 
 void CalculatorForm::setLook() {

@@ -26,44 +26,43 @@ namespace {
 using platform::ColourSpec;
 using platform::FontSpec;
 using platform::FormRow;
-using enum platform::ControlKind;
-using Menu = platform::MenuRow::Kind;
+using Menu = platform::MenuKind;
 
 constexpr QSize kClientTwips(3525, 5145);
 
-// The control table, in tab order; every control sits in the client area. Kind, name,
-// caption, {left, top, width, height} in twips, font, colours, container, spoken name.
+// The control table, in tab order; every control sits in the client area. Name, caption, {left,
+// top, width, height} in twips, font, colours, container, spoken name.
 // clang-format off
 constexpr FormRow kRows[] = {
-    {Label, "LblHeader", "", {240, 180, 3015, 300}, FontSpec::sans(12),
+    {"LblHeader", "", {240, 180, 3015, 300}, FontSpec::sans(12),
      ColourSpec::of(platform::kLightGrey, platform::kDarkRed), nullptr, "Month"},
-    {Custom, "LblDaysOfWeek", "  S      M    T     W     T     F     S", {240, 600, 3015, 195},
+    {"LblDaysOfWeek", "  S      M    T     W     T     F     S", {240, 600, 3015, 195},
      {}, {}, nullptr, "Days of the week"},
-    {Custom, "PicCal", "", {240, 840, 3015, 2055}, {}, {}, nullptr, "Days of the month"},
-    {ComboBox, "ComboYear", "", {270, 3060, 1245, 300}, {}, ColourSpec::box(), nullptr, "Year"},
-    {Button, "CmdSpecial", "&Special Days", {1620, 3060, 1635, 315}},
-    {Button, "CmdMonth", "&Jan", {390, 3480, 465, 345}},
-    {Button, "CmdMonth", "&Feb", {840, 3480, 465, 345}},
-    {Button, "CmdMonth", "&Mar", {1290, 3480, 465, 345}},
-    {Button, "CmdMonth", "&Apr", {1740, 3480, 465, 345}},
-    {Button, "CmdMonth", "Ma&y", {2190, 3480, 465, 345}},
-    {Button, "CmdMonth", "J&un", {2640, 3480, 465, 345}},
-    {Button, "CmdMonth", "Ju&l", {390, 3810, 465, 345}},
-    {Button, "CmdMonth", "Au&g", {840, 3810, 465, 345}},
-    {Button, "CmdMonth", "&Sep", {1290, 3810, 465, 345}},
-    {Button, "CmdMonth", "&Oct", {1740, 3810, 465, 345}},
-    {Button, "CmdMonth", "&Nov", {2190, 3810, 465, 345}},
-    {Button, "CmdMonth", "&Dec", {2640, 3810, 465, 345}},
-    {Button, "CmdLunar", "Lunar Phases", {240, 4260, 1455, 375}},
-    {Button, "CmdCalculations", "Calculations", {1680, 4260, 1575, 375}},
-    {Button, "CmdToday", "&Today", {240, 4620, 855, 375}},
-    {Button, "CmdCancel", "&Cancel", {1080, 4620, 855, 375}},
-    {Button, "CmdOkay", "O &K A Y", {1920, 4620, 1335, 375}},
+    {"PicCal", "", {240, 840, 3015, 2055}, {}, {}, nullptr, "Days of the month"},
+    {"ComboYear", "", {270, 3060, 1245, 300}, {}, ColourSpec::box(), nullptr, "Year"},
+    {"CmdSpecial", "&Special Days", {1620, 3060, 1635, 315}},
+    {"CmdMonth", "&Jan", {390, 3480, 465, 345}},
+    {"CmdMonth", "&Feb", {840, 3480, 465, 345}},
+    {"CmdMonth", "&Mar", {1290, 3480, 465, 345}},
+    {"CmdMonth", "&Apr", {1740, 3480, 465, 345}},
+    {"CmdMonth", "Ma&y", {2190, 3480, 465, 345}},
+    {"CmdMonth", "J&un", {2640, 3480, 465, 345}},
+    {"CmdMonth", "Ju&l", {390, 3810, 465, 345}},
+    {"CmdMonth", "Au&g", {840, 3810, 465, 345}},
+    {"CmdMonth", "&Sep", {1290, 3810, 465, 345}},
+    {"CmdMonth", "&Oct", {1740, 3810, 465, 345}},
+    {"CmdMonth", "&Nov", {2190, 3810, 465, 345}},
+    {"CmdMonth", "&Dec", {2640, 3810, 465, 345}},
+    {"CmdLunar", "Lunar Phases", {240, 4260, 1455, 375}},
+    {"CmdCalculations", "Calculations", {1680, 4260, 1575, 375}},
+    {"CmdToday", "&Today", {240, 4620, 855, 375}},
+    {"CmdCancel", "&Cancel", {1080, 4620, 855, 375}},
+    {"CmdOkay", "O &K A Y", {1920, 4620, 1335, 375}},
 };
 
-constexpr platform::MenuRow kMenus[] = {
-    {Menu::Menu, "menuopts", "&Options"},
-    {Menu::Check, "menustay", "&Stay on top"},
+constexpr platform::MenuRow<CalPickForm> kMenus[] = {
+    {Menu::Menu, "menuopts", "&Options", &CalPickForm::menuopts},
+    {Menu::Check, "menustay", "&Stay on top", &CalPickForm::menustay},
 };
 // clang-format on
 
@@ -104,9 +103,7 @@ void CalPickForm::setupUi(QDialog* window, const platform::ScreenMetrics& screen
     window->setObjectName(QStringLiteral("CalPick"));
     menubar = new QMenuBar(window);
     menubar->setObjectName(QStringLiteral("menubar"));
-    platform::addMenus(menubar, kMenus);
-    menuopts = platform::menuPart<QMenu>(*menubar, "menuopts");
-    menustay = platform::menuPart<QAction>(*menuopts, "menustay");
+    platform::addMenus(menubar, kMenus, *this);
 
     client = new PaintedArea(window, [this](QPainter& painter) { paintBevels(painter); });
     client->setObjectName(QStringLiteral("client"));
@@ -118,20 +115,19 @@ void CalPickForm::setupUi(QDialog* window, const platform::ScreenMetrics& screen
     client->setFixedSize(resize->designPixels());
 
     platform::FormBuilder builder(client, platform::scaledPlacement(*resize));
-    LblHeader = builder.make<QLabel>(row("LblHeader"));
-    LblDaysOfWeek = builder.adopt(new WeekdayHeading(client), row("LblDaysOfWeek"));
-    PicCal = builder.adopt(new MonthGrid(client), row("PicCal"));
-    ComboYear = builder.make<QComboBox>(row("ComboYear"));
-    CmdSpecial = builder.make<QPushButton>(row("CmdSpecial"));
+    builder.make(LblHeader, row("LblHeader"));
+    builder.make(LblDaysOfWeek, row("LblDaysOfWeek"));
+    builder.make(PicCal, row("PicCal"));
+    builder.make(ComboYear, row("ComboYear"));
+    builder.make(CmdSpecial, row("CmdSpecial"));
     for (int i = 0; i < int(CmdMonth.size()); ++i) {
-        CmdMonth[std::size_t(i)] =
-            builder.make<QPushButton>(platform::formRow(kRows, "CmdMonth", i), i);
+        builder.make(CmdMonth[std::size_t(i)], platform::formRow(kRows, "CmdMonth", i), i);
     }
-    CmdLunar = builder.make<QPushButton>(row("CmdLunar"));
-    CmdCalculations = builder.make<QPushButton>(row("CmdCalculations"));
-    CmdToday = builder.make<QPushButton>(row("CmdToday"));
-    CmdCancel = builder.make<QPushButton>(row("CmdCancel"));
-    CmdOkay = builder.make<QPushButton>(row("CmdOkay"));
+    builder.make(CmdLunar, row("CmdLunar"));
+    builder.make(CmdCalculations, row("CmdCalculations"));
+    builder.make(CmdToday, row("CmdToday"));
+    builder.make(CmdCancel, row("CmdCancel"));
+    builder.make(CmdOkay, row("CmdOkay"));
 
     LblHeader->setAlignment(Qt::AlignCenter);
     ComboYear->setEditable(false);

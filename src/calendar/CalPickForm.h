@@ -20,6 +20,7 @@ class ScreenMetrics;
 namespace calendar {
 
 class MonthGrid;
+class WeekdayHeading;
 
 /// The calendar window's controls under their design names. The window owns one and keeps
 /// only the behaviour.
@@ -30,10 +31,10 @@ public:
     void setupUi(QDialog* window, const platform::ScreenMetrics& screen);
 
     QMenuBar* menubar = nullptr;
-    QWidget* client = nullptr;        // the area below the menu bar; holds the controls
-    QLabel* LblHeader = nullptr;      // month and year
-    QLabel* LblDaysOfWeek = nullptr;  // the weekday letters over the grid
-    MonthGrid* PicCal = nullptr;      // the days of the month
+    QWidget* client = nullptr;                // the area below the menu bar; holds the controls
+    QLabel* LblHeader = nullptr;              // month and year
+    WeekdayHeading* LblDaysOfWeek = nullptr;  // the weekday letters over the grid
+    MonthGrid* PicCal = nullptr;              // the days of the month
     QComboBox* ComboYear = nullptr;
     QPushButton* CmdSpecial = nullptr;        // "&Special Days"
     std::array<QPushButton*, 12> CmdMonth{};  // "&Jan" .. "&Dec"

@@ -51,8 +51,10 @@ void BufferBox::showSelection(bool shown) {
 }
 
 bool BufferBox::keepsFocusThrough(Qt::FocusReason reason) {
-    // Another window or a menu in front: the box still has the focus of its own window.
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    // Another window or a menu in front (also the menu bar, opened from the keyboard): the box
+    // still has the focus of its own window, and gets it back when the menu closes.
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
 }
 
 bool BufferBox::eventFilter(QObject* watched, QEvent* event) {
@@ -85,9 +87,10 @@ qsizetype BufferBox::shownLength(QByteArrayView utf8) {
     return i;
 }
 
-void BufferBox::showText(QByteArrayView utf8) {
+void BufferBox::showText(const QByteArray& utf8) {
     const qsizetype shown = shownLength(utf8);
     whole_ = shown == utf8.size();
+    wholeOfPart_ = whole_ ? QByteArray() : utf8;
     setReadOnly(!whole_);
     // A box that shows only part of its buffer looks different, so nobody takes it for all.
     QPalette look = palette();
@@ -96,13 +99,31 @@ void BufferBox::showText(QByteArrayView utf8) {
     setPalette(look);
     showSelection(selectionShown_);  // a hidden selection takes the new background
     setToolTip(whole_ ? QString() : kPartNote);
-    setPlainText(platform::textOfUtf8(utf8.first(shown)));
+    setPlainText(platform::textOfUtf8(QByteArrayView(utf8).first(shown)));
 }
 
 QString BufferBox::text() const {
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return text;
+}
+
+QString BufferBox::selectedText() const {
+    const QTextCursor cursor = textCursor();
+    if (!whole_ && cursor.selectionStart() == 0 &&
+        cursor.selectionEnd() >= document()->characterCount() - 1) {
+        return platform::textOfUtf8(wholeOfPart_);
+    }
+    // The editor marks line breaks in a selection as paragraph separators.
+    QString text = cursor.selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+QMimeData* BufferBox::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(selectedText());
+    return data;
 }
 
 bool BufferBox::event(QEvent* event) {

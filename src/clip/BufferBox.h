@@ -27,10 +27,10 @@ public:
 
     /// Shows a buffer's text (UTF-8), or only its beginning (read-only) when it is too large.
     /// Only the part shown is decoded.
-    void showText(QByteArrayView utf8);
+    void showText(const QByteArray& utf8);
     /// Shows buffer n at a revision, unless the box shows exactly that already (setting a
     /// large text again costs time).
-    void showBuffer(int n, quint64 revision, QByteArrayView utf8) {
+    void showBuffer(int n, quint64 revision, const QByteArray& utf8) {
         if (shownBuffer_ != n || shownRevision_ != revision) {
             // The buffer's own text is no edit, so its length is not counted again from the box.
             filling_ = true;
@@ -43,9 +43,15 @@ public:
     /// The box's text exactly as typed or set, with LF line ends (toPlainText() would turn
     /// no-break spaces into plain ones).
     QString text() const;
+    /// The selected text, with LF line ends. All of a box that shows only the beginning of its
+    /// buffer stands for the whole buffer: Copy, Save or a drag must not keep the part alone.
+    QString selectedText() const;
     /// False while the box shows only the beginning of its buffer: then it must never be
     /// written back over the buffer.
     bool showsWholeText() const { return whole_; }
+    /// The whole text of a box that shows only its beginning (shared with its buffer, not
+    /// copied); empty while the box shows all of it.
+    const QByteArray& wholeText() const { return wholeOfPart_; }
     /// True once the text changed (typed, dropped, loaded) since markInStep(). Only such a box
     /// is written back: the box shows CR LF and lone CR as plain line breaks, so an unedited box
     /// may differ from its buffer.
@@ -66,6 +72,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    /// The box's own copy and drag (Ctrl+C) take selectedText() too.
+    QMimeData* createMimeDataFromSelection() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -78,6 +86,7 @@ private:
 
     int row_;
     bool whole_ = true;
+    QByteArray wholeOfPart_;
     bool edited_ = false;
     bool filling_ = false;  ///< showBuffer() is setting the buffer's own text
     bool selectionShown_ = false;

@@ -30,13 +30,6 @@ BufferBox* BufferCommands::focusedBox() const {
     return nullptr;
 }
 
-QString BufferCommands::selectedText(const BufferBox& box) {
-    // The editor marks line breaks in a selection as paragraph separators.
-    QString text = box.textCursor().selectedText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text;
-}
-
 bool BufferCommands::RowIsActive(int row) const {
     if (focusedBox() != boxes_[std::size_t(row)]) {
         showMessage_(kNotActiveText);
@@ -67,7 +60,7 @@ void BufferCommands::CopySelection() {
         return;
     }
     // A clipboard that refuses the text ends the command without a message.
-    clipboard_.setText(selectedText(*focusedBox()));
+    clipboard_.setText(focusedBox()->selectedText());
 }
 
 void BufferCommands::CutSelection() {
@@ -79,7 +72,7 @@ void BufferCommands::CutSelection() {
         return;
     }
     // The text leaves the box only once the clipboard holds it.
-    if (!clipboard_.setText(selectedText(*box))) {
+    if (!clipboard_.setText(box->selectedText())) {
         return;
     }
     box->textCursor().removeSelectedText();

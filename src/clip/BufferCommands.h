@@ -32,8 +32,6 @@ public:
 
     /// The box that holds the focus, or null when the focus is elsewhere.
     BufferBox* focusedBox() const;
-    /// The selected text of a box, with LF line ends.
-    static QString selectedText(const BufferBox& box);
     /// Shows a message through the message line.
     void message(const QString& text) const { showMessage_(text); }
 

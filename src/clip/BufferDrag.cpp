@@ -24,7 +24,7 @@ void BufferDrag::startDrag(int row) {
         return;
     }
     dragSource_ = row;
-    const QString text = BufferCommands::selectedText(*boxes_[std::size_t(row)]);
+    const QString text = boxes_[std::size_t(row)]->selectedText();
     Text1.setText(text);
 
     QPointer<QDrag> drag = new QDrag(&window_);
@@ -36,7 +36,7 @@ void BufferDrag::startDrag(int row) {
     }
 }
 
-void BufferDrag::DropOnBox(int row, const app::DragCarrier& carrier) {
+void BufferDrag::dropOnBox(int row, const app::DragCarrier& carrier) {
     if (carrier.source == app::DragCarrier::Source::BufferRow && carrier.row == row) {
         commands_.message(kSameBufferText);
         return;

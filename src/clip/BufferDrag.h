@@ -21,7 +21,7 @@ public:
     /// A right press in a box: drags the selection of the focused box when it is that box.
     void startDrag(int row);
     /// Something dropped on a box: appends it, unless it came from that very box.
-    void DropOnBox(int row, const app::DragCarrier& carrier);
+    void dropOnBox(int row, const app::DragCarrier& carrier);
 
     int dragSource() const { return dragSource_; }
 

@@ -27,14 +27,14 @@ BufferFinder::~BufferFinder() = default;
 void BufferFinder::find(const QString& text) {
     text_ = text;
     current_.reset();
-    start(firstBufferAfter(current_));
+    start(findStartAfter(current_));
 }
 
 void BufferFinder::findNext() {
-    start(firstBufferAfter(current_));
+    start(findStartAfter(current_));
 }
 
-void BufferFinder::start(int first) {
+void BufferFinder::start(FindStart first) {
     searched_ = snapshot_();
     result_ = std::make_shared<std::optional<Found>>();
     auto work = [snapshot = searched_, needle = text_, first,
@@ -50,7 +50,7 @@ void BufferFinder::start(int first) {
                                              [this, first](bool) { finished(first); });
 }
 
-void BufferFinder::finished(int first) {
+void BufferFinder::finished(FindStart first) {
     task_.reset();
     if (!snapshot_().matches(searched_)) {
         start(first);  // the history changed while it was searched
@@ -58,7 +58,7 @@ void BufferFinder::finished(int first) {
     }
     const std::optional<Found> found = *result_;
     if (found) {
-        current_ = found->match.buffer;
+        current_ = found->match;
     } else {
         current_.reset();
     }

@@ -40,14 +40,14 @@ public:
     void findNext();
 
 private:
-    void start(int first);
-    void finished(int first);
+    void start(FindStart first);
+    void finished(FindStart first);
 
     QObject* receiver_;
     Snapshot snapshot_;
     Done done_;
     QString text_;
-    std::optional<int> current_;
+    std::optional<FindMatch> current_;
     FindSnapshot searched_;
     std::shared_ptr<std::optional<Found>> result_;
     std::unique_ptr<BackgroundTask> task_;

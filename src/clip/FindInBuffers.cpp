@@ -4,6 +4,7 @@
 
 #include <QStringView>
 #include <algorithm>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -47,17 +48,26 @@ struct Slice {
     qsizetype end = 0;
 };
 
-std::vector<Slice> slicesInOrder(const FindSnapshot& snapshot, int first) {
-    std::vector<Slice> slices;
-    for (int step = 0; step < kBufferCount; ++step) {
-        const int n = (first + step) % kBufferCount;
-        const QByteArray& text = snapshot.texts[std::size_t(n)];
-        for (qsizetype begin = 0; begin < text.size();) {
-            const qsizetype end = boundaryFrom(text, std::min(begin + kSliceBytes, text.size()));
-            slices.push_back({n, begin, end});
-            begin = end;
-        }
+/// Adds the slices where a match may start in buffer n's bytes [begin, end).
+void addSlices(std::vector<Slice>& slices, const FindSnapshot& snapshot, int n, qsizetype begin,
+               qsizetype end) {
+    const QByteArray& text = snapshot.texts[std::size_t(n)];
+    end = std::min(end, text.size());
+    while (begin < end) {
+        const qsizetype sliceEnd = boundaryFrom(text, std::min(begin + kSliceBytes, end));
+        slices.push_back({n, begin, sliceEnd});
+        begin = sliceEnd;
     }
+}
+
+std::vector<Slice> slicesInOrder(const FindSnapshot& snapshot, FindStart start) {
+    std::vector<Slice> slices;
+    const qsizetype whole = std::numeric_limits<qsizetype>::max();
+    addSlices(slices, snapshot, start.buffer, start.at, whole);
+    for (int step = 1; step < kBufferCount; ++step) {
+        addSlices(slices, snapshot, (start.buffer + step) % kBufferCount, 0, whole);
+    }
+    addSlices(slices, snapshot, start.buffer, 0, start.at);
     return slices;
 }
 
@@ -93,16 +103,19 @@ FindSnapshot FindSnapshot::of(const ClipHistory& history) {
     return snapshot;
 }
 
-int firstBufferAfter(std::optional<int> currentMatch) {
-    return currentMatch ? (*currentMatch + 1) % kBufferCount : 0;
+FindStart findStartAfter(const std::optional<FindMatch>& currentMatch) {
+    if (!currentMatch) {
+        return FindStart(0);
+    }
+    return FindStart(currentMatch->buffer, currentMatch->at + currentMatch->length);
 }
 
 std::optional<FindMatch> findInBuffers(const FindSnapshot& snapshot, const QString& needle,
-                                       int first, const std::atomic<bool>* cancelled) {
+                                       FindStart start, const std::atomic<bool>* cancelled) {
     if (needle.isEmpty()) {
         return std::nullopt;
     }
-    const std::vector<Slice> slices = slicesInOrder(snapshot, first);
+    const std::vector<Slice> slices = slicesInOrder(snapshot, start);
     std::vector<std::optional<FindMatch>> found(slices.size());
     // Slices are taken in search order; once one holds a match, no later slice can matter.
     std::atomic<std::size_t> next{0};

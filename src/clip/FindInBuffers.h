@@ -31,16 +31,25 @@ struct FindMatch {
     bool operator==(const FindMatch&) const = default;
 };
 
-/// The buffer a search starts at: the one after the buffer holding the current match, buffer 0
-/// when there is none (or the match was in buffer 17, so the search wraps at once).
-int firstBufferAfter(std::optional<int> currentMatch);
+/// Where a search starts: a buffer, and a byte in it (a character boundary).
+struct FindStart {
+    FindStart(int buffer, qsizetype at = 0) : buffer(buffer), at(at) {}  // NOLINT: a buffer
+    int buffer = 0;
+    qsizetype at = 0;
+};
 
-/// Searches the buffers for needle, ignoring case, from buffer `first` to 17 and then from 0
-/// up to `first` - 1, so every buffer is searched once. Each buffer is searched from its start.
-/// The work is split across threads; the result is the first match in that order, the same as
-/// a search on one thread. Nothing for an empty needle, no match, or a cancelled search.
+/// Where Find next starts: just after the current match, so later matches in the same buffer
+/// come first; buffer 0 when there is none.
+FindStart findStartAfter(const std::optional<FindMatch>& currentMatch);
+
+/// Searches the buffers for needle, ignoring case: buffer `start.buffer` from `start.at`, the
+/// buffers after it to 17, then from 0 on, and last the part of the first buffer before
+/// `start.at`, so every text is searched once. The work is split across threads; the result is
+/// the first match in that order, the same as a search on one thread. Nothing for an empty
+/// needle, no match, or a cancelled search.
 std::optional<FindMatch> findInBuffers(const FindSnapshot& snapshot, const QString& needle,
-                                       int first, const std::atomic<bool>* cancelled = nullptr);
+                                       FindStart start,
+                                       const std::atomic<bool>* cancelled = nullptr);
 
 /// The position in a box's document of a place in the text it shows: the box takes CR LF as
 /// one line break.

@@ -163,19 +163,19 @@ HistoryFile::Loaded HistoryFile::load() const {
     }
     std::string bytes;
     mode_t mode = 0;
-    if (!app::readRegularFile(path(), kSizeLimit, bytes, mode)) {
-        return {Found::Unreadable, {}};
+    if (app::FileResult read = app::readRegularFile(path(), kSizeLimit, bytes, mode); !read) {
+        return {Found::Unreadable, {}, read.error()};
     }
     Read read = history_format::parse(bytes);
     switch (read.status) {
         case Read::Status::Intact:
-            return {Found::Intact, std::move(read.contents)};
+            return {Found::Intact, std::move(read.contents), {}};
         case Read::Status::Damaged:
-            return {Found::Damaged, std::move(read.contents)};
+            return {Found::Damaged, std::move(read.contents), {}};
         case Read::Status::Newer:
             break;
     }
-    return {Found::Newer, {}};
+    return {Found::Newer, {}, {}};
 }
 
 bool HistoryFile::holdsNewerVersion() const {
@@ -192,11 +192,19 @@ bool HistoryFile::holdsNewerVersion() const {
                        history_format::Read::Status::Newer;
 }
 
-bool HistoryFile::save(const HistoryContents& contents, const std::atomic<bool>* cancelled) const {
+app::FileResult HistoryFile::save(const HistoryContents& contents,
+                                  const std::atomic<bool>* cancelled) const {
     // Created 0600 by the exclusive temporary name, and kept so.
     return app::replaceFileWith(path(), 0600, [&contents, cancelled](int fd) {
-        return history_format::write(
-            contents, [fd](std::string_view piece) { return app::writeAll(fd, piece); }, cancelled);
+        app::FileResult written;
+        const auto sink = [fd, &written](std::string_view piece) {
+            written = app::writeAll(fd, piece);
+            return bool(written);
+        };
+        if (!history_format::write(contents, sink, cancelled) && written) {
+            written = std::make_error_code(std::errc::operation_canceled);
+        }
+        return written;
     });
 }
 
@@ -208,11 +216,15 @@ std::vector<std::filesystem::path> HistoryFile::asideNames() const {
     return names;
 }
 
-bool HistoryFile::setAside() const {
-    const auto names = asideNames();
-    return std::any_of(names.begin(), names.end(), [this](const std::filesystem::path& name) {
-        return app::renameWithoutReplacing(path(), name);
-    });
+app::FileResult HistoryFile::setAside() const {
+    app::FileResult moved;
+    for (const std::filesystem::path& name : asideNames()) {
+        moved = app::renameWithoutReplacing(path(), name);
+        if (moved || moved.error() != std::errc::file_exists) {
+            break;  // set aside, or the folder refuses any name
+        }
+    }
+    return moved;
 }
 
 DeletedFiles::~DeletedFiles() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/FileError.h"
 #include "clip/ClipHistory.h"
 
 namespace clip {
@@ -80,6 +81,7 @@ public:
     struct Loaded {
         Found found = Found::None;
         HistoryContents contents;
+        std::error_code why;  ///< what made it Unreadable
     };
 
     /// A file larger than this is no history of this program.
@@ -95,12 +97,14 @@ public:
     bool holdsNewerVersion() const;
 
     /// Replaces the file with contents; a crash at any moment leaves the old file or the new one.
-    /// Gives up (false, old file kept) once cancelled is set.
-    bool save(const HistoryContents& contents, const std::atomic<bool>* cancelled = nullptr) const;
+    /// Gives up (ECANCELED, old file kept) once cancelled is set.
+    app::FileResult save(const HistoryContents& contents,
+                         const std::atomic<bool>* cancelled = nullptr) const;
 
     /// Renames a damaged file to Pastoro.his.bad, or .bad.2 to .bad.9 when that is taken; an
-    /// existing one is never written over. False when the file stays where it is.
-    bool setAside() const;
+    /// existing one is never written over. Fails (EEXIST when every name is taken) when the file
+    /// stays where it is.
+    app::FileResult setAside() const;
 
     /// Deletes the file, the temporary files of saves, and the damaged files set aside: their
     /// names go at once, their space when the result goes.

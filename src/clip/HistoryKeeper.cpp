@@ -4,6 +4,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/FileError.h"
 #include "clip/BackgroundTask.h"
 #include "clip/ClipHistory.h"
 #include "clip/Texts.h"
@@ -27,21 +28,21 @@ bool HistoryKeeper::restore() {
             break;
         case HistoryFile::Found::Damaged:
             // Kept for a look, never written over; the part read goes back into the file.
-            if (!file_.setAside()) {
+            if (const app::FileResult moved = file_.setAside(); !moved) {
                 mode_ = Mode::LeftAlone;  // no name left to set it aside: not written over
-                report_(kHistoryCannotKeepText);
+                reportCannotKeep(moved.error());
                 return false;
             }
-            report_(kHistoryDamagedText);
+            report_(kHistoryDamagedText, {});
             pending_ = true;
             break;
         case HistoryFile::Found::Newer:
             mode_ = Mode::LeftAlone;
-            report_(kHistoryNewerText);
+            report_(kHistoryNewerText, {});
             return false;
         case HistoryFile::Found::Unreadable:
             mode_ = Mode::LeftAlone;
-            report_(kHistoryCannotKeepText);
+            reportCannotKeep(loaded.why);
             return false;
     }
     mode_ = Mode::Keeping;
@@ -56,7 +57,7 @@ bool HistoryKeeper::restore() {
 void HistoryKeeper::startKeeping() {
     if (file_.holdsNewerVersion()) {
         mode_ = Mode::LeftAlone;
-        report_(kHistoryNewerText);
+        report_(kHistoryNewerText, {});
         return;
     }
     mode_ = Mode::Keeping;
@@ -112,9 +113,13 @@ void HistoryKeeper::startWrite() {
     ++writesStarted_;
     sinceWriteBegan_.start();
     // The texts are shared, not copied: the copy costs the same whatever their size.
+    writeError_ = std::make_shared<std::error_code>();
     running_ = std::make_unique<BackgroundTask>(
-        [file = file_, contents = history_.contents()](const std::atomic<bool>& cancelled) {
-            return file.save(contents, &cancelled);
+        [file = file_, contents = history_.contents(),
+         error = writeError_](const std::atomic<bool>& cancelled) {
+            const app::FileResult saved = file.save(contents, &cancelled);
+            *error = saved.error();
+            return bool(saved);
         },
         this, [this](bool ok) { writeFinished(ok); });
 }
@@ -132,9 +137,14 @@ void HistoryKeeper::writeFinished(bool ok) {
         failureReported_ = false;
     } else if (!failureReported_ && !writeCancelled_) {
         failureReported_ = true;
-        report_(kHistoryCannotKeepText);
+        reportCannotKeep(*writeError_);
     }
     writeWhenDue();
+}
+
+void HistoryKeeper::reportCannotKeep(const std::error_code& why) {
+    const QString reason = QString::fromStdString(app::reasonText(why));
+    report_(kHistoryCannotKeepText, reason.isEmpty() ? QString() : historyCannotKeepText(reason));
 }
 
 bool HistoryKeeper::finish(std::chrono::milliseconds bound) {

@@ -18,11 +18,12 @@ class ClipHistory;
 /// Keeps a history in Pastoro.his while the user wants it kept: reads it at start, writes it
 /// off the window's thread after each change (one write at a time, at most one a gap while
 /// changes stream) and at exit, and deletes it when the user stops keeping it. Problems with
-/// the file are reported once each through report, in words short enough for a message line.
+/// the file are reported once each through report, in words short enough for a message line;
+/// the detail for its tooltip says why too ("History can't be kept here: disk full").
 class HistoryKeeper : public QObject {
     Q_OBJECT
 public:
-    using Report = std::function<void(const QString&)>;
+    using Report = std::function<void(const QString& text, const QString& detail)>;
 
     static constexpr std::chrono::milliseconds kWriteGap{1000};
 
@@ -63,6 +64,7 @@ private:
     void cancelWrite();
     void removeFiles();
     void writeFinished(bool ok);
+    void reportCannotKeep(const std::error_code& why);
 
     HistoryFile file_;
     ClipHistory& history_;
@@ -76,6 +78,8 @@ private:
     QElapsedTimer sinceWriteBegan_;
     QTimer gapTimer_;
     std::unique_ptr<BackgroundTask> running_;
+    /// Why the running write failed, set on its thread before it ends.
+    std::shared_ptr<std::error_code> writeError_;
 };
 
 }  // namespace clip

@@ -23,11 +23,10 @@ namespace clip {
 namespace {
 
 using platform::ColourSpec;
-using enum platform::ControlKind;
 using platform::FontSpec;
 using platform::FormRow;
-using platform::MenuRow;
-using Menu = platform::MenuRow::Kind;
+using Menu = platform::MenuKind;
+using MenuRow = platform::MenuRow<MainForm>;
 
 // Design size of the client area, in twips.
 constexpr QSize kDesignTwips(8730, 6105);
@@ -42,61 +41,61 @@ constexpr ColourSpec kFocusBar = ColourSpec::of(platform::kFocusRed, platform::k
 constexpr FontSpec kButtonFont = FontSpec::sans(9.75);
 constexpr FontSpec kLineFont = FontSpec::sans(12);
 
-// Kind, name, caption, {left, top, width, height} in twips, font, colours, container and the
+// Name, caption, {left, top, width, height} in twips, font, colours, container and the
 // name a screen reader says.
 // clang-format off
 constexpr FormRow kControls[] = {
     // Row 0's label strip, left to right; row k lies kRowPitch * k lower.
-    {Label, "Label2", "Buf:", {60, 0, 495, 255}, {}, kOnGrey},
-    {LabelButton, "c", "", {540, 0, 435, 255}, FontSpec::sans(9.75, true), kRedOnGrey},
-    {LabelButton, "cut", "Cut", {1020, 0, 855, 255}, kButtonFont, kOnGrey},
-    {LabelButton, "cop", "Copy", {1920, 0, 975, 255}, kButtonFont, kOnGrey},
-    {LabelButton, "paste", "Paste", {2940, 0, 855, 255}, kButtonFont, kOnGrey},
-    {LabelButton, "s", "Select all", {3840, 0, 1215, 255}, kButtonFont, kOnGrey},
-    {LabelButton, "Label1", "Save", {5100, 0, 795, 255}, kButtonFont, kOnGrey},
-    {LabelButton, "del", "Delete", {5940, 0, 915, 255}, kButtonFont, kOnGrey},
-    {FitLabel, "info", " ", {6900, 0, 1395, 255}, {}, kOnGrey},
+    {"Label2", "Buf:", {60, 0, 495, 255}, {}, kOnGrey},
+    {"c", "", {540, 0, 435, 255}, FontSpec::sans(9.75, true), kRedOnGrey},
+    {"cut", "Cut", {1020, 0, 855, 255}, kButtonFont, kOnGrey},
+    {"cop", "Copy", {1920, 0, 975, 255}, kButtonFont, kOnGrey},
+    {"paste", "Paste", {2940, 0, 855, 255}, kButtonFont, kOnGrey},
+    {"s", "Select all", {3840, 0, 1215, 255}, kButtonFont, kOnGrey},
+    {"Label1", "Save", {5100, 0, 795, 255}, kButtonFont, kOnGrey},
+    {"del", "Delete", {5940, 0, 915, 255}, kButtonFont, kOnGrey},
+    {"info", " ", {6900, 0, 1395, 255}, {}, kOnGrey},
     // The focus bars behind the strips (so made before them); they differ a little by row.
-    {Shape, "Shape1", "", {-120, 60, 8415, 255}, {}, kFocusBar},
-    {Shape, "Shape1", "", {0, 1980, 8415, 255}, {}, kFocusBar},
-    {Shape, "Shape1", "", {-60, 3900, 8415, 255}, {}, kFocusBar},
+    {"Shape1", "", {-120, 60, 8415, 255}, {}, kFocusBar},
+    {"Shape1", "", {0, 1980, 8415, 255}, {}, kFocusBar},
+    {"Shape1", "", {-60, 3900, 8415, 255}, {}, kFocusBar},
     // The buffer boxes below the strips.
-    {Custom, "t", "", {0, 300, 8295, 1605}, kButtonFont, ColourSpec::box()},
-    {Custom, "t", "", {0, 2220, 8295, 1600}, kButtonFont, ColourSpec::box()},
-    {Custom, "t", "", {0, 4140, 8295, 1600}, kButtonFont, ColourSpec::box()},
+    {"t", "", {0, 300, 8295, 1605}, kButtonFont, ColourSpec::box()},
+    {"t", "", {0, 2220, 8295, 1600}, kButtonFont, ColourSpec::box()},
+    {"t", "", {0, 4140, 8295, 1600}, kButtonFont, ColourSpec::box()},
 
-    {VScrollBar, "VScroll1", "", {8280, 480, 435, 5655}, {}, {}, nullptr, "Buffer view"},
-    {LabelButton, "Image1", "", {8280, 0, 495, 495}, {}, {}, nullptr, "Print"},
-    {Label, "where", " ", {0, 5760, 4095, 375}, kLineFont, kOnGrey},
-    {FitLabel, "er", " ", {4080, 5760, 4215, 375}, kLineFont, kRedOnGrey},
-    {LineEdit, "Text1", "Text1", {3240, 2820, 1215, 495}},
+    {"VScroll1", "", {8280, 480, 435, 5655}, {}, {}, nullptr, "Buffer view"},
+    {"Image1", "", {8280, 0, 495, 495}, {}, {}, nullptr, "Print"},
+    {"where", " ", {0, 5760, 4095, 375}, kLineFont, kOnGrey},
+    {"er", " ", {4080, 5760, 4215, 375}, kLineFont, kRedOnGrey},
+    {"Text1", "Text1", {3240, 2820, 1215, 495}},
 };
 
 constexpr MenuRow kMenus[] = {
     {Menu::Menu, "menufile", "&File"},
-    {Menu::Item, "menuopen", "O&pen"},
-    {Menu::Item, "menuexit", "&Exit"},
+    {Menu::Item, "menuopen", "O&pen", &MainForm::menuopen},
+    {Menu::Item, "menuexit", "&Exit", &MainForm::menuexit},
     {Menu::Menu, "menuedit", "&Edit"},
-    {Menu::Item, "menucut", "&Cut"},
-    {Menu::Item, "menucopy", "C&opy"},
-    {Menu::Item, "menupaste", "&Paste"},
-    {Menu::Item, "menudelete", "&Delete", Qt::Key_Delete},
-    {Menu::Item, "menuall", "&Select all"},
+    {Menu::Item, "menucut", "&Cut", &MainForm::menucut},
+    {Menu::Item, "menucopy", "C&opy", &MainForm::menucopy},
+    {Menu::Item, "menupaste", "&Paste", &MainForm::menupaste},
+    {Menu::Item, "menudelete", "&Delete", &MainForm::menudelete, Qt::Key_Delete},
+    {Menu::Item, "menuall", "&Select all", &MainForm::menuall},
     {Menu::Separator, "", ""},
-    {Menu::Item, "menufind", "&Find...", Qt::CTRL | Qt::Key_F},
-    {Menu::Item, "menufindnext", "Find &next", Qt::Key_F3},
+    {Menu::Item, "menufind", "&Find...", &MainForm::menufind, Qt::CTRL | Qt::Key_F},
+    {Menu::Item, "menufindnext", "Find &next", &MainForm::menufindnext, Qt::Key_F3},
     {Menu::Menu, "menuoptions", "&Options"},
-    {Menu::Check, "menuring", "&Ring bell on new clip"},
-    {Menu::Check, "menuann", "&annotate Date and Time"},
-    {Menu::Check, "menumin", "M&inimize on startup"},
-    {Menu::Check, "menukeep", "&Keep history"},
-    {Menu::Check, "menutray", "Show in &tray"},
-    {Menu::Check, "menusel", "Capture &selection"},
-    {Menu::Item, "menucald", "Calen&dar"},
-    {Menu::Item, "menucalc", "&Calculator"},
-    {Menu::Check, "menustay", "S&tay on top"},
+    {Menu::Check, "menuring", "&Ring bell on new clip", &MainForm::menuring},
+    {Menu::Check, "menuann", "&annotate Date and Time", &MainForm::menuann},
+    {Menu::Check, "menumin", "M&inimize on startup", &MainForm::menumin},
+    {Menu::Check, "menukeep", "&Keep history", &MainForm::menukeep},
+    {Menu::Check, "menutray", "Sh&ow in tray", &MainForm::menutray},
+    {Menu::Check, "menusel", "Capture &selection", &MainForm::menusel},
+    {Menu::Item, "menucald", "Calen&dar", &MainForm::menucald},
+    {Menu::Item, "menucalc", "&Calculator", &MainForm::menucalc},
+    {Menu::Check, "menustay", "S&tay on top", &MainForm::menustay},
     {Menu::Menu, "menuhelp", "&Help"},
-    {Menu::Item, "menuindex", "&Index"},
+    {Menu::Item, "menuindex", "&Index", &MainForm::menuindex},
 };
 // clang-format on
 
@@ -135,7 +134,7 @@ void MainForm::setupUi(QMainWindow* window, const platform::ScreenMetrics& scree
     makeOtherControls(builder);
     ReSize1->takeInEveryControl();
     form->resize(ReSize1->designPixels());
-    makeMenus(window->menuBar());
+    platform::addMenus(window->menuBar(), kMenus, *this);
     makeTimers(window);
 
     // Keyboard order: the three boxes, then the scroll bar.
@@ -147,11 +146,10 @@ void MainForm::setupUi(QMainWindow* window, const platform::ScreenMetrics& scree
 void MainForm::makeRows(platform::FormBuilder& builder) {
     for (int k = 0; k < kRows; ++k) {
         const auto i = std::size_t(k);
-        const auto strip = [&builder, k]<class Control>(Control*& member, const FormRow& column) {
-            member = builder.make<Control>(inRow(column, k), k);
+        const auto strip = [&builder, k](auto*& member, const FormRow& column) {
+            builder.make(member, inRow(column, k), k);
         };
-        const FormRow& bar = platform::formRow(kControls, "Shape1", k);
-        Shape1[i] = builder.make<QFrame>(bar, k);
+        builder.make(Shape1[i], platform::formRow(kControls, "Shape1", k), k);
         strip(Label2[i], row("Label2"));
         strip(c[i], row("c"));
         strip(cut[i], row("cut"));
@@ -182,11 +180,11 @@ void MainForm::setRowLook(int k) {
 }
 
 void MainForm::makeOtherControls(platform::FormBuilder& builder) {
-    VScroll1 = builder.make<QScrollBar>(row("VScroll1"));
-    Image1 = builder.make<platform::LabelButton>(row("Image1"));
-    where = builder.make<QLabel>(row("where"));
-    er = builder.make<platform::FitLabel>(row("er"));
-    Text1 = builder.make<QLineEdit>(row("Text1"));
+    builder.make(VScroll1, row("VScroll1"));
+    builder.make(Image1, row("Image1"));
+    builder.make(where, row("where"));
+    builder.make(er, row("er"));
+    builder.make(Text1, row("Text1"));
 
     VScroll1->setRange(0, 15);
     VScroll1->setSingleStep(1);  // an arrow moves by one buffer
@@ -199,30 +197,6 @@ void MainForm::makeOtherControls(platform::FormBuilder& builder) {
 
     Image1->raise();
     VScroll1->raise();
-}
-
-void MainForm::makeMenus(QMenuBar* bar) {
-    platform::addMenus(bar, kMenus);
-    const auto item = [bar](const char* name) { return platform::menuPart<QAction>(*bar, name); };
-    menuopen = item("menuopen");
-    menuexit = item("menuexit");
-    menucut = item("menucut");
-    menucopy = item("menucopy");
-    menupaste = item("menupaste");
-    menudelete = item("menudelete");
-    menuall = item("menuall");
-    menufind = item("menufind");
-    menufindnext = item("menufindnext");
-    menuring = item("menuring");
-    menuann = item("menuann");
-    menumin = item("menumin");
-    menukeep = item("menukeep");
-    menutray = item("menutray");
-    menusel = item("menusel");
-    menucald = item("menucald");
-    menucalc = item("menucalc");
-    menustay = item("menustay");
-    menuindex = item("menuindex");
 }
 
 void MainForm::makeTimers(QObject* window) {

@@ -7,7 +7,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
-class QMenuBar;
 class QObject;
 class QScrollBar;
 class QTimer;
@@ -69,7 +68,7 @@ public:
     QAction* menuann = nullptr;       // "&annotate Date and Time"
     QAction* menumin = nullptr;       // "M&inimize on startup"
     QAction* menukeep = nullptr;      // "&Keep history"
-    QAction* menutray = nullptr;      // "Show in &tray"
+    QAction* menutray = nullptr;      // "Sh&ow in tray"
     QAction* menusel = nullptr;       // "Capture &selection"
     QAction* menucald = nullptr;      // "Calen&dar"
     QAction* menucalc = nullptr;      // "&Calculator"
@@ -86,7 +85,6 @@ private:
     /// Row k's alignments, frames and number: what its rows cannot say.
     void setRowLook(int k);
     void makeOtherControls(platform::FormBuilder& builder);
-    void makeMenus(QMenuBar* bar);
     void makeTimers(QObject* window);
 };
 

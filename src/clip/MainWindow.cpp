@@ -122,7 +122,7 @@ void MainWindow::makeHelpers() {
         },
         [this](const std::optional<BufferFinder::Found>& found) { showFound(found); });
     tray_ = std::make_unique<TrayIcon>(TrayIcon::Hooks{
-        [this] { return summarizeForTray(history_); },
+        [this] { return summarizeForTray(historyWithEdits()); },
         [this](int n) { copyBufferFromTray(n); },
         [this] { toggleFromTray(); },
         [this] {
@@ -131,10 +131,14 @@ void MainWindow::makeHelpers() {
             activateWindow();
         },
         [this] { exitProgram(); },
+        state_.programDir,
     });
     keeper_ = std::make_unique<HistoryKeeper>(QDir(state_.programDir).absolutePath().toStdString(),
                                               history_,
-                                              [this](const QString& text) { ShowMessage(text); });
+                                              [this](const QString& text, const QString& detail) {
+                                                  ShowMessage(text);
+                                                  ui_->er->setToolTip(detail);
+                                              });
 }
 
 // An old message never outlives a command: each one clears the line before it runs, and a
@@ -143,10 +147,10 @@ template <class Run>
 auto MainWindow::command(Run run) {
     return [this, run](auto&&... args) {
         clearMessage();
-        if constexpr (std::is_invocable_v<Run, decltype(args)...>) {
-            run(args...);
-        } else {
+        if constexpr (std::is_invocable_v<Run>) {
             run();  // a menu action's checked flag is of no use here
+        } else {
+            run(args...);
         }
     };
 }
@@ -169,7 +173,7 @@ void MainWindow::connectRowCommands() {
                 [this](int row, int) { drag_->startDrag(row); });
         connect(ui_->t[i], &BufferBox::carrierDropped, this,
                 command([this](int row, const app::DragCarrier& carrier) {
-                    drag_->DropOnBox(row, carrier);
+                    drag_->dropOnBox(row, carrier);
                 }));
     }
 }
@@ -227,7 +231,7 @@ void MainWindow::connectMenuCommands() {
     BufferCommands& cmd = *commands_;
     const MainForm& ui = *ui_;
     connect(ui.menuopen, &QAction::triggered, this, command([this] { files_->OpenIntoFocused(); }));
-    connect(ui.menuexit, &QAction::triggered, this, &QWidget::close);
+    connect(ui.menuexit, &QAction::triggered, this, &MainWindow::exitProgram);
     connect(ui.menucut, &QAction::triggered, this, command([&cmd] { cmd.CutSelection(); }));
     connect(ui.menucopy, &QAction::triggered, this, command([&cmd] { cmd.CopySelection(); }));
     connect(ui.menupaste, &QAction::triggered, this, command([&cmd] { cmd.PasteClipboard(); }));
@@ -287,7 +291,7 @@ bool MainWindow::load() {
     resize(int(screen.width() * kShareOfScreen), int(screen.height() * kShareOfScreen));
     app::CenterForm(this, platform_.screen);
     // The share is the window's as the user sees it, frame included.
-    app::PlaceWhenFramed(this, platform_.screen, kShareOfScreen);
+    app::placeWhenFramed(this, platform_.screen, kShareOfScreen);
 
     ui_->Timer1->setInterval(kPollStartMs);
     ui_->Timer1->start();
@@ -318,12 +322,30 @@ void MainWindow::showAtStart() {
 }
 
 void MainWindow::exitProgram() {
-    ui_->menuexit->trigger();
+    saveSettings();
+    // Edits still waiting in the boxes belong to the kept history too.
+    writeBackEdits();
+    keeper_->finish(kHistoryExitWait);
+    platform_.process.end(0);
+}
+
+void MainWindow::saveSettings() {
+    if (!state_.settingsWritable) {
+        return;
+    }
+    const app::SettingsFile file(QDir(state_.programDir).absolutePath().toStdString());
+    if (const app::FileResult saved = file.SaveSettings(state_.settings); !saved) {
+        platform_.dialogs.message(
+            this, app::titleText,
+            settingsNotSavedToText(QString::fromStdString(file.path().string()),
+                                   QString::fromStdString(app::reasonText(saved.error()))));
+    }
 }
 
 void MainWindow::ShowMessage(const QString& text) {
     platform_.beeper.beep();
     ui_->er->setText(text);
+    ui_->er->setToolTip(QString());  // an earlier message's reason is not this one's
     ui_->Timer4->start();
 }
 
@@ -373,6 +395,11 @@ void MainWindow::updateRowNames(int row, int buffer) {
     }
     ui_->t[i]->setAccessibleName(kBoxName.arg(buffer));
     ui_->info[i]->setAccessibleName(kLengthName.arg(buffer));
+}
+
+const ClipHistory& MainWindow::historyWithEdits() {
+    writeBackEdits();
+    return history_;
 }
 
 void MainWindow::writeBackEdits() {
@@ -524,7 +551,7 @@ void MainWindow::onMenukeepTriggered(bool on) {
     // A failure here is told at Exit, when the whole settings file is saved.
     if (state_.settingsWritable) {
         (void)app::SettingsFile(QDir(state_.programDir).absolutePath().toStdString())
-            .SaveElement(app::kKeepHistoryOption.element,
+            .saveElement(app::kKeepHistoryOption.element,
                          on ? app::kKeepHistoryOption.checked : app::kKeepHistoryOption.cleared);
     }
     if (on) {
@@ -543,7 +570,8 @@ void MainWindow::applyTray() {
 }
 
 void MainWindow::toggleFromTray() {
-    if (isMinimized() || !isVisible()) {
+    // A window another one covers is brought up, not minimised out of the user's sight.
+    if (isMinimized() || !isVisible() || !isActiveWindow()) {
         showNormal();
         raise();
         activateWindow();
@@ -554,8 +582,7 @@ void MainWindow::toggleFromTray() {
 
 void MainWindow::copyBufferFromTray(int n) {
     // The row's Copy would copy what its box holds: an edit waiting there counts.
-    writeBackEdits();
-    platform_.clipboard.setText(history_.text(n));
+    platform_.clipboard.setText(historyWithEdits().text(n));
 }
 
 void MainWindow::findText() {
@@ -576,6 +603,7 @@ void MainWindow::findNext() {
 
 void MainWindow::showFound(const std::optional<BufferFinder::Found>& found) {
     if (!found) {
+        setStatus(QString());  // an earlier match's place no longer holds
         ShowMessage(kNotFoundText);
         return;
     }
@@ -653,19 +681,9 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (state_.settingsWritable) {
-        const app::SettingsFile file(QDir(state_.programDir).absolutePath().toStdString());
-        if (!file.SaveSettings(state_.settings)) {
-            platform_.dialogs.message(
-                this, app::titleText,
-                kSettingsNotSavedToText.arg(QString::fromStdString(file.path().string())));
-        }
-    }
-    // Edits still waiting in the boxes belong to the kept history too.
-    writeBackEdits();
-    keeper_->finish(kHistoryExitWait);
+    // Closing the window is File Exit.
     event->accept();
-    platform_.process.end(0);
+    exitProgram();
 }
 
 }  // namespace clip

@@ -42,7 +42,8 @@ public:
     bool load();
     /// Shows the window, minimised when Minimize on startup is checked.
     void showAtStart();
-    /// File Exit: the close sequence, which saves the settings and ends the program.
+    /// File Exit (also closing the window, the tray's Exit, --quit): saves the settings and
+    /// the kept history, then ends the program.
     void exitProgram();
 
     /// The message line: beep, red text, blanked after 5 seconds.
@@ -59,6 +60,9 @@ public:
     void setSelectionSource(platform::Clipboard* selection, std::function<bool()> buttonHeld);
 
     ClipHistory& history() { return history_; }
+    /// The history with the edits waiting in the boxes written back first: what every command
+    /// that reads a buffer goes by, so none of them sees an older text than the box shows.
+    const ClipHistory& historyWithEdits();
     int viewStart() const { return viewStart_; }
     bool bufferChanged() const { return bufferChanged_; }
     /// The number shown beside a row.
@@ -108,6 +112,8 @@ private:
     void clearMessage();
     void setStatus(const QString& text);
     void applyStayOnTop();
+    /// Writes the settings file, saying so when it cannot be written.
+    void saveSettings();
     void refreshAfterShow();
     void updateRowNames(int row, int buffer);
     /// The row's length follows what its box holds while the user edits it.

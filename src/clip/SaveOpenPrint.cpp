@@ -51,7 +51,7 @@ void SaveOpenPrint::SaveSelection(int row) {
     if (!commands_.RowIsActive(row) || !commands_.HasSelection()) {
         return;
     }
-    const QByteArray bytes = fileBytes(BufferCommands::selectedText(*boxes_[std::size_t(row)]));
+    const QByteArray bytes = fileBytes(boxes_[std::size_t(row)]->selectedText());
 
     QString name = QStringLiteral("pastoro.%1").arg(shownBuffer_(row), 2, 10, QLatin1Char('0'));
     // Each answer is tested again: accepting the default unchanged only repeats the question.
@@ -119,7 +119,7 @@ void SaveOpenPrint::PrintSelection() {
         commands_.message(kPrintNoSelectionText);
         return;
     }
-    print(BufferCommands::selectedText(*box));
+    print(box->selectedText());
 }
 
 void SaveOpenPrint::PrintDropped(const QString& text) {

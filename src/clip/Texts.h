@@ -61,9 +61,23 @@ inline const QString kHistoryDamagedText = QStringLiteral("History damaged: part
 inline const QString kHistoryCannotKeepText = QStringLiteral("History can't be kept here");
 inline const QString kHistoryNewerText = QStringLiteral("Newer history file left alone");
 
+/// kHistoryCannotKeepText with why, for its tooltip ("History can't be kept here: disk full"):
+/// with a reason it no longer fits the message line.
+inline QString historyCannotKeepText(const QString& reason) {
+    return kHistoryCannotKeepText + QStringLiteral(": ") + reason;
+}
+
 /// Exit could not save the settings file (%1: its path).
 inline const QString kSettingsNotSavedToText =
     QStringLiteral("The settings could not be saved to %1; the file there is left as it was.");
+/// The same with why (%2: "disk full").
+inline const QString kSettingsNotSavedToBecauseText =
+    QStringLiteral("The settings could not be saved to %1 (%2); the file there is left as it was.");
+
+inline QString settingsNotSavedToText(const QString& path, const QString& reason) {
+    return reason.isEmpty() ? kSettingsNotSavedToText.arg(path)
+                            : kSettingsNotSavedToBecauseText.arg(path, reason);
+}
 
 // The status line: what the mouse is over.
 inline const QString kBufferStatus = QStringLiteral("Buffer ");  // the buffer number follows
@@ -100,18 +114,21 @@ inline const QString kCharactersTip = QStringLiteral("%1 characters");
 /// The title after a capture; the count of clips follows.
 inline const QString kClipsTitle = QStringLiteral("Clips: ");
 
-// The tray icon's tooltip (%1: the count of clips) and its menu's fixed lines.
+// The tray icon's tooltip (%1: the count of clips; the folder whose history it is follows on a
+// line of its own) and its menu's fixed lines.
 inline const QString kTrayToolTip = QStringLiteral("Pastoro: %1 clips");
+inline const QString kTrayToolTipOne = QStringLiteral("Pastoro: 1 clip");
 inline const QString kTrayShowText = QStringLiteral("&Show Pastoro");
 inline const QString kTrayExitText = QStringLiteral("E&xit");
 
 /// Every fixed text the message line shows (a saved file's name follows kWrittenToText).
 inline QStringList messageLineTexts() {
-    return {kNotActiveText,     kNoSelectionText,    kNothingToDeleteText,  kNothingToPasteText,
-            kSameBufferText,    kTooLargeToEditText, kPrintNoSelectionText, kFileTooLargeText,
-            kLineTooLongText,   kNoPrinterText,      kPrintRefusedText,     kPrintFailedText,
-            kPrinterSilentText, kWaylandFocusNotice, kNotFoundText,         kFoundPastShownText,
-            kClipTooLargeText,  kWaylandLostNotice};
+    return {kNotActiveText,      kNoSelectionText,       kNothingToDeleteText,  kNothingToPasteText,
+            kSameBufferText,     kTooLargeToEditText,    kPrintNoSelectionText, kFileTooLargeText,
+            kLineTooLongText,    kNoPrinterText,         kPrintRefusedText,     kPrintFailedText,
+            kPrinterSilentText,  kWaylandFocusNotice,    kNotFoundText,         kFoundPastShownText,
+            kHistoryDamagedText, kHistoryCannotKeepText, kHistoryNewerText,     kClipTooLargeText,
+            kWaylandLostNotice};
 }
 
 }  // namespace clip

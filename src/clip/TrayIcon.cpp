@@ -32,7 +32,7 @@ void TrayIcon::setIcon(const QIcon& icon) {
 }
 
 void TrayIcon::refresh() {
-    icon_.setToolTip(trayToolTip(hooks_.summary().clipCount));
+    icon_.setToolTip(trayToolTip(hooks_.summary().clipCount, hooks_.folder));
 }
 
 QString TrayIcon::toolTip() const {
@@ -55,7 +55,7 @@ void TrayIcon::fillMenu() {
     QAction* exit = menu_->addAction(kTrayExitText);
     exit->setObjectName(QStringLiteral("trayexit"));
     connect(exit, &QAction::triggered, this, [this] { hooks_.exitProgram(); });
-    icon_.setToolTip(trayToolTip(summary.clipCount));
+    icon_.setToolTip(trayToolTip(summary.clipCount, hooks_.folder));
 }
 
 void TrayIcon::onIconActivated(QSystemTrayIcon::ActivationReason reason) {

@@ -23,6 +23,8 @@ public:
         std::function<void()> toggleWindow;
         std::function<void()> showWindow;
         std::function<void()> exitProgram;
+        /// The program folder whose history this is, named in the tooltip.
+        QString folder;
     };
 
     explicit TrayIcon(Hooks hooks, QObject* parent = nullptr);

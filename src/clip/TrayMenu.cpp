@@ -4,6 +4,7 @@
 #include "clip/Texts.h"
 #include "platform/Utf8Text.h"
 
+#include <QDir>
 #include <algorithm>
 
 namespace clip {
@@ -39,7 +40,7 @@ TraySummary summarizeForTray(const ClipHistory& history) {
         ++summary.clipCount;
         if (n < kTrayBuffers) {
             // Only the beginning is decoded: a character takes at most four bytes.
-            const QByteArrayView bytes(history.bytes(n));
+            const QByteArrayView bytes = platform::fromFirstNonBlankLine(history.bytes(n));
             const QString beginning = platform::textOfUtf8(
                 bytes.first(std::min(bytes.size(), qsizetype(4) * (kTrayLineLimit + 1))));
             summary.entries.push_back({n, trayCaption(n, beginning)});
@@ -48,8 +49,14 @@ TraySummary summarizeForTray(const ClipHistory& history) {
     return summary;
 }
 
-QString trayToolTip(int clipCount) {
-    return kTrayToolTip.arg(clipCount);
+QString trayToolTip(int clipCount, const QString& folder) {
+    const QString count = clipCount == 1 ? kTrayToolTipOne : kTrayToolTip.arg(clipCount);
+    const QString home = QDir::homePath();
+    QString shown = QDir::cleanPath(folder);
+    if (shown == home || shown.startsWith(home + QLatin1Char('/'))) {
+        shown = QLatin1Char('~') + shown.mid(home.size());
+    }
+    return shown.isEmpty() ? count : count + QLatin1Char('\n') + shown;
 }
 
 }  // namespace clip

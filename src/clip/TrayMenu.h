@@ -27,7 +27,8 @@ TraySummary summarizeForTray(const ClipHistory& history);
 /// A menu line for a buffer's text: its number as access key, then its first line, cut.
 QString trayCaption(int buffer, const QString& text);
 
-/// The icon's tooltip: "Pastoro: N clips".
-QString trayToolTip(int clipCount);
+/// The icon's tooltip: "Pastoro: N clips", then the program folder, so copies that keep their
+/// histories in different folders can be told apart (the home folder written as "~").
+QString trayToolTip(int clipCount, const QString& folder);
 
 }  // namespace clip

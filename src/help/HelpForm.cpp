@@ -10,6 +10,7 @@
 
 #include "help/IconBox.h"
 #include "help/Texts.h"
+#include "platform/ChoiceList.h"
 #include "platform/FormRow.h"
 #include "platform/Look.h"
 #include "platform/ScreenMetrics.h"
@@ -19,7 +20,6 @@ namespace help {
 namespace {
 
 using platform::ColourSpec;
-using enum platform::ControlKind;
 using platform::FontSpec;
 using platform::FormRow;
 
@@ -34,38 +34,38 @@ constexpr ColourSpec kBox = ColourSpec::box();
 constexpr ColourSpec kRedOnGrey = ColourSpec::of(platform::kLightGrey, platform::kRed);
 constexpr ColourSpec kBlackOnRed = ColourSpec::of(platform::kRed, platform::kBlack);
 
-// Kind, name, caption, {left, top, width, height} in twips, font, colours, container and the
+// Name, caption, {left, top, width, height} in twips, font, colours, container and the
 // name a screen reader says.
 // clang-format off
 constexpr FormRow kControls[] = {
-    {Group, "top", "Topic", {1560, 240, 3855, 855}, FontSpec::sans(9.75), kFrame},
-    {Label, "topic", "", {0, 360, 3855, 495}, FontSpec::sans(12), kTitle, "top", "Topic title"},
+    {"top", "Topic", {1560, 240, 3855, 855}, FontSpec::sans(9.75), kFrame},
+    {"topic", "", {0, 360, 3855, 495}, FontSpec::sans(12), kTitle, "top", "Topic title"},
     // Help text is written in a text editor: a fixed-pitch face keeps its columns aligned.
-    {ChoiceList, "message", "", {240, 1200, 7335, 1590}, FontSpec::fixed(), kGrey, nullptr,
+    {"message", "", {240, 1200, 7335, 1590}, FontSpec::fixed(), kGrey, nullptr,
      "Topic text"},
-    {Button, "Command8", "&Print", {240, 2880, 1095, 495}, {}, kGrey},
-    {Button, "Command9", "&Next", {2040, 2880, 1335, 495}, {}, kGrey},
-    {Button, "Command1", "&Topics", {4320, 2880, 1215, 495}, {}, kGrey},
-    {Button, "okdk", "&Exit help", {6360, 2880, 1095, 495}, {}, kGrey},
-    {Custom, "Picture2", "", {360, 360, 735, 735}, {}, {}, nullptr, "New topic"},
+    {"Command8", "&Print", {240, 2880, 1095, 495}, {}, kGrey},
+    {"Command9", "&Next", {2040, 2880, 1335, 495}, {}, kGrey},
+    {"Command1", "&Topics", {4320, 2880, 1215, 495}, {}, kGrey},
+    {"okdk", "&Exit help", {6360, 2880, 1095, 495}, {}, kGrey},
+    {"Picture2", "", {360, 360, 735, 735}, {}, {}, nullptr, "New topic"},
 
-    {Group, "searchimage", "Search Topics", kPanel, {}, kGrey},
-    {Label, "Label4", "List of topics:", {1080, 840, 2415, 255}, FontSpec::sans(12), kRedOnGrey,
+    {"searchimage", "Search Topics", kPanel, {}, kGrey},
+    {"Label4", "List of topics:", {1080, 840, 2415, 255}, FontSpec::sans(12), kRedOnGrey,
      "searchimage"},
-    {ChoiceList, "List1", "", {360, 1200, 7335, 1980}, {}, kBox, "searchimage", "List of topics"},
-    {Button, "Command2", "&Cancel", {2040, 3240, 1095, 495}, {}, kGrey, "searchimage"},
-    {Button, "Command7", "&Next", {4200, 3240, 1215, 495}, {}, kGrey, "searchimage"},
-    {Button, "Select", "&Select", {6120, 3240, 1215, 495}, {}, kGrey, "searchimage"},
-    {Custom, "Picture1", "", {360, 480, 615, 615}, {}, {}, "searchimage", "Edit screen"},
+    {"List1", "", {360, 1200, 7335, 1980}, {}, kBox, "searchimage", "List of topics"},
+    {"Command2", "&Cancel", {2040, 3240, 1095, 495}, {}, kGrey, "searchimage"},
+    {"Command7", "&Next", {4200, 3240, 1215, 495}, {}, kGrey, "searchimage"},
+    {"Select", "&Select", {6120, 3240, 1215, 495}, {}, kGrey, "searchimage"},
+    {"Picture1", "", {360, 480, 615, 615}, {}, {}, "searchimage", "Edit screen"},
 
-    {Group, "inputimage", "Yea ole programmer edit screen.", kPanel, {}, kBlackOnRed},
-    {LineEdit, "Text1", " ", {1680, 600, 3255, 375}, {}, kBox, "inputimage", "Topic title"},
-    {TextBox, "list2", " ", {300, 1200, 7335, 1575}, {}, kBox, "inputimage", "Topic text"},
-    {Button, "Command6", kEditCaption, {300, 2880, 975, 495}, {}, kGrey, "inputimage"},
-    {Button, "Command5", "Import", {1320, 2880, 1095, 495}, {}, kGrey, "inputimage"},
-    {Button, "Command3", "&Cancel", {4920, 2880, 1095, 495}, {}, kGrey, "inputimage"},
-    {Button, "ault", "&Ok", {6120, 2880, 1335, 495}, {}, kGrey, "inputimage"},
-    {Custom, "Picture3", "", {360, 480, 615, 615}, {}, {}, "inputimage", "Help editor"},
+    {"inputimage", "Yea ole programmer edit screen.", kPanel, {}, kBlackOnRed},
+    {"Text1", " ", {1680, 600, 3255, 375}, {}, kBox, "inputimage", "Topic title"},
+    {"list2", " ", {300, 1200, 7335, 1575}, {}, kBox, "inputimage", "Topic text"},
+    {"Command6", kEditCaption, {300, 2880, 975, 495}, {}, kGrey, "inputimage"},
+    {"Command5", "Import", {1320, 2880, 1095, 495}, {}, kGrey, "inputimage"},
+    {"Command3", "&Cancel", {4920, 2880, 1095, 495}, {}, kGrey, "inputimage"},
+    {"ault", "&Ok", {6120, 2880, 1335, 495}, {}, kGrey, "inputimage"},
+    {"Picture3", "", {360, 480, 615, 615}, {}, {}, "inputimage", "Help editor"},
 };
 // clang-format on
 
@@ -83,34 +83,31 @@ void HelpForm::setupUi(QWidget* hlp, const platform::ScreenMetrics& screen) {
 
     // In the table's order: it is the order the layers stack in and Tab moves in.
     platform::FormBuilder builder(hlp, platform::fixedPlacement(screen));
-    const auto icon = [&builder](const FormRow& picture) {
-        return builder.adopt(new IconBox(builder.container(picture)), picture);
-    };
-    top = builder.make<QGroupBox>(row("top"));
-    topic = builder.make<QLabel>(row("topic"));
-    message = builder.make<QListWidget>(row("message"));
-    Command8 = builder.make<QPushButton>(row("Command8"));
-    Command9 = builder.make<QPushButton>(row("Command9"));
-    Command1 = builder.make<QPushButton>(row("Command1"));
-    okdk = builder.make<QPushButton>(row("okdk"));
-    Picture2 = icon(row("Picture2"));
+    builder.make(top, row("top"));
+    builder.make(topic, row("topic"));
+    builder.make(message, row("message"));
+    builder.make(Command8, row("Command8"));
+    builder.make(Command9, row("Command9"));
+    builder.make(Command1, row("Command1"));
+    builder.make(okdk, row("okdk"));
+    builder.make(Picture2, row("Picture2"));
 
-    searchimage = builder.make<QGroupBox>(row("searchimage"));
-    Label4 = builder.make<QLabel>(row("Label4"));
-    List1 = builder.make<QListWidget>(row("List1"));
-    Command2 = builder.make<QPushButton>(row("Command2"));
-    Command7 = builder.make<QPushButton>(row("Command7"));
-    Select = builder.make<QPushButton>(row("Select"));
-    Picture1 = icon(row("Picture1"));
+    builder.make(searchimage, row("searchimage"));
+    builder.make(Label4, row("Label4"));
+    builder.make(List1, row("List1"));
+    builder.make(Command2, row("Command2"));
+    builder.make(Command7, row("Command7"));
+    builder.make(Select, row("Select"));
+    builder.make(Picture1, row("Picture1"));
 
-    inputimage = builder.make<QGroupBox>(row("inputimage"));
-    Text1 = builder.make<QLineEdit>(row("Text1"));
-    list2 = builder.make<QPlainTextEdit>(row("list2"));
-    Command6 = builder.make<QPushButton>(row("Command6"));
-    Command5 = builder.make<QPushButton>(row("Command5"));
-    Command3 = builder.make<QPushButton>(row("Command3"));
-    ault = builder.make<QPushButton>(row("ault"));
-    Picture3 = icon(row("Picture3"));
+    builder.make(inputimage, row("inputimage"));
+    builder.make(Text1, row("Text1"));
+    builder.make(list2, row("list2"));
+    builder.make(Command6, row("Command6"));
+    builder.make(Command5, row("Command5"));
+    builder.make(Command3, row("Command3"));
+    builder.make(ault, row("ault"));
+    builder.make(Picture3, row("Picture3"));
 
     topic->setAlignment(Qt::AlignCenter);
     for (QListWidget* list : {message, List1}) {

@@ -3,14 +3,14 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
 namespace platform {
+class ChoiceList;
 class ScreenMetrics;
-}
+}  // namespace platform
 
 namespace help {
 
@@ -27,19 +27,19 @@ public:
     // The viewer layer, always underneath.
     QGroupBox* top = nullptr;  // "Topic"
     QLabel* topic = nullptr;
-    QListWidget* message = nullptr;   // the topic's text (a ChoiceList)
-    QPushButton* Command8 = nullptr;  // "&Print"
-    QPushButton* Command9 = nullptr;  // "&Next"
-    QPushButton* Command1 = nullptr;  // "&Topics"
-    QPushButton* okdk = nullptr;      // "&Exit help"
-    IconBox* Picture2 = nullptr;      // double-click: a new topic
+    platform::ChoiceList* message = nullptr;  // the topic's text
+    QPushButton* Command8 = nullptr;          // "&Print"
+    QPushButton* Command9 = nullptr;          // "&Next"
+    QPushButton* Command1 = nullptr;          // "&Topics"
+    QPushButton* okdk = nullptr;              // "&Exit help"
+    IconBox* Picture2 = nullptr;              // double-click: a new topic
 
     // The "Search Topics" panel.
     QGroupBox* searchimage = nullptr;
-    QLabel* Label4 = nullptr;         // "List of topics:"
-    QListWidget* List1 = nullptr;     // the topic titles (a ChoiceList)
-    QPushButton* Command2 = nullptr;  // "&Cancel"
-    QPushButton* Command7 = nullptr;  // "&Next"
+    QLabel* Label4 = nullptr;               // "List of topics:"
+    platform::ChoiceList* List1 = nullptr;  // the topic titles
+    QPushButton* Command2 = nullptr;        // "&Cancel"
+    QPushButton* Command7 = nullptr;        // "&Next"
     QPushButton* Select = nullptr;
     IconBox* Picture1 = nullptr;  // double-click: the edit panel
 

@@ -19,6 +19,7 @@
 #include "help/HelpForm.h"
 #include "help/IconBox.h"
 #include "help/Texts.h"
+#include "platform/ChoiceList.h"
 #include "platform/Platform.h"
 
 namespace help {

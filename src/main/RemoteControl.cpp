@@ -10,15 +10,15 @@
 static_assert(app::remote::kBufferCount == clip::ClipHistory::historyLimit);
 
 QByteArray MainWindowCommands::read(int n) const {
-    return window_.history().bytes(n);
+    return window_.historyWithEdits().bytes(n);
 }
 
 qsizetype MainWindowCommands::length(int n) const {
-    return window_.history().characterCount(n);
+    return window_.historyWithEdits().characterCount(n);
 }
 
 bool MainWindowCommands::copy(int n) {
-    return clipboard_.setText(window_.history().text(n));
+    return clipboard_.setText(window_.historyWithEdits().text(n));
 }
 
 void MainWindowCommands::show() {

@@ -25,7 +25,6 @@ namespace {
 using platform::ColourSpec;
 using platform::FontSpec;
 using platform::FormRow;
-using enum platform::ControlKind;
 
 constexpr QRect kClientTwips{0, 0, 3225, 4785};
 // Buttons and the frame: the window's grey with black text.
@@ -35,21 +34,21 @@ constexpr ColourSpec kBox = ColourSpec::box();
 constexpr ColourSpec kWarning = ColourSpec::of(platform::kLightGrey, platform::kRed);
 constexpr FontSpec kMessageFont = FontSpec::sans(9.75);
 
-// Kind, name, caption, {left, top, width, height} in twips, font, colours, container, and the
+// Name, caption, {left, top, width, height} in twips, font, colours, container, and the
 // name a screen reader says.
 constexpr FormRow kRows[] = {
-    {Shape, "Frame1", "", {0, 0, 3255, 4815}, {}, kFace},
-    {LineEdit, "pat", allFiles, {900, 180, 2055, 285}, {}, kBox, "Frame1", "File pattern"},
-    {ComboBox, "Drive1", "", {120, 480, 2775, 315}, {}, kBox, "Frame1", "Drives"},
-    {Label, "Label1", "&Directories", {120, 840, 1095, 255}, {}, {}, "Frame1"},
-    {Custom, "Dir1", "", {120, 1080, 2895, 1380}, {}, kBox, "Frame1", "Directories"},
-    {Label, "Label2", kFilesLabel, {120, 2520, 2295, 255}, {}, {}, "Frame1"},
-    {List, "File1", "", {120, 2820, 2895, 1005}, {}, kBox, "Frame1", "Files"},
-    {Label, "Label3", "", {60, 3060, 3015, 795}, kMessageFont, kWarning, "Frame1", "Message"},
-    {Button, "cncl", "&Cancel", {120, 3900, 735, 375}, {}, kFace, "Frame1"},
-    {Button, "mdir", "MkDir", {1140, 3960, 795, 315}, {}, kFace, "Frame1"},
-    {Button, "Cmd_Disp", "&Ok", {2160, 3900, 855, 375}, {}, kFace, "Frame1"},
-    {ComboBox, "Combo1", "", {180, 4380, 2895, 300}, {}, kBox, "Frame1", "Chosen directories"},
+    {"Frame1", "", {0, 0, 3255, 4815}, {}, kFace},
+    {"pat", allFiles, {900, 180, 2055, 285}, {}, kBox, "Frame1", "File pattern"},
+    {"Drive1", "", {120, 480, 2775, 315}, {}, kBox, "Frame1", "Drives"},
+    {"Label1", "&Directories", {120, 840, 1095, 255}, {}, {}, "Frame1"},
+    {"Dir1", "", {120, 1080, 2895, 1380}, {}, kBox, "Frame1", "Directories"},
+    {"Label2", kFilesLabel, {120, 2520, 2295, 255}, {}, {}, "Frame1"},
+    {"File1", "", {120, 2820, 2895, 1005}, {}, kBox, "Frame1", "Files"},
+    {"Label3", "", {60, 3060, 3015, 795}, kMessageFont, kWarning, "Frame1", "Message"},
+    {"cncl", "&Cancel", {120, 3900, 735, 375}, {}, kFace, "Frame1"},
+    {"mdir", "MkDir", {1140, 3960, 795, 315}, {}, kFace, "Frame1"},
+    {"Cmd_Disp", "&Ok", {2160, 3900, 855, 375}, {}, kFace, "Frame1"},
+    {"Combo1", "", {180, 4380, 2895, 300}, {}, kBox, "Frame1", "Chosen directories"},
 };
 
 /// The table's row of a control; a name the table lacks does not compile.
@@ -77,18 +76,18 @@ void PickerForm::setupUi(QDialog* modlg, const platform::ScreenMetrics& screen) 
     modlg->setFixedSize(screen.toPixels(kClientTwips).size());
 
     platform::FormBuilder builder(modlg, platform::fixedPlacement(screen));
-    Frame1 = builder.make<QFrame>(row("Frame1"));
-    pat = builder.make<QLineEdit>(row("pat"));
-    Drive1 = builder.make<QComboBox>(row("Drive1"));
-    Label1[0] = builder.make<QLabel>(row("Label1"), 0);
-    Dir1 = builder.adopt(new DirTree(builder.container(row("Dir1"))), row("Dir1"));
-    Label2 = builder.make<QLabel>(row("Label2"));
-    File1 = builder.make<QListWidget>(row("File1"));
-    Label3 = builder.make<QLabel>(row("Label3"));
-    cncl = builder.make<QPushButton>(row("cncl"));
-    mdir = builder.make<QPushButton>(row("mdir"));
-    Cmd_Disp = builder.make<QPushButton>(row("Cmd_Disp"));
-    Combo1 = builder.make<QComboBox>(row("Combo1"));
+    builder.make(Frame1, row("Frame1"));
+    builder.make(pat, row("pat"));
+    builder.make(Drive1, row("Drive1"));
+    builder.make(Label1[0], row("Label1"), 0);
+    Dir1 = builder.make<DirTree>(row("Dir1"));
+    builder.make(Label2, row("Label2"));
+    builder.make(File1, row("File1"));
+    builder.make(Label3, row("Label3"));
+    builder.make(cncl, row("cncl"));
+    builder.make(mdir, row("mdir"));
+    builder.make(Cmd_Disp, row("Cmd_Disp"));
+    builder.make(Combo1, row("Combo1"));
 
     // What a row cannot say.
     Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -1,22 +1,13 @@
 #include "platform/FormRow.h"
 
-#include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScrollBar>
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/ChoiceList.h"
-#include "platform/FitLabel.h"
-#include "platform/LabelButton.h"
 #include "platform/Look.h"
 #include "platform/ReSize.h"
 #include "platform/ScreenMetrics.h"
@@ -24,38 +15,6 @@
 namespace platform {
 
 namespace {
-
-QWidget* makeOfKind(ControlKind kind, QWidget* parent) {
-    switch (kind) {
-        case ControlKind::Label:
-            return new QLabel(parent);
-        case ControlKind::FitLabel:
-            return new FitLabel(QString(), parent);
-        case ControlKind::LabelButton:
-            return new LabelButton(QString(), parent);
-        case ControlKind::Button:
-            return new QPushButton(parent);
-        case ControlKind::LineEdit:
-            return new QLineEdit(parent);
-        case ControlKind::TextBox:
-            return new QPlainTextEdit(parent);
-        case ControlKind::List:
-            return new QListWidget(parent);
-        case ControlKind::ChoiceList:
-            return new ChoiceList(parent);
-        case ControlKind::ComboBox:
-            return new QComboBox(parent);
-        case ControlKind::Group:
-            return new QGroupBox(parent);
-        case ControlKind::Shape:
-            return new QFrame(parent);
-        case ControlKind::VScrollBar:
-            return new QScrollBar(Qt::Vertical, parent);
-        case ControlKind::Custom:
-            break;
-    }
-    return nullptr;
-}
 
 void setCaption(QWidget* control, const QString& caption) {
     if (auto* group = qobject_cast<QGroupBox*>(control)) {
@@ -104,15 +63,6 @@ void formFault(std::string_view name, const char* fault) {
 FormBuilder::FormBuilder(QWidget* form, Placement placement)
     : form_(form), placement_(std::move(placement)) {}
 
-QWidget* FormBuilder::make(const FormRow& row, int index) {
-    QWidget* control = makeOfKind(row.kind, container(row));
-    if (control == nullptr) {
-        formFault(row.name, "a Custom row is made by its form");
-    }
-    apply(control, row, index);
-    return control;
-}
-
 QWidget* FormBuilder::container(const FormRow& row) const {
     if (row.container == nullptr) {
         return form_;
@@ -144,30 +94,28 @@ void FormBuilder::apply(QWidget* control, const FormRow& row, int index) {
     made_.insert(name, control);
 }
 
-void addMenus(QMenuBar* bar, std::span<const MenuRow> rows) {
-    QMenu* menu = nullptr;
-    for (const MenuRow& row : rows) {
-        const QString caption = QString::fromUtf8(row.caption);
-        if (row.kind == MenuRow::Kind::Menu) {
-            menu = bar->addMenu(caption);
-            menu->setObjectName(QString::fromLatin1(row.name));
-            continue;
-        }
-        if (menu == nullptr) {
-            formFault(row.name, "a menu item before any menu");
-        }
-        if (row.kind == MenuRow::Kind::Separator) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction* item = menu->addAction(caption);
-        item->setObjectName(QString::fromLatin1(row.name));
-        item->setCheckable(row.kind == MenuRow::Kind::Check);
-        if (row.shortcut.key() != Qt::Key_unknown) {
-            item->setShortcut(QKeySequence(row.shortcut));
-            item->setShortcutContext(Qt::WindowShortcut);
-        }
+QAction* addMenuLine(QMenuBar* bar, QMenu*& menu, const MenuLine& line) {
+    const QString caption = QString::fromUtf8(line.caption);
+    if (line.kind == MenuKind::Menu) {
+        menu = bar->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(line.name));
+        return nullptr;
     }
+    if (menu == nullptr) {
+        formFault(line.name, "a menu item before any menu");
+    }
+    if (line.kind == MenuKind::Separator) {
+        menu->addSeparator();
+        return nullptr;
+    }
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(line.name));
+    item->setCheckable(line.kind == MenuKind::Check);
+    if (line.shortcut.key() != Qt::Key_unknown) {
+        item->setShortcut(QKeySequence(line.shortcut));
+        item->setShortcutContext(Qt::WindowShortcut);
+    }
+    return item;
 }
 
 FormBuilder::Placement fixedPlacement(const ScreenMetrics& screen) {

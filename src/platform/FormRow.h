@@ -9,31 +9,17 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
+class QAction;
 class QFont;
+class QMenu;
 class QMenuBar;
 
 namespace platform {
 
 class ReSize;
 class ScreenMetrics;
-
-/// What kind of control a row of a form table makes.
-enum class ControlKind {
-    Label,        // QLabel
-    FitLabel,     // platform::FitLabel: a label whose font shrinks to fit
-    LabelButton,  // platform::LabelButton: a label that acts as a button
-    Button,       // QPushButton
-    LineEdit,     // QLineEdit
-    TextBox,      // QPlainTextEdit
-    List,         // QListWidget
-    ChoiceList,   // platform::ChoiceList
-    ComboBox,     // QComboBox
-    Group,        // QGroupBox (the caption is its title)
-    Shape,        // QFrame: a plain filled rectangle
-    VScrollBar,   // QScrollBar, vertical
-    Custom,       // made by the form itself, then given the row's name, look and place
-};
 
 /// A row's font. The default keeps the font the control inherits from its container.
 struct FontSpec {
@@ -69,9 +55,9 @@ struct ColourSpec {
     static constexpr ColourSpec box() { return {Kind::Box, 0, 0}; }
 };
 
-/// One control of a form, as the design's control table gives it.
+/// One control of a form, as the design's control table gives it. Its type is the form
+/// member's that FormBuilder::make fills.
 struct FormRow {
-    ControlKind kind;
     const char* name;     // object name; a control array's element k is named name + k
     const char* caption;  // its text, or a group's title; "" for none
     QRect twips;          // left, top, width, height inside its container
@@ -81,8 +67,9 @@ struct FormRow {
     const char* accessible = nullptr;  // the name a screen reader says, where the caption is not it
 };
 
-/// A fault in a form's own table (a name it lacks, a row of the wrong kind), found the first
-/// time the form is made: ends the program, naming the row and the fault.
+/// A fault in a form's own table (a name it lacks, a container not made yet), found the first
+/// time the form is made: ends the program, naming the row and the fault. Called while a table
+/// is compiled, the table does not compile.
 [[noreturn]] void formFault(std::string_view name, const char* fault);
 
 /// A form table's row of a control, or of element `element` of a control array (its rows stand
@@ -108,16 +95,21 @@ public:
 
     FormBuilder(QWidget* form, Placement placement);
 
-    /// Makes the row's control (any kind but Custom). Index >= 0 makes element index of an
-    /// array, named name + index.
-    QWidget* make(const FormRow& row, int index = -1);
+    /// Makes the row's control as a Control in its container. Index >= 0 makes element index
+    /// of an array, named name + index.
     template <class Control>
     Control* make(const FormRow& row, int index = -1) {
-        return checked<Control>(make(row, index), row);
+        return adopt(new Control(container(row)), row, index);
+    }
+    /// Makes the row's control into a form member, of the member's type.
+    template <class Control>
+    void make(Control*& member, const FormRow& row, int index = -1) {
+        member = make<Control>(row, index);
     }
 
-    /// Gives a control made by the form (a Custom row's) the row's name, caption, look and
-    /// place. Make it with container(row) as its parent.
+    /// Gives a control the form makes itself (one whose constructor takes more than its
+    /// parent) the row's name, caption, look and place. Make it with container(row) as its
+    /// parent.
     template <class Control>
     Control* adopt(Control* control, const FormRow& row, int index = -1) {
         apply(control, row, index);
@@ -129,41 +121,66 @@ public:
 
 private:
     void apply(QWidget* control, const FormRow& row, int index);
-    template <class Control>
-    static Control* checked(QWidget* made, const FormRow& row) {
-        auto* control = qobject_cast<Control*>(made);
-        if (control == nullptr) {
-            formFault(row.name, "not of the kind its table says");
-        }
-        return control;
-    }
 
     QWidget* form_;
     Placement placement_;
     QHash<QString, QWidget*> made_;
 };
 
-/// One line of a form's menu table. A Menu row opens a menu on the menu bar; the rows after it
-/// are its items, up to the next Menu row. Every menu and item gets its name as object name.
-struct MenuRow {
-    enum class Kind { Menu, Item, Check, Separator } kind;
+enum class MenuKind { Menu, Item, Check, Separator };
+
+/// What a line of a menu table says, whatever form it belongs to. A Menu line opens a menu on
+/// the menu bar; the lines after it are its items, up to the next Menu line. Every menu and
+/// item gets its name as object name.
+struct MenuLine {
+    MenuKind kind;
     const char* name;
     const char* caption;
     QKeyCombination shortcut = {};  // works while the window is active
 };
 
-/// Adds the rows' menus to the bar, in order.
-void addMenus(QMenuBar* bar, std::span<const MenuRow> rows);
+/// Adds a line to the bar: a Menu line's menu becomes `menu`, an item goes into `menu`.
+/// Returns the item made, or null for a Menu or Separator line.
+QAction* addMenuLine(QMenuBar* bar, QMenu*& menu, const MenuLine& line);
 
-/// A menu (QMenu) or item (QAction) that addMenus made, found by its name; a name the table
-/// lacks ends the program with the name.
-template <class Part>
-Part* menuPart(const QWidget& bar, const char* name) {
-    auto* part = bar.findChild<Part*>(QString::fromLatin1(name));
-    if (part == nullptr) {
-        formFault(name, "no such menu or item");
+/// One line of a form's menu table, with the form member that keeps its menu or item.
+template <class Form>
+struct MenuRow : MenuLine {
+    using Item = QAction* Form::*;
+    using Menu = QMenu* Form::*;
+
+    constexpr MenuRow(MenuKind kind, const char* name, const char* caption, Item item = nullptr,
+                      QKeyCombination shortcut = {})
+        : MenuLine{kind, name, caption, shortcut}, item(item) {
+        if (item != nullptr && (kind == MenuKind::Menu || kind == MenuKind::Separator)) {
+            formFault(name, "only an item fills an item member");
+        }
     }
-    return part;
+    constexpr MenuRow(MenuKind kind, const char* name, const char* caption, Menu menu)
+        : MenuLine{kind, name, caption}, menu(menu) {
+        if (kind != MenuKind::Menu) {
+            formFault(name, "only a menu fills a menu member");
+        }
+    }
+
+    Item item = nullptr;
+    Menu menu = nullptr;
+};
+
+/// Adds the rows' menus to the bar, in order, and fills the form members the rows name.
+template <class Form>
+void addMenus(QMenuBar* bar, std::type_identity_t<std::span<const MenuRow<Form>>> rows,
+              Form& form) {
+    QMenu* menu = nullptr;
+    for (const MenuRow<Form>& row : rows) {
+        QAction* item = addMenuLine(bar, menu, row);
+        if (row.menu != nullptr) {
+            form.*row.menu = menu;
+        }
+        if (row.item != nullptr) {
+            form.*row.item = item;
+        }
+    }
 }
 
 /// Places controls at fixed pixels, for a form that keeps its size.

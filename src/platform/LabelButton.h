@@ -10,6 +10,7 @@ class LabelButton : public QLabel {
     Q_OBJECT
 public:
     explicit LabelButton(const QString& text, QWidget* parent = nullptr);
+    explicit LabelButton(QWidget* parent = nullptr) : LabelButton(QString(), parent) {}
 
 signals:
     void clicked();

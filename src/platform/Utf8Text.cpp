@@ -57,4 +57,17 @@ QString textOfUtf8(QByteArrayView utf8) {
     return decoder(utf8);
 }
 
+QByteArrayView fromFirstNonBlankLine(QByteArrayView utf8) {
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        if (c == '\n') {
+            lineStart = i + 1;
+        } else if (c != ' ' && c != '\t' && c != '\r') {
+            return utf8.sliced(lineStart);
+        }
+    }
+    return utf8;
+}
+
 }  // namespace platform

@@ -20,4 +20,9 @@ QByteArray utf8FromLatin1(QByteArray latin1);
 /// start stays part of the text, so toUtf8() gives back the same bytes.
 QString textOfUtf8(QByteArrayView utf8);
 
+/// The text from its first line that holds more than blanks (spaces, tabs, CR, LF) on: a
+/// preview shows that line, so a clip that starts with blank lines does not look empty. The
+/// whole text when all of it is blank.
+QByteArrayView fromFirstNonBlankLine(QByteArrayView utf8);
+
 }  // namespace platform

@@ -499,11 +499,76 @@ TEST(SettingsFile, AFileBeyondTheSizeLimitIsRefusedAndLeftAlone) {
         EXPECT_EQ(file.LoadSettings(settings),
                   fits ? SettingsFile::LoadResult::Loaded : SettingsFile::LoadResult::Unavailable);
         EXPECT_EQ(settings, fits ? numbered(31) : SettingsList(31));
-        EXPECT_EQ(file.SaveSettings(SettingsList(31, "changed")), fits);
+        EXPECT_EQ(bool(file.SaveSettings(SettingsList(31, "changed"))), fits);
         if (!fits) {
             EXPECT_TRUE(dir.read("Pastoro.fil") == text);
         }
     }
+}
+
+// A save or load that fails says why in plain words, whatever the step that failed.
+TEST(SettingsFile, AFailedSaveOrLoadSaysWhy) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& folder)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder that is gone", [](const fs::path& folder) { fs::remove(folder); },
+         "folder missing"},
+        {"a FIFO",
+         [](const fs::path& folder) {
+             ASSERT_EQ(::mkfifo((folder / "Pastoro.fil").c_str(), 0644), 0);
+         },
+         "not a regular file"},
+        {"a link that leads nowhere",
+         [](const fs::path& folder) {
+             fs::create_symlink(folder / "gone", folder / "Pastoro.fil");
+         },
+         "a link"},
+        {"a link to itself",
+         [](const fs::path& folder) { fs::create_symlink("Pastoro.fil", folder / "Pastoro.fil"); },
+         "a link"},
+        {"a file beyond the size limit",
+         [](const fs::path& folder) {
+             std::ofstream(folder / "Pastoro.fil", std::ios::binary)
+                 << std::string(app::kSettingsFileLimit + 1, 'x');
+         },
+         "file too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        c.make(dir.path());
+        const SettingsFile file(dir.path());
+        SettingsList settings;
+        std::error_code why;
+        EXPECT_EQ(file.LoadSettings(settings, &why), SettingsFile::LoadResult::Unavailable);
+        EXPECT_EQ(app::reasonText(why), c.reason);
+        const app::FileResult saved = file.SaveSettings(SettingsList(31, "changed"));
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(app::reasonText(saved.error()), c.reason);
+    }
+    {
+        // The write itself fails half-way.
+        TempFolder dir;
+        dir.write("Pastoro.fil", mainSection(numbered(31)));
+        const FileSizeLimit limit(64);
+        const app::FileResult saved = SettingsFile(dir.path()).SaveSettings(SettingsList(31, "x"));
+        EXPECT_EQ(app::reasonText(saved.error()), "file too large");
+    }
+    if (::geteuid() != 0) {  // root writes through permissions
+        TempFolder dir;
+        fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        std::error_code why;
+        SettingsList settings;
+        EXPECT_EQ(SettingsFile(dir.path()).LoadSettings(settings, &why),
+                  SettingsFile::LoadResult::Unavailable);
+        EXPECT_EQ(app::reasonText(why), "permission denied");
+    }
+    // Errors without plain words of their own keep the system's, lower-cased.
+    EXPECT_EQ(app::reasonText(std::error_code(EIO, std::system_category())), "input/output error");
+    EXPECT_EQ(app::reasonText(std::error_code()), "");
 }
 
 TEST(SettingsFile, UnusableFolderGivesEmptySettingsWithoutLooping) {

@@ -22,9 +22,9 @@
 
 #include "CalendarControls.h"
 #include "calendar/CalPickWindow.h"
-#include "calendar/DayNamesDialog.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
+#include "calendar/SpecDaysDialog.h"
 #include "support/FakePlatform.h"
 #include "support/QtPrint.h"
 
@@ -35,7 +35,6 @@ using namespace controls;
 
 const QRgb kDarkRed = qRgb(128, 0, 0);
 const QRgb kDarkBlue = qRgb(0, 0, 128);
-const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kGrey = qRgb(128, 128, 128);
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTimer>
 
 #include "BufferWindowFixture.h"
@@ -357,6 +358,19 @@ TEST_F(CommandTest, HugeBufferShownInPartRefusesChanges) {
     EXPECT_EQ(window->history().text(0), huge);
 }
 
+TEST_F(CommandTest, AllOfAPartRowCopiesTheWholeBufferAndAPieceOnlyThePiece) {
+    const QString huge =
+        QString(clip::BufferBox::kLineLimit + 10, QLatin1Char('x')) + QStringLiteral("\nend");
+    setBuffers({huge, "one", "two"});
+    focus(Focus::Row0);
+    action("menuall")->trigger();
+    action("menucopy")->trigger();
+    EXPECT_EQ(fakes.clipboard.peek(), huge);
+    select(0, 0, 3);
+    action("menucopy")->trigger();
+    EXPECT_EQ(fakes.clipboard.peek(), "xxx");
+}
+
 TEST_F(CommandTest, AnEditKeepsTheOtherShownBuffersExact) {
     const QString special = QString::fromUtf8("no\u00a0break\u2028line\ttab\nnext");
     setBuffers({"zero", special, special});
@@ -379,6 +393,29 @@ TEST_F(CommandTest, EditMenuByKeyboardWorksOnTheBoxThatHadTheFocus) {
     QTest::keyClick(menu, Qt::Key_D);
     EXPECT_EQ(boxTexts(), (QStringList{"zero", "e", "two"}));
     EXPECT_EQ(window->focusWidget(), t(1));
+}
+
+// While a menu opened from the keyboard is up, and after Escape, the box keeps its focus bar
+// and its selection shows.
+TEST_F(CommandTest, AKeyboardMenuLeavesTheFocusBarAndSelectionShown) {
+    setBuffers({"zero", "one", "two"});
+    focus(Focus::Row1);
+    select(1, 0, 2);
+    const QColor highlight = t(1)->palette().color(QPalette::Highlight);
+    QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(control<QFrame>("Shape1", 1)->isVisible());
+    EXPECT_EQ(t(1)->palette().color(QPalette::Highlight), highlight);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    if (QWidget* still = QApplication::activePopupWidget()) {
+        QTest::keyClick(still, Qt::Key_Escape);
+    }
+    QTest::keyClick(static_cast<QWidget*>(window->menuBar()), Qt::Key_Escape);
+    EXPECT_TRUE(control<QFrame>("Shape1", 1)->isVisible());
+    EXPECT_EQ(t(1)->palette().color(QPalette::Highlight), highlight);
+    EXPECT_EQ(window->focusWidget(), t(1));
+    EXPECT_TRUE(t(1)->textCursor().hasSelection());
 }
 
 }  // namespace

@@ -56,10 +56,23 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"NoMatch", "zebra", 0, std::nullopt}, FindCase{"EmptyText", "", 0, std::nullopt}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(FindInBuffers, SearchStartsAfterTheCurrentMatchAndWrapsAfterTheLast) {
-    EXPECT_EQ(clip::firstBufferAfter(std::nullopt), 0);
-    EXPECT_EQ(clip::firstBufferAfter(3), 4);
-    EXPECT_EQ(clip::firstBufferAfter(17), 0);
+TEST(FindInBuffers, FindNextTakesLaterMatchesInTheSameBufferFirstAndWraps) {
+    FindSnapshot snapshot;
+    snapshot.texts[2] = "two lines\nsecond line";
+    snapshot.texts[5] = "line five";
+    snapshot.texts[17] = "a line, another line";
+    const FindMatch expected[] = {{2, 4, 4},  {2, 17, 4},  {5, 0, 4},
+                                  {17, 2, 4}, {17, 16, 4}, {2, 4, 4}};
+    std::optional<FindMatch> current;
+    for (const FindMatch& want : expected) {
+        current =
+            clip::findInBuffers(snapshot, QStringLiteral("LINE"), clip::findStartAfter(current));
+        EXPECT_EQ(current, want);
+    }
+    // A buffer's only match is found again once the search has gone round.
+    snapshot = FindSnapshot();
+    snapshot.texts[3] = "one match";
+    EXPECT_EQ(clip::findInBuffers(snapshot, QStringLiteral("match"), {3, 9}), (FindMatch{3, 4, 5}));
 }
 
 TEST(FindInBuffers, ACancelledSearchFindsNothing) {

@@ -20,7 +20,7 @@ protected:
         auto& history = window->history();
         history.setBuffer(0, QStringLiteral("nothing here"));
         history.setBuffer(2, QStringLiteral("first Needle"));
-        history.setBuffer(7, QStringLiteral("one\r\ntwo NEEDLE three"));
+        history.setBuffer(7, QStringLiteral("one\r\ntwo NEEDLE three\nneedle four"));
         history.setBuffer(16, QStringLiteral("needle near the end"));
         window->ShowBuffers(0);
     }
@@ -53,6 +53,11 @@ TEST_F(FindWindowTest, FindThenFindNextWalksTheMatchesAndWrapsOnce) {
     EXPECT_EQ(window->shownBuffer(0), 7);
     EXPECT_EQ(selectedIn(0), QStringLiteral("NEEDLE"));
 
+    find();  // the same buffer's next match comes before the next buffer's
+    EXPECT_EQ(window->shownBuffer(0), 7);
+    EXPECT_EQ(selectedIn(0), QStringLiteral("needle"));
+    EXPECT_EQ(t(0)->textCursor().selectionStart(), 21);  // the second line, CR LF as one
+
     find();  // buffer 16 cannot be in the top box: the view ends at 17
     EXPECT_EQ(status(), QStringLiteral("Found in buffer 16"));
     EXPECT_EQ(window->viewStart(), 15);
@@ -73,6 +78,7 @@ TEST_F(FindWindowTest, PromptOffersTheLastTextAndNoMatchBeeps) {
     EXPECT_EQ(fakes.dialogs.questions[1].defaultAnswer, QStringLiteral("needle"));
     EXPECT_EQ(er()->text(), clip::kNotFoundText);
     EXPECT_EQ(fakes.beeper.beeps, beeps + 1);
+    EXPECT_EQ(status(), QString());  // the earlier match's place is not left beside it
 
     // Cancel searches nothing and leaves the last text.
     const QString before = status();

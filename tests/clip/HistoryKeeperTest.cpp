@@ -1,17 +1,21 @@
 // When the kept history is written: after a change at once, then at most once a gap while
 // changes stream, always at exit; stopping deletes it even under a write that is running;
-// a file that can't be written, a newer one and a damaged one are each told once.
+// a file that can't be written, a newer one and a damaged one are each told once, with why.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "clip/ClipHistory.h"
 #include "clip/HistoryKeeper.h"
 #include "clip/Texts.h"
+#include "support/QtPrint.h"
 
 namespace {
 
@@ -25,13 +29,18 @@ class HistoryKeeperTest : public testing::Test {
 protected:
     fs::path dir() const { return folder.path().toStdString(); }
     HistoryKeeper& keeper(std::chrono::milliseconds gap = HistoryKeeper::kWriteGap) {
-        keeper_ = std::make_unique<HistoryKeeper>(
-            dir(), history, [this](const QString& text) { messages << text; }, gap);
+        keeper_ = std::make_unique<HistoryKeeper>(dir(), history, report(), gap);
         return *keeper_;
     }
     void capture(const QString& text) {
         history.CaptureClip(text.toUtf8(), QString());
         keeper_->historyChanged();
+    }
+    HistoryKeeper::Report report() {
+        return [this](const QString& text, const QString& detail) {
+            messages << text;
+            details << detail;
+        };
     }
     /// What the file holds now (nothing when it is not there or is damaged).
     clip::HistoryContents onDisk() const { return HistoryFile(dir()).load().contents; }
@@ -43,6 +52,7 @@ protected:
     QTemporaryDir folder;
     clip::ClipHistory history;
     QStringList messages;
+    QStringList details;  // the tooltip of each message
     std::unique_ptr<HistoryKeeper> keeper_;
 };
 
@@ -92,9 +102,8 @@ TEST_F(HistoryKeeperTest, StoppingDeletesTheFileAndAWriteStillRunningLeavesNothi
 }
 
 TEST_F(HistoryKeeperTest, AFolderThatTakesNoFileIsToldOnce) {
-    keeper_ = std::make_unique<HistoryKeeper>(
-        dir() / "missing", history, [this](const QString& text) { messages << text; },
-        std::chrono::milliseconds(10));
+    keeper_ = std::make_unique<HistoryKeeper>(dir() / "missing", history, report(),
+                                              std::chrono::milliseconds(10));
     keeper_->restore();
     for (int i = 0; i < 3; ++i) {
         capture(QStringLiteral("clip %1").arg(i));
@@ -102,7 +111,56 @@ TEST_F(HistoryKeeperTest, AFolderThatTakesNoFileIsToldOnce) {
         QTest::qWait(30);
     }
     EXPECT_THAT(messages, ElementsAre(clip::kHistoryCannotKeepText));
+    EXPECT_THAT(details, ElementsAre(QStringLiteral("History can't be kept here: folder missing")));
     EXPECT_FALSE(keeper_->finish(std::chrono::seconds(10)));
+}
+
+// Why the history can't be kept is said in the message's tooltip, in plain words.
+TEST_F(HistoryKeeperTest, WhyTheHistoryCantBeKeptIsSaid) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& folder)> make;
+        QString detail;
+    };
+    const std::string damaged = "Pastoro history\n";
+    const Case cases[] = {
+        {"a folder in the file's place",
+         [](const fs::path& folder) { fs::create_directory(folder / "Pastoro.his"); },
+         QStringLiteral("History can't be kept here: not a regular file")},
+        {"a link that leads to itself",
+         [](const fs::path& folder) {
+             fs::create_symlink(folder / "Pastoro.his", folder / "Pastoro.his");
+         },
+         QStringLiteral("History can't be kept here: a link")},
+        {"a damaged file and every name to set it aside taken",
+         [&damaged](const fs::path& folder) {
+             std::ofstream(folder / "Pastoro.his", std::ios::binary) << damaged;
+             for (const fs::path& name : HistoryFile(folder).asideNames()) {
+                 std::ofstream(name, std::ios::binary) << damaged;
+             }
+         },
+         QStringLiteral("History can't be kept here: file exists")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QTemporaryDir folder;
+        c.make(folder.path().toStdString());
+        messages.clear();
+        details.clear();
+        keeper_ = std::make_unique<HistoryKeeper>(folder.path().toStdString(), history, report());
+        EXPECT_FALSE(keeper_->restore());
+        EXPECT_THAT(messages, ElementsAre(clip::kHistoryCannotKeepText));
+        EXPECT_THAT(details, ElementsAre(c.detail));
+    }
+    if (::geteuid() != 0) {  // root writes through permissions
+        fs::permissions(dir(), fs::perms::owner_read | fs::perms::owner_exec);
+        details.clear();
+        keeper().restore();
+        capture(QStringLiteral("clip"));
+        QTRY_COMPARE(details.size(), 1);
+        EXPECT_EQ(details[0], QStringLiteral("History can't be kept here: permission denied"));
+        fs::permissions(dir(), fs::perms::owner_all);
+    }
 }
 
 TEST_F(HistoryKeeperTest, ANewerVersionsFileIsLeftAsItIs) {

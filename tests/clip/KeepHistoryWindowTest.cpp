@@ -1,6 +1,7 @@
 // The Keep history option in the main window: its menu item and element, the history coming
 // back at start with the clipboard's start text taken as a capture, the file going when the
-// option goes, and damaged or newer files told in the message line.
+// option goes, and damaged, newer or unusable files told in the message line (its tooltip says
+// why).
 #include <gmock/gmock.h>
 #include <QMenu>
 #include <QtTest/QTest>
@@ -215,6 +216,17 @@ TEST_F(KeepHistoryWindowTest, ANewerVersionsFileIsLeftUntouchedAndSaidOnce) {
     window->close();
     EXPECT_EQ(home.read(QStringLiteral("Pastoro.his")), newer);
     EXPECT_THAT(historyNames(), testing::ElementsAre("Pastoro.his"));
+}
+
+// The line says it can't, and its tooltip why; a later message has no such tooltip.
+TEST_F(KeepHistoryWindowTest, AFileThatCantBeKeptSaysWhyInTheMessagesTooltip) {
+    keepHistoryInSettings();
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Pastoro.his")));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(er()->text(), QStringLiteral("History can't be kept here"));
+    EXPECT_EQ(er()->toolTip(), QStringLiteral("History can't be kept here: not a regular file"));
+    window->ShowMessage(clip::kNothingToPasteText);
+    EXPECT_EQ(er()->toolTip(), QString());
 }
 
 }  // namespace

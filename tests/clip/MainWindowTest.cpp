@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSet>
 #include <QtTest/QTest>
 
 #include "MainWindowFixture.h"
@@ -46,7 +47,8 @@ TEST_F(MainWindowTest, UnusableFolderStartsWithDefaultsAndSaysSoOnce) {
     window = std::make_unique<clip::MainWindow>(fakes.platform, state, accessories);
     ASSERT_TRUE(window->load());
     ASSERT_EQ(fakes.dialogs.messages.size(), 1);
-    EXPECT_EQ(fakes.dialogs.messages[0].text, app::kSettingsNotSavedText);
+    EXPECT_EQ(fakes.dialogs.messages[0].text,
+              app::settingsNotSavedText(QStringLiteral("folder missing")));
     window->close();
     EXPECT_EQ(fakes.dialogs.messages.size(), 1);
 }
@@ -341,13 +343,25 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndDelShortcut) {
                                      "&annotate Date and Time",
                                      "M&inimize on startup",
                                      "&Keep history",
-                                     "Show in &tray",
+                                     "Sh&ow in tray",
                                      "Capture &selection",
                                      "Calen&dar",
                                      "&Calculator",
                                      "S&tay on top",
                                      "&Help",
                                      "&Index"}));
+    // Within a menu no two items share an access key: Alt+O, T must reach Stay on top.
+    for (QAction* menu : window->menuBar()->actions()) {
+        QSet<QChar> keys;
+        for (QAction* item : menu->menu()->actions()) {
+            const qsizetype amp = item->text().indexOf(QLatin1Char('&'));
+            if (amp >= 0) {
+                EXPECT_FALSE(keys.contains(item->text()[amp + 1].toLower()))
+                    << item->text().toStdString();
+                keys.insert(item->text()[amp + 1].toLower());
+            }
+        }
+    }
     EXPECT_EQ(action("menudelete")->shortcut(), QKeySequence(Qt::Key_Delete));
     EXPECT_EQ(action("menufind")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
     EXPECT_EQ(action("menufindnext")->shortcut(), QKeySequence(Qt::Key_F3));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
+
 #include "clip/ClipHistory.h"
 #include "clip/TrayMenu.h"
 
@@ -43,13 +45,24 @@ TEST(TraySummary, ListsNonEmptyBuffersUpToNineAndCountsAll) {
     for (int n : {0, 2, 9, 10, 17}) {
         history.setBuffer(n, QStringLiteral("text %1").arg(n));
     }
+    // Blank lines first: the line shown is the first that holds something.
+    history.setBuffer(9, QStringLiteral("\n \t\r\n\n  text 9\nmore"));
     const clip::TraySummary summary = clip::summarizeForTray(history);
     ASSERT_EQ(summary.entries.size(), 3u);
     EXPECT_EQ(summary.entries[0].buffer, 0);
     EXPECT_EQ(summary.entries[1].caption, QStringLiteral("&2 text 2"));
-    EXPECT_EQ(summary.entries[2].buffer, 9);
+    EXPECT_EQ(summary.entries[2].caption, QStringLiteral("&9   text 9"));
     EXPECT_EQ(summary.clipCount, 5);
-    EXPECT_EQ(clip::trayToolTip(summary.clipCount), QStringLiteral("Pastoro: 5 clips"));
+}
+
+TEST(TraySummary, TheToolTipCountsClipsAndNamesWhoseTheyAre) {
+    const QString home = QDir::homePath();
+    EXPECT_EQ(clip::trayToolTip(5, QStringLiteral("/srv/notes/")),
+              QStringLiteral("Pastoro: 5 clips\n/srv/notes"));
+    EXPECT_EQ(clip::trayToolTip(1, home + QStringLiteral("/.local/share/pastoro")),
+              QStringLiteral("Pastoro: 1 clip\n~/.local/share/pastoro"));
+    EXPECT_EQ(clip::trayToolTip(0, home + QStringLiteral("x")),
+              QStringLiteral("Pastoro: 0 clips\n") + home + QStringLiteral("x"));
 }
 
 }  // namespace

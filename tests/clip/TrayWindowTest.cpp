@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <QDir>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QtTest/QTest>
@@ -35,14 +36,15 @@ TEST_F(TrayWindowTest, MenuListsRecentClipsAndPutsOneBackOnTheClipboard) {
     EXPECT_EQ(menuTexts(), (QStringList{QStringLiteral("&0 newest"), QStringLiteral("&1 first"),
                                         QStringLiteral("&2 start"), QString(),
                                         QStringLiteral("&Show Pastoro"), QStringLiteral("E&xit")}));
-    EXPECT_EQ(window->tray().toolTip(), QStringLiteral("Pastoro: 3 clips"));
+    EXPECT_EQ(window->tray().toolTip(),
+              QStringLiteral("Pastoro: 3 clips\n") + QDir::cleanPath(state.programDir));
 
     // Put back while minimised, it is captured again as the newest clip.
     menuAction("traybuffer1")->trigger();
     EXPECT_EQ(fakes.clipboard.text(), QStringLiteral("first\nsecond line"));
     EXPECT_EQ(window->history().text(0), QStringLiteral("first\nsecond line"));
     EXPECT_EQ(window->history().text(1), QStringLiteral("newest"));
-    EXPECT_EQ(window->tray().toolTip(), QStringLiteral("Pastoro: 4 clips"));
+    EXPECT_TRUE(window->tray().toolTip().startsWith(QStringLiteral("Pastoro: 4 clips\n")));
 
     menuAction("trayshow")->trigger();
     EXPECT_FALSE(window->isMinimized());
@@ -50,14 +52,34 @@ TEST_F(TrayWindowTest, MenuListsRecentClipsAndPutsOneBackOnTheClipboard) {
     EXPECT_THAT(fakes.process.endedWith, testing::ElementsAre(0));
 }
 
-TEST_F(TrayWindowTest, LeftClickMinimisesAnOpenWindowAndRestoresAMinimisedOne) {
+TEST_F(TrayWindowTest, AnEditWaitingInABoxIsWhatEveryReaderSees) {
+    fakes.clipboard.copyFromOutside(QStringLiteral("start"));
     ASSERT_TRUE(start());
+    window->showNormal();
+    t(0)->setPlainText(QStringLiteral("start EDITED"));
+    EXPECT_EQ(menuTexts().first(), QStringLiteral("&0 start EDITED"));
+    EXPECT_EQ(window->historyWithEdits().text(0), QStringLiteral("start EDITED"));
+}
+
+TEST_F(TrayWindowTest, LeftClickMinimisesTheActiveWindowAndBringsUpAnyOther) {
+    ASSERT_TRUE(start());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->tray().onIconActivated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(window->isMinimized());
     window->tray().onIconActivated(QSystemTrayIcon::Trigger);
     EXPECT_FALSE(window->isMinimized());
     window->tray().onIconActivated(QSystemTrayIcon::Context);  // the menu's, not the window's
     EXPECT_FALSE(window->isMinimized());
+
+    // Covered by another program's window: brought up, not minimised out of sight.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->tray().onIconActivated(QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
 TEST_F(TrayWindowTest, ShowInTrayStartsCheckedUnlessStoredOff) {

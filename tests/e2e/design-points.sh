@@ -26,6 +26,7 @@ strip_top() { echo $((1920 * $1 + 127)); }
 box_middle() { echo $((1920 * $1 + 1100)); }
 SELECT_ALL_X=$((3840 + 607))
 SAVE_X=$((5100 + 397))
+COPY_X=$((1920 + 487))
 BOX_X=4000
 
 click_at() {

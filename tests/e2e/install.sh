@@ -14,7 +14,7 @@ source "$here/../../scripts/e2e/lib.sh"
 
 skip() { echo "SKIP: $*"; exit 77; }
 [ "$(id -u)" -eq 0 ] || skip "installing a package needs root"
-ldd "$PASTORO" | grep -q libasan && skip "the package is checked in the normal build"
+sanitized "$PASTORO" && skip "the package is checked in the normal build"
 dpkg-query -W -f='${Status}' pastoro 2>/dev/null | grep -q 'install ok installed' &&
   skip "a pastoro package is installed on this machine; not touching it"
 

@@ -63,7 +63,7 @@ echo "soak: $changes changes, $restores restores in ${elapsed} s;" \
   "RSS after 100 captures ${rss100} kB, after $changes ${rss_end} kB"
 [ "$restores" -eq $((changes / 17)) ] || fail "$restores restores for $changes changes"
 pass "the title counted every change through $restores restarts"
-if ldd "$PASTORO" | grep -q libasan; then
+if sanitized "$PASTORO"; then
   # AddressSanitizer keeps freed memory in quarantine: its leak check at exit stands in.
   echo "soak: resident size not compared under AddressSanitizer"
 else

@@ -24,7 +24,7 @@ bound_ms=100
 # copy and its own books at once: the memory bound too is the product's in the normal build.
 endless_bound_ms=100
 peak_bound_kib=$(((512 + 160) * 1024))
-if ldd "$PASTORO" | grep -q libasan; then
+if sanitized "$PASTORO"; then
   bound_ms=400
   endless_bound_ms=1500
   peak_bound_kib=$((3 * 512 * 1024))

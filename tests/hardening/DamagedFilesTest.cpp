@@ -83,17 +83,24 @@ TEST_F(DamagedSettings, AnUnreadableSettingsFileGivesTheMessageAndExitLeavesItAl
     const struct {
         const char* what;
         std::function<void(const fs::path& file)> make;
+        const char* reason;
     } cases[] = {
-        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
-        {"a link to /dev/zero",
-         [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
-        {"a directory", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+         "not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         "not a regular file"},
+        {"a directory", [](const fs::path& file) { fs::create_directory(file); },
+         "not a regular file"},
+        {"a link that leads nowhere",
+         [](const fs::path& file) { fs::create_symlink(file.parent_path() / "gone", file); },
+         "a link"},
         {"a file beyond the size limit",
          [&](const fs::path& file) {
              QFile out(QString::fromStdString(file.string()));
              ASSERT_TRUE(out.open(QIODevice::WriteOnly));
              ASSERT_EQ(out.write(oversize), oversize.size());
-         }},
+         },
+         "file too large"},
     };
     const fs::path file = home.file(QStringLiteral("Pastoro.fil")).toStdString();
     for (const auto& c : cases) {
@@ -107,7 +114,11 @@ TEST_F(DamagedSettings, AnUnreadableSettingsFileGivesTheMessageAndExitLeavesItAl
         ASSERT_TRUE(start());
         EXPECT_TRUE(window->isVisible());
         ASSERT_EQ(fakes.dialogs.messages.size(), 1);
-        EXPECT_EQ(fakes.dialogs.messages[0].text, app::kSettingsNotSavedText);
+        EXPECT_EQ(fakes.dialogs.messages[0].text,
+                  QStringLiteral("The settings file can't be read or created in this folder "
+                                 "(%1). Pastoro starts with default settings, and changes to "
+                                 "them will not be saved.")
+                      .arg(QLatin1String(c.reason)));
         EXPECT_FALSE(action("menuring")->isChecked());
 
         action("menuring")->trigger();

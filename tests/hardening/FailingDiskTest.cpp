@@ -1,6 +1,7 @@
 // A program directory on a full file system and on a read-only one (a small tmpfs the test
 // mounts; root only). Saving a buffer, saving the tape, appending a help topic and exiting
-// each fail as the program says they do, and Pastoro.fil and Pastoro.hel stay as they were.
+// each fail as the program says they do (with why, where it says so), and Pastoro.fil and
+// Pastoro.hel stay as they were.
 #include <gmock/gmock.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -93,6 +94,12 @@ void write(const QString& path, const QByteArray& bytes) {
 }
 
 enum class Failure { Full, ReadOnly };
+
+/// What the program says a failure is.
+QString reasonFor(Failure failure) {
+    return failure == Failure::Full ? QStringLiteral("disk full")
+                                    : QStringLiteral("read-only file system");
+}
 
 // The main window with the program's directory on the small disk.
 struct MainOnDisk {
@@ -204,14 +211,14 @@ TEST_P(FailingDisk, EveryWriteFailsAsTheProgramSaysAndNothingIsLost) {
     }
     expectFilesIntact();
 
-    // Exiting with a changed option says the settings could not be saved.
+    // Exiting with a changed option says the settings could not be saved, and why.
     support::control<QAction>(*window, "menuring")->trigger();
     support::control<QAction>(*window, "menuexit")->trigger();
     ASSERT_EQ(fakes.dialogs.messages.size(), 1);
     EXPECT_EQ(fakes.dialogs.messages[0].text,
-              QStringLiteral("The settings could not be saved to %1; the file there is left as "
-                             "it was.")
-                  .arg(disk.file(QStringLiteral("Pastoro.fil"))));
+              QStringLiteral("The settings could not be saved to %1 (%2); the file there is left "
+                             "as it was.")
+                  .arg(disk.file(QStringLiteral("Pastoro.fil")), reasonFor(GetParam())));
     expectFilesIntact();
     QStringList names = disk.names();
     names.removeAll(QStringLiteral("tape.txt"));
@@ -238,8 +245,8 @@ TEST(FailingDiskBehindALink, ExitSaysItCouldNotSaveAndKeepsTheLinkAndItsFile) {
     f.action("menuexit")->trigger();
     ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
     EXPECT_EQ(f.fakes.dialogs.messages[0].text,
-              QStringLiteral("The settings could not be saved to %1; the file there is left as "
-                             "it was.")
+              QStringLiteral("The settings could not be saved to %1 (read-only file system); the "
+                             "file there is left as it was.")
                   .arg(link));
     EXPECT_EQ(QFile::symLinkTarget(link), disk.file(QStringLiteral("mine.fil")));
     EXPECT_EQ(read(disk.file(QStringLiteral("mine.fil"))), settings);
@@ -247,7 +254,8 @@ TEST(FailingDiskBehindALink, ExitSaysItCouldNotSaveAndKeepsTheLinkAndItsFile) {
 }
 
 // Keep history on a full or read-only disk: the kept history comes back, the message line says
-// once that it can't be kept however often the writes fail, and the file stays as it was.
+// once that it can't be kept (its tooltip why) however often the writes fail, and the file
+// stays as it was.
 class HistoryOnFailingDisk : public testing::TestWithParam<Failure> {};
 
 TEST_P(HistoryOnFailingDisk, SaysOnceThatTheHistoryCantBeKeptAndKeepsTheOldFile) {
@@ -282,6 +290,8 @@ TEST_P(HistoryOnFailingDisk, SaysOnceThatTheHistoryCantBeKeptAndKeepsTheOldFile)
         QTest::qWait(1100);  // each capture tries again once the last write has failed
     }
     EXPECT_EQ(support::control<QLabel>(*window, "er")->text(), clip::kHistoryCannotKeepText);
+    EXPECT_EQ(support::control<QLabel>(*window, "er")->toolTip(),
+              QStringLiteral("History can't be kept here: %1").arg(reasonFor(GetParam())));
     EXPECT_EQ(fakes.beeper.beeps, 1);
     window->close();
     EXPECT_EQ(read(disk.file(QStringLiteral("Pastoro.his"))), before);

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <array>
 
 #include "platform/FormRow.h"
 #include "platform/Look.h"
@@ -20,20 +21,18 @@
 namespace {
 
 using platform::ColourSpec;
-using platform::ControlKind;
 using platform::FontSpec;
 using platform::FormRow;
 
-constexpr FormRow kGroup{ControlKind::Group, "Frame1", "Math", {1440, 0, 2880, 1440}};
-constexpr FormRow kKey{ControlKind::Button,
-                       "Command7",
+constexpr FormRow kGroup{"Frame1", "Math", {1440, 0, 2880, 1440}};
+constexpr FormRow kKey{"Command7",
                        "sqr",
                        {480, 360, 495, 255},
                        FontSpec::serif(8.25, true),
                        ColourSpec::of(0xC0C0C0, 0x0000FF),
                        "Frame1",
                        "Square root"};
-constexpr FormRow kDigit{ControlKind::Button, "number", "", {0, 0, 495, 495}};
+constexpr FormRow kDigit{"number", "", {0, 0, 495, 495}};
 
 constexpr FormRow kTable[] = {kGroup, kDigit, kKey, kDigit};
 // Rows are found when the form is compiled; an array's elements in their order.
@@ -66,12 +65,13 @@ TEST(FormBuilder, NamesArrayElementsAndAdoptsTheFormsOwnControls) {
     QWidget form;
     platform::ReSize resize(&form, {3000, 3000}, screen);
     platform::FormBuilder builder(&form, platform::scaledPlacement(resize));
+    std::array<QPushButton*, 3> number{};
     for (int digit = 0; digit < 3; ++digit) {
-        builder.make(kDigit, digit);
+        builder.make(number[std::size_t(digit)], kDigit, digit);
     }
-    EXPECT_NE(form.findChild<QPushButton*>("number2"), nullptr);
+    EXPECT_EQ(form.findChild<QPushButton*>("number2"), number[2]);
 
-    constexpr FormRow picture{ControlKind::Custom, "Picture1", "", {150, 300, 300, 150}};
+    constexpr FormRow picture{"Picture1", "", {150, 300, 300, 150}};
     auto* label = builder.adopt(new QLabel(builder.container(picture)), picture);
     EXPECT_EQ(label->objectName(), "Picture1");
     form.resize(resize.designPixels() * 2);
@@ -84,7 +84,7 @@ TEST(FormBuilder, LeavesARowWithoutCaptionUntouched) {
     fake::ScreenMetrics screen;
     QWidget form;
     platform::FormBuilder builder(&form, platform::fixedPlacement(screen));
-    constexpr FormRow box{ControlKind::Custom, "t", "", {0, 300, 8295, 1605}};
+    constexpr FormRow box{"t", "", {0, 300, 8295, 1605}};
     auto* edit = new QPlainTextEdit(builder.container(box));
     QSignalSpy changes(edit, &QPlainTextEdit::textChanged);
     builder.adopt(edit, box, 0);
@@ -92,29 +92,41 @@ TEST(FormBuilder, LeavesARowWithoutCaptionUntouched) {
     EXPECT_EQ(edit->objectName(), "t0");
 }
 
-TEST(AddMenus, MakesNamedMenusAndItemsInTableOrder) {
-    using Kind = platform::MenuRow::Kind;
-    const platform::MenuRow rows[] = {
-        {Kind::Menu, "menuedit", "&Edit"},
-        {Kind::Item, "menufind", "&Find...", Qt::CTRL | Qt::Key_F},
+// A form with menu members, as a window's form keeps them.
+struct MenuForm {
+    QMenu* menuedit = nullptr;
+    QAction* menufind = nullptr;
+    QAction* menustay = nullptr;
+    QAction* menuindex = nullptr;
+};
+
+TEST(AddMenus, MakesNamedMenusAndItemsInTableOrderIntoTheFormsMembers) {
+    using Kind = platform::MenuKind;
+    constexpr platform::MenuRow<MenuForm> rows[] = {
+        {Kind::Menu, "menuedit", "&Edit", &MenuForm::menuedit},
+        {Kind::Item, "menufind", "&Find...", &MenuForm::menufind, Qt::CTRL | Qt::Key_F},
         {Kind::Separator, "", ""},
-        {Kind::Check, "menustay", "S&tay on top"},
+        {Kind::Check, "menustay", "S&tay on top", &MenuForm::menustay},
         {Kind::Menu, "menuhelp", "&Help"},
-        {Kind::Item, "menuindex", "&Index"},
+        {Kind::Item, "menuindex", "&Index", &MenuForm::menuindex},
     };
     QMainWindow window;
-    platform::addMenus(window.menuBar(), rows);
+    MenuForm form;
+    platform::addMenus(window.menuBar(), rows, form);
 
-    auto* edit = window.findChild<QMenu*>("menuedit");
-    ASSERT_NE(edit, nullptr);
+    QMenu* edit = form.menuedit;
+    ASSERT_EQ(edit, window.findChild<QMenu*>("menuedit"));
     ASSERT_EQ(edit->actions().size(), 3);
+    EXPECT_EQ(edit->actions()[0], form.menufind);
     EXPECT_TRUE(edit->actions()[1]->isSeparator());
-    auto* find = window.findChild<QAction*>("menufind");
-    EXPECT_EQ(find->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-    EXPECT_EQ(find->shortcutContext(), Qt::WindowShortcut);
-    EXPECT_FALSE(find->isCheckable());
-    EXPECT_TRUE(window.findChild<QAction*>("menustay")->isCheckable());
-    EXPECT_TRUE(window.findChild<QAction*>("menuindex")->shortcut().isEmpty());
+    EXPECT_EQ(edit->actions()[2], form.menustay);
+    EXPECT_EQ(form.menufind->objectName(), "menufind");
+    EXPECT_EQ(form.menufind->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    EXPECT_EQ(form.menufind->shortcutContext(), Qt::WindowShortcut);
+    EXPECT_FALSE(form.menufind->isCheckable());
+    EXPECT_TRUE(form.menustay->isCheckable());
+    EXPECT_TRUE(form.menuindex->shortcut().isEmpty());
+    EXPECT_EQ(form.menuindex, window.findChild<QMenu*>("menuhelp")->actions().value(0));
     EXPECT_EQ(window.findChild<QMenu*>("menuhelp")->title(), "&Help");
 }
 

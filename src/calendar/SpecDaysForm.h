@@ -2,11 +2,11 @@
 
 class QDialog;
 class QLabel;
-class QListWidget;
 class QPainter;
 class QPushButton;
 
 namespace platform {
+class ChoiceList;
 class ReSize;
 class ScreenMetrics;
 }  // namespace platform
@@ -23,10 +23,10 @@ public:
     /// The sunken bevels around the heading and the list, painted on the dialog.
     void paintBevels(QPainter& painter) const;
 
-    QLabel* Label1 = nullptr;      // "Special Days"
-    QLabel* Label2 = nullptr;      // "Day"
-    QLabel* Label3 = nullptr;      // "Event"
-    QListWidget* List1 = nullptr;  // the special days of the month
+    QLabel* Label1 = nullptr;               // "Special Days"
+    QLabel* Label2 = nullptr;               // "Day"
+    QLabel* Label3 = nullptr;               // "Event"
+    platform::ChoiceList* List1 = nullptr;  // the special days of the month
     QPushButton* CmdCancel = nullptr;
     QPushButton* CmdOkay = nullptr;      // "O &K A Y"
     platform::ReSize* resize = nullptr;  // scales the controls with the dialog

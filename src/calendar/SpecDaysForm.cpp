@@ -1,4 +1,4 @@
-#include "calendar/DayNamesForm.h"
+#include "calendar/SpecDaysForm.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "draw/Bevel.h"
+#include "platform/ChoiceList.h"
 #include "platform/FormRow.h"
 #include "platform/Look.h"
 #include "platform/ReSize.h"
@@ -21,24 +22,23 @@ namespace {
 
 using platform::ColourSpec;
 using platform::FormRow;
-using enum platform::ControlKind;
 
 constexpr QSize kFormTwips(3090, 3120);
 // Dark red and dark blue text on the form's light grey.
 constexpr ColourSpec kDarkRedOnGrey = ColourSpec::of(platform::kLightGrey, platform::kDarkRed);
 constexpr ColourSpec kDarkBlueOnGrey = ColourSpec::of(platform::kLightGrey, platform::kDarkBlue);
 
-// The control table, in tab order. Kind, name, caption, {left, top, width, height} in twips,
+// The control table, in tab order. Name, caption, {left, top, width, height} in twips,
 // font, colours, container, spoken name.
 // clang-format off
 constexpr FormRow kRows[] = {
-    {Label, "Label1", "Special Days", {240, 240, 2640, 225}, {}, kDarkRedOnGrey},
-    {Label, "Label2", "Day", {240, 660, 735, 195}, {}, kDarkBlueOnGrey},
-    {Label, "Label3", "Event", {1080, 660, 1815, 195}, {}, kDarkBlueOnGrey},
-    {ChoiceList, "List1", "", {240, 900, 2655, 1590}, {}, ColourSpec::box(), nullptr,
+    {"Label1", "Special Days", {240, 240, 2640, 225}, {}, kDarkRedOnGrey},
+    {"Label2", "Day", {240, 660, 735, 195}, {}, kDarkBlueOnGrey},
+    {"Label3", "Event", {1080, 660, 1815, 195}, {}, kDarkBlueOnGrey},
+    {"List1", "", {240, 900, 2655, 1590}, {}, ColourSpec::box(), nullptr,
      "Special days"},
-    {Button, "CmdCancel", "&Cancel", {240, 2580, 1215, 375}},
-    {Button, "CmdOkay", "O &K A Y", {1560, 2580, 1275, 375}},
+    {"CmdCancel", "&Cancel", {240, 2580, 1215, 375}},
+    {"CmdOkay", "O &K A Y", {1560, 2580, 1275, 375}},
 };
 // clang-format on
 
@@ -105,12 +105,12 @@ void SpecDaysForm::setupUi(QDialog* dialog, const platform::ScreenMetrics& scree
     dialog->setFixedSize(resize->designPixels());
 
     platform::FormBuilder builder(dialog, platform::scaledPlacement(*resize));
-    Label1 = builder.make<QLabel>(row("Label1"));
-    Label2 = builder.make<QLabel>(row("Label2"));
-    Label3 = builder.make<QLabel>(row("Label3"));
-    List1 = builder.make<QListWidget>(row("List1"));
-    CmdCancel = builder.make<QPushButton>(row("CmdCancel"));
-    CmdOkay = builder.make<QPushButton>(row("CmdOkay"));
+    builder.make(Label1, row("Label1"));
+    builder.make(Label2, row("Label2"));
+    builder.make(Label3, row("Label3"));
+    builder.make(List1, row("List1"));
+    builder.make(CmdCancel, row("CmdCancel"));
+    builder.make(CmdOkay, row("CmdOkay"));
 
     Label1->setAlignment(Qt::AlignCenter);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -14,7 +14,7 @@
 
 #include "CalendarControls.h"
 #include "app/WindowHelpers.h"
-#include "calendar/DayNamesDialog.h"
+#include "calendar/SpecDaysDialog.h"
 #include "support/FakePlatform.h"
 #include "support/QtPrint.h"
 

@@ -1,4 +1,4 @@
-#include "calendar/DayNamesDialog.h"
+#include "calendar/SpecDaysDialog.h"
 
 #include <QListWidget>
 #include <QPainter>
@@ -6,9 +6,10 @@
 
 #include "app/WindowHelpers.h"
 #include "calendar/DayNames.h"
-#include "calendar/DayNamesForm.h"
 #include "calendar/ShortDate.h"
+#include "calendar/SpecDaysForm.h"
 #include "calendar/Texts.h"
+#include "platform/ChoiceList.h"
 #include "platform/Platform.h"
 
 namespace calendar {
