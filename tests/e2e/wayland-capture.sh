@@ -20,13 +20,14 @@ wl-copy() { command wl-copy "$@" >/dev/null 2>&1; }
 # same work several times slower; the bound is the product's in the normal build.
 bound_ms=100
 # Beside that, the sanitizer's allocator copies a growing buffer where the system's moves its
-# pages, which costs an owner writing without end up to a second in all, and holds old and new
-# copy and its own books at once: the memory bound too is the product's in the normal build.
+# pages, which stalls the window for a second or more while an owner writes without end, and
+# holds old and new copy and its own books at once: there that build checks only that the
+# window keeps answering, and the memory bound too is the product's in the normal build.
 endless_bound_ms=100
 peak_bound_kib=$(((512 + 160) * 1024))
 if sanitized "$PASTORO"; then
   bound_ms=400
-  endless_bound_ms=1500
+  endless_bound_ms=5000
   peak_bound_kib=$((3 * 512 * 1024))
 fi
 
