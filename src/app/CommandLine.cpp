@@ -172,7 +172,8 @@ std::string usageText() {
            "  --show       restore and raise the main window\n"
            "  --quit       save the settings and end, as File Exit does\n"
            "Exit codes: 0 done; 1 no copy is running for the directory (or it could not do\n"
-           "it); 2 bad usage; 3 N is not a buffer number.\n";
+           "it); 2 bad usage; 3 N is not a buffer number; 4 the copy is still starting (a\n"
+           "start-up message of its waits for an answer).\n";
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QObject>
 #include <QString>
@@ -30,9 +31,12 @@ struct RemoteCallOutcome {
 };
 
 struct RemoteCallBounds {
+    /// For the connection; a copy busy with as many clients as it serves is asked again
+    /// every `busyRetry` while this much has not passed since the start.
     std::chrono::milliseconds connect{3000};
     /// A running copy that sends nothing for this long is given up on.
     std::chrono::milliseconds stall{15000};
+    std::chrono::milliseconds busyRetry{100};
 };
 
 /// One request to the running copy over its local socket. Nothing in it waits: connecting,
@@ -59,8 +63,12 @@ private:
     void onSocketErrorOccurred(QLocalSocket::LocalSocketError error);
     void onConnectTimerTimeout();
     void onStallTimerTimeout();
+    remote::ReplyReader::Sink readerSink();
+    void connectToCopy();
     /// Feeds what has arrived; ends the call once the reply has ended or the sink failed.
     void takeArrived();
+    /// Whether the copy said it is busy and there is time to ask again; then asks again.
+    bool retryWhenBusy();
     /// The connection is gone: ends the call with what the reply came to.
     void settle();
     void finish(Outcome::Ending ending, QString detail = {});
@@ -70,7 +78,9 @@ private:
     QLocalSocket socket_;
     QTimer connectTimer_;
     QTimer stallTimer_;
+    QElapsedTimer sinceStart_;
     remote::ReplyReader reader_;
+    QString socketPath_;
     QByteArray requestLine_;
     bool sinkFailed_ = false;
     bool connected_ = false;

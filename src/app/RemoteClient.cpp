@@ -16,6 +16,7 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kNotReached = 1;
 constexpr int kNotABuffer = 3;
+constexpr int kStarting = 4;
 
 int say(int exitCode, const QString& message) {
     std::fprintf(stderr, "pastoro: %s\n", message.toLocal8Bit().constData());
@@ -43,6 +44,16 @@ int explainErrorReply(remote::ErrorKind error, const remote::Request& request, c
                                       "clipboard")
                            .arg(dir)
                            .arg(request.buffer));
+        case remote::ErrorKind::Busy:
+            return say(kNotReached,
+                       QStringLiteral("the copy running for %1 is busy with other commands; "
+                                      "try again")
+                           .arg(dir));
+        case remote::ErrorKind::Starting:
+            return say(kStarting,
+                       QStringLiteral("the copy for %1 is still starting (it may be showing a "
+                                      "message); try again once its window is up")
+                           .arg(dir));
         case remote::ErrorKind::Malformed:
         case remote::ErrorKind::Version:
         case remote::ErrorKind::Unknown:

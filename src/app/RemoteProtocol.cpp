@@ -23,9 +23,10 @@ struct ErrorName {
     QByteArrayView name;
 };
 constexpr std::array kErrorNames{
-    ErrorName{ErrorKind::Malformed, "usage"},  ErrorName{ErrorKind::Version, "version"},
-    ErrorName{ErrorKind::NotABuffer, "range"}, ErrorName{ErrorKind::Refused, "refused"},
-    ErrorName{ErrorKind::Failed, "failed"},
+    ErrorName{ErrorKind::Malformed, "usage"},   ErrorName{ErrorKind::Version, "version"},
+    ErrorName{ErrorKind::NotABuffer, "range"},  ErrorName{ErrorKind::Refused, "refused"},
+    ErrorName{ErrorKind::Failed, "failed"},     ErrorName{ErrorKind::Busy, "busy"},
+    ErrorName{ErrorKind::Starting, "starting"},
 };
 
 constexpr QByteArrayView kOkHead = "pastoro/1 ok";
@@ -142,6 +143,27 @@ ReplyWriter::ReplyWriter(QByteArray utf8, qsizetype chunkBytes)
     // Four bytes hold the longest character.
     : utf8_(std::move(utf8)), chunkBytes_(std::clamp<qsizetype>(chunkBytes, 4, kMaxChunkBytes)) {}
 
+qsizetype ReplyWriter::chunkEndFromHere() const {
+    return chunkEnd(utf8_, at_, at_ + chunkBytes_);
+}
+
+qsizetype ReplyWriter::nextSize() const {
+    switch (state_) {
+        case State::Head:
+            return kOkHead.size() + 1;
+        case State::Chunks: {
+            if (at_ == utf8_.size()) {
+                return kEndMark.size();
+            }
+            const qsizetype bytes = chunkEndFromHere() - at_;
+            return QByteArray::number(bytes).size() + 1 + bytes;
+        }
+        case State::Ended:
+            break;
+    }
+    return 0;
+}
+
 QByteArray ReplyWriter::next() {
     switch (state_) {
         case State::Head:
@@ -152,7 +174,7 @@ QByteArray ReplyWriter::next() {
                 state_ = State::Ended;
                 return kEndMark.toByteArray();
             }
-            const qsizetype end = chunkEnd(utf8_, at_, at_ + chunkBytes_);
+            const qsizetype end = chunkEndFromHere();
             QByteArray chunk = QByteArray::number(end - at_) + '\n';
             chunk += QByteArrayView(utf8_).sliced(at_, end - at_);
             at_ = end;

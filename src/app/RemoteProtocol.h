@@ -63,6 +63,8 @@ enum class ErrorKind {
     NotABuffer,  ///< "range": no such buffer
     Refused,     ///< "refused": the client is another user
     Failed,      ///< "failed": the command could not be done (the clipboard refused the text)
+    Busy,        ///< "busy": as many clients as the copy serves at once are connected
+    Starting,    ///< "starting": the copy has not loaded its window yet
     Unknown,     ///< a kind this client does not know
 };
 
@@ -78,11 +80,15 @@ public:
 
     explicit ReplyWriter(QByteArray utf8, qsizetype chunkBytes = kChunkBytes);
     bool atEnd() const { return state_ == State::Ended; }
+    /// The size of the piece next() gives, without making it.
+    qsizetype nextSize() const;
     /// The next piece to send; empty once atEnd().
     QByteArray next();
 
 private:
     enum class State { Head, Chunks, Ended };
+    /// Where the chunk from at_ ends.
+    qsizetype chunkEndFromHere() const;
     /// Shared with the buffer it came from; const, so that no access makes a copy of it.
     const QByteArray utf8_;
     qsizetype chunkBytes_;

@@ -1,202 +1,152 @@
 #include "app/RemoteServer.h"
 
 #include <sys/socket.h>
-#include <sys/stat.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
-#include <QFile>
 #include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
-#include <functional>
+#include <cerrno>
 #include <optional>
 
-#include "app/RemoteCommands.h"
 #include "app/RemoteProtocol.h"
 
 namespace app {
 
 namespace {
 
-/// More than this waiting to leave, and the next chunk waits for bytesWritten.
-constexpr qint64 kHighWaterBytes = 512 * 1024;
-
 /// The user id of the process at the other end of a local socket.
-std::optional<uid_t> peerUser(qintptr descriptor) {
+std::optional<uid_t> peerUser(int descriptor) {
     ucred credentials{};
     socklen_t size = sizeof credentials;
-    if (::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 ||
+    if (::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 ||
         size != sizeof credentials) {
         return std::nullopt;
     }
     return credentials.uid;
 }
 
-/// One client: its request, then its reply. A client of another user gets only a refusal,
-/// after its request: closing on a request not yet read would cut the refusal off.
-class RemoteSession : public QObject {
+/// Tells a client that the copy is busy, without waiting: a fresh socket's buffer takes a few
+/// bytes.
+void sayBusy(int descriptor) {
+    const QByteArray reply = remote::errorReply(remote::ErrorKind::Busy);
+    [[maybe_unused]] const ssize_t sent =
+        ::send(descriptor, reply.constData(), std::size_t(reply.size()), MSG_NOSIGNAL);
+}
+
+/// A client beyond the cap, told the copy is busy, and let go once it has hung up or after a
+/// moment. Closing at once could lose the reply: a request written after the close fails and
+/// takes the reply with it, and one left unread resets the connection.
+class BusyRefusal : public QObject {
 public:
-    RemoteSession(QLocalSocket* socket, RemoteCommands& commands, bool allowed, int timeoutMs,
-                  QObject* parent)
-        : QObject(parent), socket_(socket), commands_(commands), allowed_(allowed) {
-        socket_->setParent(this);
-        socket_->setReadBufferSize(remote::kMaxRequestBytes);
-        connect(socket_, &QLocalSocket::readyRead, this, &RemoteSession::readRequest);
-        connect(socket_, &QLocalSocket::bytesWritten, this, &RemoteSession::pump);
-        connect(socket_, &QLocalSocket::disconnected, this, &QObject::deleteLater);
-        timeout_.setSingleShot(true);
-        connect(&timeout_, &QTimer::timeout, this, [this] {
-            socket_->abort();
-            deleteLater();
-        });
-        timeout_.start(timeoutMs);
-        if (socket_->bytesAvailable() > 0) {
-            readRequest();
-        }
+    static constexpr int kLingerMs = 1000;
+
+    BusyRefusal(int descriptor, QObject* parent)
+        : QObject(parent), descriptor_(descriptor), notifier_(descriptor, QSocketNotifier::Read) {
+        sayBusy(descriptor_);
+        ::shutdown(descriptor_, SHUT_WR);
+        connect(&notifier_, &QSocketNotifier::activated, this, &BusyRefusal::readOff);
+        QTimer::singleShot(kLingerMs, this, &QObject::deleteLater);
     }
+    ~BusyRefusal() override { ::close(descriptor_); }
 
 private:
-    void readRequest() {
-        if (answered_) {
-            socket_->readAll();  // anything after the request is ignored
-            return;
-        }
-        received_ += socket_->read(remote::kMaxRequestBytes - received_.size());
-        using Status = remote::ParsedRequest::Status;
-        const remote::ParsedRequest parsed = remote::parseRequest(received_);
-        if (parsed.status == Status::Incomplete) {
-            return;
-        }
-        if (!allowed_) {
-            sendError(remote::ErrorKind::Refused);
-            return;
-        }
-        switch (parsed.status) {
-            case Status::Incomplete:
-                return;
-            case Status::Ready:
-                answer(parsed.request);
-                return;
-            case Status::Malformed:
-                sendError(remote::ErrorKind::Malformed);
-                return;
-            case Status::OtherVersion:
-                sendError(remote::ErrorKind::Version);
-                return;
-            case Status::NotABuffer:
-                sendError(remote::ErrorKind::NotABuffer);
-                return;
+    /// Takes what the client sends, until it hangs up.
+    void readOff() {
+        char bytes[remote::kMaxRequestBytes];
+        const ssize_t n = ::recv(descriptor_, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+            notifier_.setEnabled(false);
+            deleteLater();
         }
     }
 
-    void answer(const remote::Request& request) {
-        using remote::Command;
-        switch (request.command) {
-            case Command::List: {
-                QString list;
-                for (int n = 0; n < remote::kBufferCount; ++n) {
-                    list += remote::listLine(n, commands_.length(n), commands_.read(n));
-                }
-                stream(list.toUtf8());
-                return;
-            }
-            case Command::Read:
-                // A copy of the text as it is now: later captures do not change what is sent.
-                stream(commands_.read(request.buffer));
-                return;
-            case Command::Copy:
-                if (commands_.copy(request.buffer)) {
-                    stream({});
-                } else {
-                    sendError(remote::ErrorKind::Failed);
-                }
-                return;
-            case Command::Show:
-                commands_.show();
-                stream({});
-                return;
-            case Command::Quit:
-                // Only once the reply is on its way: ending the event loop would drop it.
-                afterReply_ = [&commands = commands_] { commands.quit(); };
-                stream({});
-                return;
-        }
-    }
-
-    void sendError(remote::ErrorKind kind) {
-        startReply();
-        socket_->write(remote::errorReply(kind));
-        finish();
-    }
-
-    void stream(QByteArray utf8) {
-        startReply();
-        writer_.emplace(std::move(utf8));
-        pump();
-    }
-
-    void startReply() {
-        answered_ = true;
-        timeout_.stop();
-    }
-
-    /// Tops up what waits to leave, so a long reply never holds up the window.
-    void pump() {
-        if (!writer_ || writer_->atEnd()) {
-            return;
-        }
-        while (!writer_->atEnd() && socket_->bytesToWrite() < kHighWaterBytes) {
-            socket_->write(writer_->next());
-        }
-        if (writer_->atEnd()) {
-            finish();
-        }
-    }
-
-    /// The reply is queued whole: the socket closes once it has left.
-    void finish() {
-        socket_->flush();
-        if (afterReply_) {
-            QMetaObject::invokeMethod(parent(), std::move(afterReply_), Qt::QueuedConnection);
-            afterReply_ = nullptr;
-        }
-        socket_->disconnectFromServer();
-    }
-
-    QLocalSocket* socket_;
-    RemoteCommands& commands_;
-    bool allowed_;
-    QTimer timeout_;
-    QByteArray received_;
-    bool answered_ = false;
-    std::optional<remote::ReplyWriter> writer_;
-    std::function<void()> afterReply_;
+    int descriptor_;
+    QSocketNotifier notifier_;
 };
 
 }  // namespace
 
 RemoteServer::RemoteServer(RemoteCommands& commands, Options options, QObject* parent)
     : QObject(parent), commands_(commands), options_(options) {
-    connect(&server_, &QLocalServer::newConnection, this, &RemoteServer::accept);
+    connect(&listener_, &LocalListener::accepted, this, &RemoteServer::take);
 }
 
 RemoteServer::~RemoteServer() = default;
 
 bool RemoteServer::listen(const QString& path) {
-    QLocalServer::removeServer(path);
-    // Qt makes the socket in a private folder beside it and renames it into place, so it is
-    // never reachable with looser rights; on a socket only writing (connecting) counts.
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_.listen(path)) {
-        return false;
-    }
-    ::chmod(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR);
-    return true;
+    return listener_.listen(path);
 }
 
-void RemoteServer::accept() {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        const bool allowed = peerUser(socket->socketDescriptor()) == options_.user;
-        new RemoteSession(socket, commands_, allowed, options_.requestTimeoutMs, this);
+qint64 RemoteServer::bytesQueued() const {
+    qint64 queued = 0;
+    for (const QLocalSocket* socket : findChildren<QLocalSocket*>()) {
+        queued += socket->bytesToWrite();
     }
+    return queued;
+}
+
+bool RemoteServer::makeRoom() {
+    // The oldest first: a client sends its request as soon as it connects, so one that has
+    // said nothing for longest is the least likely to be anyone's command.
+    for (RemoteSession* session : findChildren<RemoteSession*>(Qt::FindDirectChildrenOnly)) {
+        if (!session->requestTaken()) {
+            delete session;
+            return true;
+        }
+    }
+    return false;
+}
+
+void RemoteServer::take(int descriptor) {
+    if (connections_ >= options_.maxConnections && !makeRoom()) {
+        refuse(descriptor);
+        return;
+    }
+    auto* socket = new QLocalSocket;
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        ::close(descriptor);
+        return;
+    }
+    const bool allowed = peerUser(descriptor) == options_.user;
+    auto* session =
+        new RemoteSession(socket, commands_, answering_, allowed, options_.bounds, this);
+    ++connections_;
+    connect(session, &QObject::destroyed, this, &RemoteServer::onSessionDestroyed);
+}
+
+void RemoteServer::refuse(int descriptor) {
+    if (refusals_ >= options_.maxConnections) {
+        // So many at once that their descriptors count: told without waiting for them.
+        sayBusy(descriptor);
+        ::close(descriptor);
+        return;
+    }
+    auto* refusal = new BusyRefusal(descriptor, this);
+    ++refusals_;
+    connect(refusal, &QObject::destroyed, this, [this] { --refusals_; });
+}
+
+void RemoteServer::onSessionDestroyed() {
+    --connections_;
+#ifdef __GLIBC__
+    // The replies' pieces come from the heap, which glibc keeps once they are freed: with the
+    // last client gone (and its socket freed after this signal), it is given back, so clients
+    // that stalled leave no memory behind.
+    if (connections_ == 0) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (connections_ == 0) {
+                    ::malloc_trim(0);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+#endif
 }
 
 }  // namespace app

@@ -45,3 +45,13 @@ void RemoteControl::listen(const QString& programDir) {
                      server_.errorString().toLocal8Bit().constData());
     }
 }
+
+bool RealProcess::anotherCopyRunning(const QString& programDir) {
+    if (process_.anotherCopyRunning(programDir)) {
+        return true;
+    }
+    if (onLockTaken) {
+        onLockTaken();
+    }
+    return false;
+}

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "app/RemoteCommands.h"
 #include "app/RemoteServer.h"
+#include "platform/QtPlatform.h"
 
 namespace clip {
 class MainWindow;
@@ -36,10 +38,32 @@ public:
         : commands_(window, clipboard), server_(commands_) {}
 
     /// Listens for the program directory; says on stderr when that is not possible (the window
-    /// works on without the command line).
+    /// works on without the command line). Until startAnswering(), every request is told the
+    /// copy is starting.
     void listen(const QString& programDir);
+    /// The window has loaded: requests are carried out from now on.
+    void startAnswering() { server_.startAnswering(); }
 
 private:
     MainWindowCommands commands_;
     app::RemoteServer server_;
+};
+
+/// The real program's process seam, which also says when the one-copy lock became this copy's:
+/// the socket listens from then on, before any start-up message, so a command sent while one
+/// waits is told the copy is starting, not that none runs. Only the lock's holder may listen:
+/// it takes over whatever file is at the socket's name.
+class RealProcess final : public platform::Process {
+public:
+    /// Called once the lock is this copy's (or when no lock can be made at all).
+    std::function<void()> onLockTaken;
+
+    bool anotherCopyRunning(const QString& programDir) override;
+    bool startProgram(const QString& program, const QStringList& arguments) override {
+        return process_.startProgram(program, arguments);
+    }
+    void end(int exitCode) override { process_.end(exitCode); }
+
+private:
+    platform::QtProcess process_;
 };

@@ -34,7 +34,7 @@ struct RealPlatform {
     platform::Clipboard& clipboard = *clipboardChoice.clipboard;
     platform::QtBeeper beeper;
     platform::SystemClock clock;
-    platform::QtProcess process;
+    RealProcess process;
     platform::QtWindowOrder windowOrder;
     platform::QtScreenMetrics screen;
     platform::QtPrinter printer{QCoreApplication::applicationFilePath()};
@@ -107,13 +107,14 @@ int runProgram(const app::CommandLine& cli, app::SharedState& state) {
     state.captureWhileInactive = waylandSession();
     AccessoryWindows accessories(real.platform, state);
     clip::MainWindow window(real.platform, state, accessories);
+    RemoteControl remote(window, real.clipboard);
+    real.process.onLockTaken = [&remote, &state] { remote.listen(state.programDir); };
     if (!window.load()) {
         return 1;
     }
     window.setSelectionSource(real.clipboardChoice.selection.get(),
                               real.clipboardChoice.buttonHeld);
-    RemoteControl remote(window, real.clipboard);
-    remote.listen(state.programDir);
+    remote.startAnswering();
     window.showAtStart();
     if (!real.clipboardChoice.notice.isEmpty()) {
         window.showNotice(real.clipboardChoice.notice, real.clipboardChoice.detail);

@@ -1,6 +1,8 @@
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QProcess>
 #include <QScreen>
@@ -29,6 +31,15 @@ bool QtProcess::anotherCopyRunning(const QString& programDir) {
                              .arg(base)
                              .arg(getuid())
                              .arg(programDirKey(programDir));
+    // QLockFile makes its lock a plain file, so a link at that name is no copy's lock: it is
+    // taken over like a dead copy's. Removing it removes only the link, and the new lock is
+    // made with O_EXCL, which never follows one, so nothing is written where it pointed.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode) &&
+        ::unlink(name.constData()) != 0) {
+        return false;  // a link that cannot be removed: as when no lock can be made
+    }
     lock_ = std::make_unique<QLockFile>(path);
     lock_->setStaleLockTime(0);
     if (lock_->tryLock(0)) {

@@ -68,12 +68,15 @@ struct RoundTrip {
     QByteArray received;
     ReplyReader::Status status;
     bool charactersWhole = true;  ///< no chunk splits a character
+    bool sizesForetold = true;    ///< each piece as long as nextSize() said
 };
 RoundTrip roundTrip(const QString& text, qsizetype chunkBytes, qsizetype step) {
     RoundTrip result;
     ReplyWriter writer(text.toUtf8(), chunkBytes);
     while (!writer.atEnd()) {
+        const qsizetype foretold = writer.nextSize();
         const QByteArray piece = writer.next();
+        result.sizesForetold &= piece.size() == foretold;
         const QByteArray chunk = piece.sliced(piece.indexOf('\n') + 1);
         result.charactersWhole &= QString::fromUtf8(chunk).toUtf8() == chunk;
         result.wire += piece;
@@ -104,6 +107,7 @@ TEST(RemoteReply, TextsArriveWholeHoweverTheyAreCutUp) {
                 EXPECT_EQ(trip.status, ReplyReader::Status::Done);
                 EXPECT_EQ(trip.received, text.toUtf8()) << chunkBytes << " " << step;
                 EXPECT_TRUE(trip.charactersWhole) << chunkBytes;
+                EXPECT_TRUE(trip.sizesForetold) << chunkBytes;
             }
         }
     }
@@ -146,8 +150,9 @@ TEST(RemoteReply, CutOffOrForeignRepliesAreNotTakenForWhole) {
 }
 
 TEST(RemoteReply, ErrorKindsReadBack) {
-    for (const ErrorKind kind : {ErrorKind::Malformed, ErrorKind::Version, ErrorKind::NotABuffer,
-                                 ErrorKind::Refused, ErrorKind::Failed}) {
+    for (const ErrorKind kind :
+         {ErrorKind::Malformed, ErrorKind::Version, ErrorKind::NotABuffer, ErrorKind::Refused,
+          ErrorKind::Failed, ErrorKind::Busy, ErrorKind::Starting}) {
         ReplyReader reader([](QByteArrayView) {});
         reader.feed(errorReply(kind));
         EXPECT_EQ(reader.status(), ReplyReader::Status::Error);

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The command line talks to the running copy: --list, --read, --copy, --show and --quit with
-# their exit codes; a 50 MB --read arrives whole while the window keeps answering
-# _NET_WM_PING; a socket left by a killed copy is taken over; as root, another user's client
-# and a client talking to another user's copy are refused.
+# their exit codes; a copy whose start-up message waits says it is starting; 1,100 idle
+# connections leave the socket open and --list answered; a 50 MB --read arrives whole while
+# the window keeps answering _NET_WM_PING; a --read that takes nothing is dropped and its
+# memory given back; a socket and a lock left by a killed copy (or a link at the lock's name)
+# are taken over; as root, another user's client and a client talking to another user's copy
+# are refused.
 # Usage: remote.sh PASTORO PING
 PASTORO=$1
 PING=$2
@@ -12,6 +15,12 @@ source "$here/../../scripts/e2e/lib.sh"
 export LC_ALL=C.UTF-8
 
 PING_BOUND_MS=100
+# Debian's soft limit of descriptors, whatever the runner's: the idle connections below are
+# more than the copy could take.
+ulimit -Sn 1024
+IDLE_CONNECTIONS=1100
+STALL_DROP_BOUND_S=20
+STALLED_READERS=20
 
 # The sockets go into a runtime folder of the test's own.
 RUN=$(mktemp -d)
@@ -30,6 +39,63 @@ cli() {
 expect_rc() {
   [ "$RC" -eq "$1" ] || fail "$2: exit code $RC, wanted $1 ($(cat "$ERR"))"
 }
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+
+# hold_idle SOCKET COUNT: holds COUNT connections that send nothing, in the background (raising
+# its own descriptor limit); sets HOLDER_PID once all are connected.
+hold_idle() {
+  local ready=$E2E_HOME/holder.ready
+  rm -f "$ready"
+  python3 - "$1" "$2" "$ready" <<'EOF' &
+import resource, socket, sys, time
+path, count, ready = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+resource.setrlimit(resource.RLIMIT_NOFILE, (min(hard, count + 100), hard))
+held = []
+for _ in range(count):
+    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    s.connect(path)
+    held.append(s)
+open(ready, "w").write(str(len(held)))
+time.sleep(600)
+EOF
+  HOLDER_PID=$!
+  E2E_PIDS+=("$HOLDER_PID")
+  for _ in $(seq 1 200); do
+    [ -s "$ready" ] && return 0
+    sleep 0.05
+  done
+  fail "the idle connections were not made"
+}
+
+# A copy whose start-up message waits for an answer (its settings file is a link to /dev/zero)
+# already holds the lock: the command line hears that it is starting, and nothing is done.
+starting_home=$E2E_HOME/starting
+mkdir "$starting_home"
+ln -s /dev/zero "$starting_home/Pastoro.fil"
+"$PASTORO" --home "$starting_home" >/dev/null 2>&1 &
+starting_pid=$!
+E2E_PIDS+=("$starting_pid")
+box=$(window_of "$starting_pid") || fail "the start-up message did not show"
+for request in --quit --list; do
+  RC=0
+  "$PASTORO" --home "$starting_home" "$request" >"$OUT" 2>"$ERR" || RC=$?
+  expect_rc 4 "$request while the start-up message waits"
+  grep -q "still starting" "$ERR" || fail "$request was told: $(cat "$ERR")"
+  [ ! -s "$OUT" ] || fail "$request printed something while starting"
+done
+kill -0 "$starting_pid" || fail "--quit ended a copy that was still starting"
+xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+xdotool key Return
+for _ in $(seq 1 100); do
+  RC=0
+  "$PASTORO" --home "$starting_home" --quit >"$OUT" 2>"$ERR" || RC=$?
+  [ "$RC" -eq 4 ] || break
+  sleep 0.05
+done
+expect_rc 0 "--quit once the window is up"
+wait_gone "$starting_pid" 10 || fail "--quit did not end the copy once it had started"
+pass "while a start-up message waits, commands are told the copy is starting (4)"
 
 cli --read 0
 expect_rc 1 "--read with no copy running"
@@ -65,6 +131,23 @@ expected_list=$(printf '0\t21\tline one\n1\t5\talpha\n2\t70\t%s\xE2\x80\xA6\n3\t
 [ "$(head -n5 "$OUT")" = "$expected_list" ] || fail "--list shows: $(head -n5 "$OUT" | cat -A)"
 [ ! -s "$ERR" ] || fail "--list wrote to stderr: $(cat "$ERR")"
 pass "--list shows the three texts with their lengths in characters"
+
+socket=$(ls "$RUN"/pastoro-*.socket)
+hold_idle "$socket" "$IDLE_CONNECTIONS"
+t0=$EPOCHREALTIME
+cli --list
+t1=$EPOCHREALTIME
+expect_rc 0 "--list with $IDLE_CONNECTIONS idle connections"
+[ "$(wc -l <"$OUT")" -eq 18 ] || fail "--list with idle connections gave $(wc -l <"$OUT") lines"
+[ -S "$socket" ] || fail "the socket is gone after $IDLE_CONNECTIONS idle connections"
+descriptors=$(find "/proc/$PASTORO_PID/fd" -mindepth 1 | wc -l)
+awk -v a="$t0" -v b="$t1" -v d="$descriptors" -v h="$(cat "$E2E_HOME/holder.ready")" \
+  'BEGIN {printf "figure: %d idle connections held: --list in %.0f ms, pastoro holds %d descriptors\n", h, (b - a) * 1000, d}'
+kill "$HOLDER_PID"
+wait "$HOLDER_PID" 2>/dev/null || true
+cli --list
+expect_rc 0 "--list after the idle connections"
+pass "$IDLE_CONNECTIONS idle connections under a limit of 1,024 descriptors: the socket stays, --list answers"
 
 cli --read 0
 expect_rc 0 "--read 0"
@@ -144,6 +227,54 @@ timeout 60 xclip -selection clipboard -o >"$E2E_HOME/pasted" 2>/dev/null || true
 cmp -s "$big" "$E2E_HOME/pasted" || fail "xclip -o read $(wc -c <"$E2E_HOME/pasted") bytes of Pastoro's 50 MB copy"
 pass "Pastoro's own copy of 50 MB reads back whole in another program"
 
+# --reads of the 50 MB buffer whose clients take nothing: dropped, their memory given back.
+rss_before=$(rss_kb "$PASTORO_PID")
+stalled_out=$E2E_HOME/stalled.out
+python3 - "$socket" "$STALLED_READERS" "$STALL_DROP_BOUND_S" >"$stalled_out" <<'EOF' &
+import select, socket, sys, time
+path, count, bound = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+watch = select.poll()
+readers = []
+for _ in range(count):
+    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    s.connect(path)
+    s.send(b"pastoro/1 read 0\n")
+    watch.register(s, select.POLLRDHUP)
+    readers.append(s)
+began = time.monotonic()
+left = count
+while left > 0 and time.monotonic() - began < bound + 5:
+    for fd, _ in watch.poll(1000):
+        watch.unregister(fd)
+        left -= 1
+print("%.1f" % (time.monotonic() - began) if left == 0 else "never (%d kept)" % left)
+EOF
+stalled_pid=$!
+E2E_PIDS+=("$stalled_pid")
+sleep 3
+rss_during=$(rss_kb "$PASTORO_PID")
+wait "$stalled_pid" || fail "the stalled reader's watch failed"
+sleep 1
+rss_after=$(rss_kb "$PASTORO_PID")
+dropped_after=$(cat "$stalled_out")
+echo "figure: $STALLED_READERS --reads taking nothing all dropped after ${dropped_after} s; VmRSS before ${rss_before} kB, during ${rss_during} kB, after ${rss_after} kB"
+[ "${dropped_after%% *}" != never ] || fail "--reads that take nothing were kept: $dropped_after"
+awk -v t="$dropped_after" -v b="$STALL_DROP_BOUND_S" 'BEGIN {exit !(t <= b)}' ||
+  fail "the stalled --reads were dropped after $dropped_after s"
+if ldd "$PASTORO" | grep -q libasan; then
+  # AddressSanitizer's allocator pads and keeps freed memory: the sizes mean nothing there.
+  echo "resident sizes not compared under AddressSanitizer"
+else
+  # At most 1 MiB each: the reply's bound in the socket, and the piece being made.
+  [ $((rss_during - rss_before)) -lt $((STALLED_READERS * 1024)) ] ||
+    fail "the stalled --reads held $((rss_during - rss_before)) kB"
+  [ $((rss_after - rss_before)) -lt 4096 ] ||
+    fail "after the drop VmRSS is $((rss_after - rss_before)) kB more"
+fi
+cli --list
+expect_rc 0 "--list after the stalled --reads"
+pass "--reads that take nothing are dropped within $STALL_DROP_BOUND_S s, hold little meanwhile and give it back"
+
 # Another user. The socket's folder is opened to others only now (the copy checked it was
 # private when it started), and the other user's client finds the socket through a link in a
 # private folder of its own: only the socket's own mode stands in the way.
@@ -190,19 +321,24 @@ else
   echo "skipped: the other-user checks need root (setpriv)"
 fi
 
-# A killed copy leaves its socket; the next copy takes it over.
-socket=$(ls "$RUN"/pastoro-*.socket)
+# A killed copy leaves its socket and its lock; the next copy takes them over, and a link at
+# the lock's name as well, without writing where it points.
 kill -9 "$PASTORO_PID"
 wait_gone "$PASTORO_PID" 5 || fail "the killed copy lingers"
 [ -S "$socket" ] || fail "the killed copy left no socket to take over"
 cli --read 0
 expect_rc 1 "--read after the copy was killed"
+lock=$(ls "$RUN"/pastoro-*.lock)
+echo "not a lock" >"$E2E_HOME/lock-target"
+ln -sf "$E2E_HOME/lock-target" "$lock"
 start_pastoro
 win=$(window_of "$PASTORO_PID") || fail "no main window after the restart"
 wait_title "$win" "Pastoro 2.10" || fail "title after the restart"
 cli --list
 expect_rc 0 "--list after a killed copy"
-pass "a socket left by a killed copy is taken over"
+[ -f "$lock" ] && [ ! -L "$lock" ] || fail "the lock is no plain file of its own"
+[ "$(cat "$E2E_HOME/lock-target")" = "not a lock" ] || fail "the link's target was written"
+pass "a socket left by a killed copy, and a link at the lock's name, are taken over"
 
 rm -f "$E2E_HOME/Pastoro.fil"
 cli --quit
