@@ -119,6 +119,10 @@ void OfferRead::giveUp() {
 }
 
 void OfferRead::end(ClipRead::Kind kind, const QByteArray& utf8) {
+    // The bound may pass while a text waits for the compositor: only the first end counts.
+    if (std::exchange(ended_, true)) {
+        return;
+    }
     deadline_.stop();
     emit finished(kind, utf8);
 }

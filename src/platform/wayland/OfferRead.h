@@ -57,6 +57,7 @@ private:
     CatchUp catchUp_;
     ReadLimits limits_;
     QTimer deadline_;
+    bool ended_ = false;
     std::unique_ptr<PipeReader, void (*)(PipeReader*)> part_;
     void (OfferRead::*then_)(QByteArray) = nullptr;
 };

@@ -40,10 +40,7 @@ void SelectionReads::start() {
     }
     state_ = State::Started;
     // An empty selection at start has no owner that went: it reads as no text.
-    const ClipReadScheduler::Step step =
-        scheduler_.notify(ClipReadScheduler::Notice::ContentChanged);
-    emit changed();
-    follow(step);
+    selected(ClipReadScheduler::Notice::ContentChanged);
 }
 
 void SelectionReads::follow(const ClipReadScheduler::Step& step) {
