@@ -44,6 +44,10 @@ int explainErrorReply(remote::ErrorKind error, const remote::Request& request, c
                                       "clipboard")
                            .arg(dir)
                            .arg(request.buffer));
+        case remote::ErrorKind::Empty:
+            return say(kNotReached, QStringLiteral("buffer %1 holds no text; the clipboard is "
+                                                   "left as it was")
+                                        .arg(request.buffer));
         case remote::ErrorKind::Busy:
             return say(kNotReached,
                        QStringLiteral("the copy running for %1 is busy with other commands; "

@@ -1,5 +1,7 @@
 #include "app/RemoteProtocol.h"
 
+#include "platform/Utf8Text.h"
+
 #include <QList>
 #include <algorithm>
 #include <array>
@@ -26,7 +28,7 @@ constexpr std::array kErrorNames{
     ErrorName{ErrorKind::Malformed, "usage"},   ErrorName{ErrorKind::Version, "version"},
     ErrorName{ErrorKind::NotABuffer, "range"},  ErrorName{ErrorKind::Refused, "refused"},
     ErrorName{ErrorKind::Failed, "failed"},     ErrorName{ErrorKind::Busy, "busy"},
-    ErrorName{ErrorKind::Starting, "starting"},
+    ErrorName{ErrorKind::Starting, "starting"}, ErrorName{ErrorKind::Empty, "empty"},
 };
 
 constexpr QByteArrayView kOkHead = "pastoro/1 ok";
@@ -250,7 +252,9 @@ void ReplyReader::feed(QByteArrayView bytes) {
     }
 }
 
-QString listLine(int buffer, qsizetype length, QByteArrayView utf8) {
+QString listLine(int buffer, qsizetype length, QByteArrayView held) {
+    // A clip that starts with blank lines shows its first line that holds something.
+    const QByteArrayView utf8 = platform::fromFirstNonBlankLine(held);
     // A character takes at most four bytes, so these hold one character more than the preview
     // shows, all of them whole: a 50 MB buffer is not decoded for one line.
     const QString text = QString::fromUtf8(

@@ -65,6 +65,7 @@ enum class ErrorKind {
     Failed,      ///< "failed": the command could not be done (the clipboard refused the text)
     Busy,        ///< "busy": as many clients as the copy serves at once are connected
     Starting,    ///< "starting": the copy has not loaded its window yet
+    Empty,       ///< "empty": the buffer holds no text, so nothing went on the clipboard
     Unknown,     ///< a kind this client does not know
 };
 
@@ -129,8 +130,8 @@ private:
 };
 
 /// The list's line for a buffer: its number, a tab, its length in characters, a tab, and its
-/// first line (control characters shown as blanks) cut at kPreviewCharacters characters with
-/// "…", then a line feed. Only the start of the text is decoded.
+/// first line that holds more than blanks (control characters shown as blanks) cut at
+/// kPreviewCharacters characters with "…", then a line feed. Only the start of the text is decoded.
 QString listLine(int buffer, qsizetype length, QByteArrayView utf8);
 
 }  // namespace app::remote

@@ -82,7 +82,10 @@ void RemoteSession::answer(const remote::Request& request) {
             stream(commands_.read(request.buffer));
             return;
         case Command::Copy:
-            if (commands_.copy(request.buffer)) {
+            // An empty buffer would only empty the clipboard, as a row's Copy never does.
+            if (commands_.read(request.buffer).isEmpty()) {
+                sendError(remote::ErrorKind::Empty);
+            } else if (commands_.copy(request.buffer)) {
                 stream({});
             } else {
                 sendError(remote::ErrorKind::Failed);

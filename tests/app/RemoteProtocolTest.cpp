@@ -152,7 +152,7 @@ TEST(RemoteReply, CutOffOrForeignRepliesAreNotTakenForWhole) {
 TEST(RemoteReply, ErrorKindsReadBack) {
     for (const ErrorKind kind :
          {ErrorKind::Malformed, ErrorKind::Version, ErrorKind::NotABuffer, ErrorKind::Refused,
-          ErrorKind::Failed, ErrorKind::Busy, ErrorKind::Starting}) {
+          ErrorKind::Failed, ErrorKind::Busy, ErrorKind::Starting, ErrorKind::Empty}) {
         ReplyReader reader([](QByteArrayView) {});
         reader.feed(errorReply(kind));
         EXPECT_EQ(reader.status(), ReplyReader::Status::Error);
@@ -174,6 +174,9 @@ TEST(RemoteList, ALinePerBufferWithItsLengthAndFirstLine) {
         {QString(), 0, QStringLiteral("3\t0\t\n")},
         {QStringLiteral("one\ntwo"), 7, QStringLiteral("3\t7\tone\n")},
         {QStringLiteral("one\r\ntwo"), 8, QStringLiteral("3\t8\tone\n")},
+        // Blank lines first: the first line that holds something.
+        {QStringLiteral("\n  \r\n\t\nthird\nmore"), 20, QStringLiteral("3\t20\tthird\n")},
+        {QStringLiteral("\n\n"), 2, QStringLiteral("3\t2\t\n")},
         {QStringLiteral("a\tb\x1B[31mc"), 10, QStringLiteral("3\t10\ta b [31mc\n")},
         {QString(60, QChar('x')), 60, QStringLiteral("3\t60\t") + QString(60, QChar('x')) + "\n"},
         {QString(61, QChar('x')), 61,

@@ -213,6 +213,7 @@ TEST_F(RemoteServerTest, AnswersEachCommand) {
 
 TEST_F(RemoteServerTest, RefusesWhatItCannotDo) {
     commands.clipboardTakes = false;
+    commands.buffers[1] = QStringLiteral("one");
     start();
     struct Case {
         QByteArray request;
@@ -220,6 +221,7 @@ TEST_F(RemoteServerTest, RefusesWhatItCannotDo) {
     };
     const Case cases[] = {
         {"pastoro/1 copy 1\n", app::remote::ErrorKind::Failed},
+        {"pastoro/1 copy 2\n", app::remote::ErrorKind::Empty},  // the clipboard is not emptied
         {"pastoro/1 read 18\n", app::remote::ErrorKind::NotABuffer},
         {"pastoro/7 read 1\n", app::remote::ErrorKind::Version},
         {"pastoro/1 erase 1\n", app::remote::ErrorKind::Malformed},

@@ -169,6 +169,12 @@ done
 [ "$got" = "$long" ] || fail "after --copy 2 the clipboard holds '$got'"
 pass "--copy 2 puts buffer 2 on the clipboard"
 
+cli --copy 17
+expect_rc 1 "--copy of an empty buffer"
+grep -q "holds no text" "$ERR" || fail "--copy 17 said '$(cat "$ERR")'"
+[ "$(xclip -selection clipboard -o 2>/dev/null)" = "$long" ] || fail "--copy 17 emptied the clipboard"
+pass "--copy of an empty buffer is refused (1) and leaves the clipboard as it was"
+
 # A 50 MB text, lines of mixed characters.
 big=$E2E_HOME/big.txt
 python3 -c '
