@@ -40,8 +40,16 @@ inline const QString kNoTrayText = QStringLiteral("No tray on this desktop.");
 /// more.
 inline const QString kWaylandFocusNotice = QStringLiteral("Wayland copies need the focus.");
 inline const QString kWaylandFocusDetail = QStringLiteral(
-    "This desktop lets Pastoro see copies made in Wayland programs only while "
-    "one of its windows has the focus; copies in X11 programs are always seen.");
+    "This desktop may let Pastoro see copies made in Wayland programs only while one of its "
+    "windows has the focus (some pass them on anyway); copies in X11 programs are always "
+    "seen.");
+
+/// Said once when the compositor ends its clipboard and the X11 one is watched instead; its
+/// tooltip says more.
+inline const QString kWaylandLostNotice = QStringLiteral("Wayland clipboard lost: using X11.");
+inline const QString kWaylandLostDetail = QStringLiteral(
+    "The compositor ended Pastoro's access to its clipboard. The X11 clipboard is watched "
+    "now: copies in Wayland programs may reach it only while a Pastoro window has the focus.");
 
 inline const QString kNoPrinterText = QStringLiteral("No printer is set up.");
 inline const QString kPrintRefusedText = QStringLiteral("The printer did not accept the job.");
@@ -119,7 +127,8 @@ inline QStringList messageLineTexts() {
             kSameBufferText,     kTooLargeToEditText,    kPrintNoSelectionText, kFileTooLargeText,
             kLineTooLongText,    kNoPrinterText,         kPrintRefusedText,     kPrintFailedText,
             kPrinterSilentText,  kWaylandFocusNotice,    kNotFoundText,         kFoundPastShownText,
-            kHistoryDamagedText, kHistoryCannotKeepText, kHistoryNewerText};
+            kHistoryDamagedText, kHistoryCannotKeepText, kHistoryNewerText,     kClipTooLargeText,
+            kWaylandLostNotice};
 }
 
 }  // namespace clip

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "clip/Texts.h"
+#include "platform/FallbackClipboard.h"
 #include "platform/QtPlatform.h"
 #include "platform/wayland/WaylandClipboard.h"
 #include "platform/x11/X11Clipboard.h"
@@ -20,13 +21,51 @@ QByteArray displayOption(const std::vector<std::string>& qtArgs) {
     return {};
 }
 
-std::unique_ptr<platform::Clipboard> x11OrQt(const std::vector<std::string>& qtArgs) {
+std::unique_ptr<platform::Clipboard> x11OrQt(const QByteArray& display) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        if (auto x11 = platform::x11::X11Clipboard::open(displayOption(qtArgs))) {
+        if (auto x11 = platform::x11::X11Clipboard::open(display)) {
             return x11;
         }
     }
     return std::make_unique<platform::QtClipboard>();
+}
+
+/// The compositor's clipboard and primary selection, each moving to its X11 counterpart
+/// when the compositor ends them.
+void useWayland(ClipboardChoice& choice, std::unique_ptr<platform::WaylandClipboard> wayland,
+                const QByteArray& display) {
+    platform::WaylandClipboard& lost = *wayland;
+    std::unique_ptr<platform::Clipboard> selection = wayland->openSelection();
+    auto clipboard = std::make_unique<platform::FallbackClipboard>(
+        std::move(wayland), [display] { return x11OrQt(display); });
+    platform::FallbackClipboard* selectionFallback = nullptr;
+    if (selection) {
+        auto fallback = std::make_unique<platform::FallbackClipboard>(
+            std::move(selection), [display]() -> std::unique_ptr<platform::Clipboard> {
+                return platform::x11::X11Clipboard::openSelection(display);
+            });
+        selectionFallback = fallback.get();
+        choice.selection = std::move(fallback);
+    }
+    platform::FallbackClipboard* fallback = clipboard.get();
+    QObject::connect(&lost, &platform::WaylandClipboard::accessLost, fallback,
+                     [fallback, selectionFallback](const QString& why) {
+                         std::fprintf(stderr,
+                                      "pastoro: the Wayland clipboard was lost (%s); "
+                                      "using the X11 one\n",
+                                      qPrintable(why));
+                         if (selectionFallback != nullptr) {
+                             selectionFallback->switchOver();
+                         }
+                         fallback->switchOver();
+                     });
+    // A Wayland client cannot see a button held over another program's window: there the
+    // settle time alone tells a finished selection.
+    choice.buttonHeld = [fallback] {
+        return fallback->switchedOver() && platform::x11::X11Clipboard::buttonHeld();
+    };
+    choice.fallback = fallback;
+    choice.clipboard = std::move(clipboard);
 }
 
 }  // namespace
@@ -39,30 +78,28 @@ ClipboardChoice chooseClipboard(app::CommandLine::Clipboard mode,
                                 const std::vector<std::string>& qtArgs) {
     using Mode = app::CommandLine::Clipboard;
     ClipboardChoice choice;
+    const QByteArray display = displayOption(qtArgs);
     if (mode != Mode::X11 && (waylandSession() || mode == Mode::Wayland)) {
-        QString whyNot;
+        platform::wayland::Refusal whyNot;
         if (auto wayland = platform::WaylandClipboard::open(&whyNot)) {
-            choice.selection = wayland->openSelection();
-            // A Wayland client cannot see a button held over another program's window: there
-            // the settle time alone tells a finished selection.
-            choice.buttonHeld = [] { return false; };
-            choice.clipboard = std::move(wayland);
+            useWayland(choice, std::move(wayland), display);
             return choice;
         }
         if (mode == Mode::Wayland) {
             std::fprintf(stderr, "pastoro: no Wayland clipboard (%s); using the X11 one\n",
-                         qPrintable(whyNot));
+                         qPrintable(whyNot.reason));
         }
-        // GNOME and others without data-control: XWayland hands the clipboard over only while
-        // one of the program's windows has the focus.
-        if (waylandSession()) {
+        // GNOME and others without data-control: XWayland may hand the clipboard over only
+        // while one of the program's windows has the focus. A compositor that is not there
+        // at all costs nothing of the kind.
+        if (whyNot.noDataControl) {
             choice.notice = clip::kWaylandFocusNotice;
             choice.detail = clip::kWaylandFocusDetail;
         }
     }
-    choice.clipboard = x11OrQt(qtArgs);
+    choice.clipboard = x11OrQt(display);
     if (dynamic_cast<platform::x11::X11Clipboard*>(choice.clipboard.get()) != nullptr) {
-        choice.selection = platform::x11::X11Clipboard::openSelection(displayOption(qtArgs));
+        choice.selection = platform::x11::X11Clipboard::openSelection(display);
         choice.buttonHeld = &platform::x11::X11Clipboard::buttonHeld;
     }
     return choice;

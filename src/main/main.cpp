@@ -15,8 +15,10 @@
 #include "app/SharedState.h"
 #include "app/SharedValues.h"
 #include "clip/MainWindow.h"
+#include "clip/Texts.h"
 #include "help/HelpFile.h"
 #include "picker/PickerDialogHost.h"
+#include "platform/FallbackClipboard.h"
 #include "platform/Look.h"
 #include "platform/QtPlatform.h"
 #include "platform/TextPrintJob.h"
@@ -116,6 +118,11 @@ int runProgram(const app::CommandLine& cli, app::SharedState& state) {
     window.showAtStart();
     if (!real.clipboardChoice.notice.isEmpty()) {
         window.showNotice(real.clipboardChoice.notice, real.clipboardChoice.detail);
+    }
+    if (platform::FallbackClipboard* fallback = real.clipboardChoice.fallback) {
+        QObject::connect(fallback, &platform::FallbackClipboard::switched, &window, [&window] {
+            window.showNotice(clip::kWaylandLostNotice, clip::kWaylandLostDetail);
+        });
     }
     return QApplication::exec();
 }

@@ -6,6 +6,11 @@
 //   pastoro_wl_clip set-file PATH [--probe]     the same with the text of a file (UTF-8)
 //   pastoro_wl_clip set-secret TEXT             offers TEXT as text/plain marked secret the
 //                                               way password managers do
+//   pastoro_wl_clip endless [BYTES_PER_S]       owns the clipboard and answers each request
+//                                               by writing without end (0: at full speed)
+//   pastoro_wl_clip slow SECONDS TEXT           answers each request with TEXT, SECONDS late
+//   pastoro_wl_clip dying TEXT                  writes half of TEXT, then dies on the spot
+// (the last three: see HostileSource.h for what they report)
 // Lines on stdout: "ready PROTOCOL", "changed COUNT",
 // "read change=N kind=K bytes=B time=MICROS [gap=MS] [md5=HEX] text=FIRST40", and in the set
 // modes "replaced [gap=MS]" before leaving. With --probe a 20 ms timer runs, and `gap` is the
@@ -21,7 +26,9 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
+#include "HostileSource.h"
 #include "platform/wayland/WaylandClipboard.h"
 
 namespace {
@@ -124,10 +131,28 @@ bool readText(const QString& path, QString& text) {
     return true;
 }
 
+/// The misbehaving owners; null when `mode` names none.
+std::optional<e2e::HostileSource::Behaviour> hostileBehaviour(const QStringList& args) {
+    using Manner = e2e::HostileSource::Manner;
+    const QString& mode = args[0];
+    if (mode == QLatin1String("endless") && args.size() <= 2) {
+        return e2e::HostileSource::Behaviour{Manner::Endless, {}, args.value(1).toLongLong()};
+    }
+    if (mode == QLatin1String("slow") && args.size() == 3) {
+        return e2e::HostileSource::Behaviour{Manner::Slow, args[2].toUtf8(), 0,
+                                             int(args[1].toDouble() * 1000)};
+    }
+    if (mode == QLatin1String("dying") && args.size() == 2) {
+        return e2e::HostileSource::Behaviour{Manner::Dying, args[1].toUtf8()};
+    }
+    return std::nullopt;
+}
+
 int usage() {
     std::fputs(
         "usage: pastoro_wl_clip watch [--hash] [--probe] | set TEXT [--probe] |\n"
-        "       set-file PATH [--probe] | set-secret TEXT\n",
+        "       set-file PATH [--probe] | set-secret TEXT |\n"
+        "       endless [BYTES_PER_S] | slow SECONDS TEXT | dying TEXT\n",
         stderr);
     return 2;
 }
@@ -141,6 +166,14 @@ int main(int argc, char** argv) {
         return usage();
     }
     const QString mode = args[0];
+    if (const auto behaviour = hostileBehaviour(args)) {
+        auto source = e2e::HostileSource::open(*behaviour);
+        if (!source || !source->own()) {
+            return 1;
+        }
+        say(QStringLiteral("ready"));
+        return app.exec();
+    }
     const bool watching = mode == QLatin1String("watch");
     const bool hash = args.contains(QStringLiteral("--hash"));
     const bool probing = args.contains(QStringLiteral("--probe"));
@@ -151,21 +184,22 @@ int main(int argc, char** argv) {
     }
     quitOnSignals(app);
 
-    QString whyNot;
+    platform::wayland::Refusal whyNot;
     std::unique_ptr<platform::WaylandClipboard> clipboard =
         platform::WaylandClipboard::open(&whyNot);
     if (!clipboard) {
-        std::fprintf(stderr, "pastoro_wl_clip: %s\n", qPrintable(whyNot));
+        std::fprintf(stderr, "pastoro_wl_clip: %s\n", qPrintable(whyNot.reason));
         return 1;
     }
     std::unique_ptr<StallProbe> probe;
     if (probing) {
         probe = std::make_unique<StallProbe>();
     }
-    QObject::connect(clipboard.get(), &platform::WaylandClipboard::accessLost, [&] {
-        std::fputs("pastoro_wl_clip: the compositor went away\n", stderr);
-        app.exit(1);
-    });
+    QObject::connect(clipboard.get(), &platform::WaylandClipboard::accessLost,
+                     [&](const QString& why) {
+                         std::fprintf(stderr, "pastoro_wl_clip: %s\n", qPrintable(why));
+                         app.exit(1);
+                     });
     const auto gap = [&probe] {
         return probe ? QStringLiteral(" gap=%1").arg(probe->takeLongest()) : QString();
     };

@@ -1,10 +1,13 @@
 // What the Wayland clipboard makes of the compositor's offers: which type it reads, when a
 // content is secret, how changes are counted and read, and what it serves of its own.
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <QPointer>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "platform/wayland/ClipboardReads.h"
 #include "platform/wayland/OfferTracker.h"
@@ -12,6 +15,7 @@
 #include "platform/wayland/ServedContent.h"
 #include "platform/wayland/TextTypes.h"
 #include "platform/wayland/WaylandClipboard.h"
+#include "support/EndlessWriter.h"
 #include "support/EventLoop.h"
 
 namespace {
@@ -196,7 +200,12 @@ TEST(OfferTracker, SaysWhatToReadAndWhichOffersToRelease) {
 /// How an offer's owner answers a request for one type.
 struct Answer {
     QByteArray bytes;
-    bool silent = false;  ///< keeps the pipe open and never writes
+    enum Pace {
+        AtOnce,   ///< writes `bytes` and closes the pipe
+        Silent,   ///< keeps the pipe open and never writes
+        Endless,  ///< writes without end, until the pipe breaks
+        Trickle,  ///< a byte every few milliseconds, until the pipe breaks
+    } pace = AtOnce;
 };
 using Content = std::vector<std::pair<QByteArray, Answer>>;
 
@@ -204,8 +213,12 @@ using Content = std::vector<std::pair<QByteArray, Answer>>;
 class FakeOwners {
 public:
     ~FakeOwners() {
-        for (int fd : heldOpen_) {
+        for (const auto& [offer, fd] : heldOpen_) {
             ::close(fd);
+        }
+        // The reads are gone by now, and with them the pipes these write into.
+        for (std::thread& writer : writers_) {
+            writer.join();
         }
     }
     void own(OfferId offer, Content content) { contents_[offer] = std::move(content); }
@@ -216,29 +229,54 @@ public:
             if (offered != type) {
                 continue;
             }
-            if (answer.silent) {
-                heldOpen_.push_back(writeEnd);
-                return true;
+            switch (answer.pace) {
+                case Answer::AtOnce:
+                    EXPECT_EQ(
+                        ::write(writeEnd, answer.bytes.constData(), size_t(answer.bytes.size())),
+                        answer.bytes.size());
+                    break;
+                case Answer::Silent:
+                    heldOpen_.emplace(offer, writeEnd);
+                    return true;
+                case Answer::Endless:
+                    writers_.emplace_back(support::writeUntilBroken, writeEnd,
+                                          QByteArray(1 << 16, 'e'), 0ms, nullptr);
+                    return true;
+                case Answer::Trickle:
+                    writers_.emplace_back(support::writeUntilBroken, writeEnd, QByteArray("t"),
+                                          10ms, nullptr);
+                    return true;
             }
-            EXPECT_EQ(::write(writeEnd, answer.bytes.constData(), size_t(answer.bytes.size())),
-                      answer.bytes.size());
         }
         ::close(writeEnd);
         return true;
+    }
+
+    /// Whether the reader has closed the pipe that a silent owner of `offer` keeps open.
+    bool closedByReader(OfferId offer) const {
+        const auto it = heldOpen_.find(offer);
+        if (it == heldOpen_.end()) {
+            return false;
+        }
+        pollfd end{it->second, POLLOUT, 0};
+        return ::poll(&end, 1, 0) == 1 && (end.revents & POLLERR) != 0;
     }
 
     std::vector<std::pair<OfferId, QByteArray>> requests;
 
 private:
     std::map<OfferId, Content> contents_;
-    std::vector<int> heldOpen_;
+    std::multimap<OfferId, int> heldOpen_;
+    std::vector<std::thread> writers_;
 };
 
 /// One step of a scenario: a new content on the clipboard (offer 0: cleared), a primary
-/// selection, start() of the clipboard or of the primary selection, or letting the event loop
-/// run until the reads so far are in.
+/// selection, start() of the clipboard or of the primary selection, one turn of the event
+/// loop (the reads due start), running it until a text arrived whole (it waits for the
+/// compositor to catch up, which it does at the next Settle), letting it run until the reads
+/// so far are in, or checking that the pipe a silent owner of `offer` keeps open was closed.
 struct Step {
-    enum What { Copy, Primary, Start, StartPrimary, Settle } what;
+    enum What { Copy, Primary, Start, StartPrimary, Turn, Arrived, Settle, ExpectClosed } what;
     OfferId offer = 0;
     Content content = {};
 };
@@ -250,11 +288,18 @@ struct ReadsCase {
     std::vector<std::pair<OfferId, QByteArray>> requests;
     quint64 changes;
     std::vector<ClipRead> primaryReads = {};
+    /// Short enough for a test, and within what a pipe takes without a reader.
+    ReadLimits limits = {150ms, 4096};
 };
 
 const Step kStart{Step::Start};
 const Step kStartPrimary{Step::StartPrimary};
+const Step kTurn{Step::Turn};
+const Step kArrived{Step::Arrived};
 const Step kSettle{Step::Settle};
+Step expectClosed(OfferId offer) {
+    return {Step::ExpectClosed, offer};
+}
 Step copy(OfferId offer, Content content) {
     return {Step::Copy, offer, std::move(content)};
 }
@@ -264,7 +309,9 @@ Step cleared() {
 Content text(const QByteArray& bytes, const QByteArray& type = "text/plain") {
     return {{type, {bytes}}};
 }
-const Content kSilent = {{"text/plain", {"", true}}};
+const Content kSilent = {{"text/plain", {"", Answer::Silent}}};
+const Content kEndless = {{"text/plain", {"", Answer::Endless}}};
+const Content kTrickle = {{"text/plain", {"", Answer::Trickle}}};
 const QByteArray kHint = kSecretHintType;
 
 class ClipboardReadsTest : public testing::Test {
@@ -274,9 +321,22 @@ protected:
         support::ensureCoreApplication();
         FakeOwners owners;
         std::vector<OfferId> released;
+        // The compositor catches up when the scenario lets it.
+        std::vector<std::pair<QPointer<QObject>, std::function<void()>>> catchingUp;
+        const auto catchUp = [&catchingUp] {
+            for (auto& [context, then] : std::exchange(catchingUp, {})) {
+                if (context) {
+                    then();
+                }
+            }
+        };
         ClipboardReads reads([&owners](OfferId offer, const QByteArray& type,
                                        int fd) { return owners.receive(offer, type, fd); },
-                             [&released](OfferId offer) { released.push_back(offer); }, kBound);
+                             [&released](OfferId offer) { released.push_back(offer); },
+                             [&catchingUp](QObject* context, std::function<void()> then) {
+                                 catchingUp.emplace_back(context, std::move(then));
+                             },
+                             c.limits);
         std::vector<ClipRead> got, gotPrimary;
         QObject::connect(&reads.clipboard(), &SelectionReads::readFinished,
                          [&got](const ClipRead& read) { got.push_back(read); });
@@ -286,6 +346,7 @@ protected:
         // Reads end within the bound; once none is under way, nothing more can come.
         const auto settle = [&] {
             ASSERT_TRUE(support::runUntil([&] {
+                catchUp();
                 return !reads.clipboard().reading() && !reads.primary().reading();
             })) << c.name;
             QCoreApplication::processEvents();
@@ -313,8 +374,17 @@ protected:
                 case Step::StartPrimary:
                     reads.primary().start();
                     break;
+                case Step::Turn:
+                    QCoreApplication::processEvents();
+                    break;
+                case Step::Arrived:
+                    ASSERT_TRUE(support::runUntil([&] { return !catchingUp.empty(); })) << c.name;
+                    break;
                 case Step::Settle:
                     settle();
+                    break;
+                case Step::ExpectClosed:
+                    EXPECT_TRUE(owners.closedByReader(step.offer)) << c.name;
                     break;
             }
         }
@@ -348,8 +418,6 @@ protected:
             EXPECT_EQ(got[i].utf8, want[i].utf8) << name << " read " << i;
         }
     }
-
-    static constexpr std::chrono::milliseconds kBound{150};
 };
 
 TEST_F(ClipboardReadsTest, StartReadsWhatIsThereAndCountsFromThen) {
@@ -423,12 +491,12 @@ TEST_F(ClipboardReadsTest, ReadsTheSecretHintFirstAndNeverTheSecret) {
          {{1, kHint}, {1, "text/plain"}},
          2},
         {"a silent hint is unanswered, the text still not fetched",
-         {kStart, kSettle, copy(1, {{"text/plain", {"hunter2"}}, {kHint, {"", true}}})},
+         {kStart, kSettle, copy(1, {{"text/plain", {"hunter2"}}, {kHint, {"", Answer::Silent}}})},
          {{1, Kind::NoText, {}}, {2, Kind::Unanswered, {}}},
          {{1, kHint}},
          2},
         {"a hint overtaken by a new content: its text is not fetched",
-         {kStart, kSettle, copy(1, {{"text/plain", {"old"}}, {kHint, {"public"}}}),
+         {kStart, kSettle, copy(1, {{"text/plain", {"old"}}, {kHint, {"", Answer::Silent}}}), kTurn,
           copy(2, text("new"))},
          {{1, Kind::NoText, {}}, {3, Kind::Text, "new"}},
          {{1, kHint}, {2, "text/plain"}},
@@ -479,29 +547,81 @@ TEST_F(ClipboardReadsTest, ReadsThePrimarySelectionApartOnceStarted) {
     }
 }
 
-TEST_F(ClipboardReadsTest, BurstsCostTwoReadsAndSilentOwnersTheBound) {
+TEST_F(ClipboardReadsTest, BurstsCostOneReadAndANewContentEndsTheReadUnderWay) {
     const ReadsCase cases[] = {
-        {"a burst during a read: the last content is read next",
+        {"a burst of contents that arrive together: only the last is read",
          {kStart, kSettle, copy(1, text("one")), copy(2, text("two")), copy(3, text("three")),
           copy(4, text("four"))},
          {{1, Kind::NoText, {}}, {5, Kind::Text, "four"}},
-         {{1, "text/plain"}, {4, "text/plain"}},
+         {{4, "text/plain"}},
          5},
+        {"a part written and closed, replaced before it was read: not taken",
+         {kStart, kSettle, copy(1, text("cut sh")), kTurn, copy(2, text("whole"))},
+         {{1, Kind::NoText, {}}, {3, Kind::Text, "whole"}},
+         {{1, "text/plain"}, {2, "text/plain"}},
+         3},
+        {"an owner killed mid-transfer: its part is not taken once the compositor says so",
+         {kStart, kSettle, copy(1, text("cut sh")), kArrived, cleared()},
+         {{1, Kind::NoText, {}}, {3, Kind::Unanswered, {}}},
+         {{1, "text/plain"}},
+         3},
+        {"a part whole when the compositor caught up is taken, then what replaced it",
+         {kStart, kSettle, copy(1, text("whole")), kArrived, kSettle, copy(2, text("next"))},
+         {{1, Kind::NoText, {}}, {2, Kind::Text, "whole"}, {3, Kind::Text, "next"}},
+         {{1, "text/plain"}, {2, "text/plain"}},
+         3},
+        {"a silent owner's pipe closes the moment a new content comes, which is read",
+         {kStart, kSettle, copy(1, kSilent), kTurn, copy(2, text("answered")), expectClosed(1)},
+         {{1, Kind::NoText, {}}, {3, Kind::Text, "answered"}},
+         {{1, "text/plain"}, {2, "text/plain"}},
+         3},
+        {"an owner that writes without end, waited for an hour, is left for the new content",
+         {kStart, kSettle, copy(1, kTrickle), kTurn, copy(2, text("next"))},
+         {{1, Kind::NoText, {}}, {3, Kind::Text, "next"}},
+         {{1, "text/plain"}, {2, "text/plain"}},
+         3,
+         {},
+         {std::chrono::hours(1), 1 << 20}},
+        {"the owner quits during a read: its pipe closes, nothing is known of what went",
+         {kStart, kSettle, copy(1, kSilent), kTurn, cleared(), expectClosed(1)},
+         {{1, Kind::NoText, {}}, {3, Kind::Unanswered, {}}},
+         {{1, "text/plain"}},
+         3},
+    };
+    for (const ReadsCase& c : cases) {
+        play(c);
+    }
+}
+
+TEST_F(ClipboardReadsTest, AReadKeepsToItsTimeForTheWholeAndToItsMost) {
+    const ReadsCase cases[] = {
         {"a silent owner is unanswered after the bound",
          {kStart, kSettle, copy(1, kSilent)},
          {{1, Kind::NoText, {}}, {2, Kind::Unanswered, {}}},
          {{1, "text/plain"}},
          2},
-        {"after a silent owner, the next content is read",
-         {kStart, kSettle, copy(1, kSilent), copy(2, text("answered"))},
-         {{1, Kind::NoText, {}}, {3, Kind::Text, "answered"}},
+        {"a trickle, each byte within the bound, is unanswered after it all the same",
+         {kStart, kSettle, copy(1, kTrickle)},
+         {{1, Kind::NoText, {}}, {2, Kind::Unanswered, {}}},
+         {{1, "text/plain"}},
+         2},
+        {"a text of the most is whole",
+         {kStart, kSettle, copy(1, text(QByteArray(4096, 'm')))},
+         {{1, Kind::NoText, {}}, {2, Kind::Text, QByteArray(4096, 'm')}},
+         {{1, "text/plain"}},
+         2},
+        {"a byte past the most is too large, and the next content is read",
+         {kStart, kSettle, copy(1, text(QByteArray(4097, 'm'))), kSettle, copy(2, text("next"))},
+         {{1, Kind::NoText, {}}, {2, Kind::TooLarge, {}}, {3, Kind::Text, "next"}},
          {{1, "text/plain"}, {2, "text/plain"}},
          3},
-        {"the owner quits during a read: nothing is known of what went",
-         {kStart, kSettle, copy(1, kSilent), cleared()},
-         {{1, Kind::NoText, {}}, {3, Kind::Unanswered, {}}},
+        {"an owner that never stops writing is too large long before the bound",
+         {kStart, kSettle, copy(1, kEndless)},
+         {{1, Kind::NoText, {}}, {2, Kind::TooLarge, {}}},
          {{1, "text/plain"}},
-         3},
+         2,
+         {},
+         {std::chrono::hours(1), 1 << 20}},
     };
     for (const ReadsCase& c : cases) {
         play(c);
@@ -536,9 +656,11 @@ TEST(WaylandClipboard, SaysWhyWithoutACompositor) {
     for (const Case& c :
          {Case{"", "WAYLAND_DISPLAY"}, Case{"pastoro-no-such-compositor", "cannot connect"}}) {
         qputenv("WAYLAND_DISPLAY", c.display);
-        QString whyNot;
+        Refusal whyNot;
         EXPECT_EQ(platform::makeWaylandClipboard(&whyNot), nullptr) << c.display;
-        EXPECT_THAT(whyNot.toStdString(), testing::HasSubstr(c.reason)) << c.display;
+        EXPECT_THAT(whyNot.reason.toStdString(), testing::HasSubstr(c.reason)) << c.display;
+        // Nothing to say about the focus where no compositor answered.
+        EXPECT_FALSE(whyNot.noDataControl) << c.display;
     }
     qputenv("WAYLAND_DISPLAY", before);
 }

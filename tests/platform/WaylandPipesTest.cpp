@@ -1,15 +1,18 @@
-// Pipe transfers of the Wayland clipboard: whole texts whatever the other side's pace, and
-// neither a silent nor a vanished other side holds the event loop or the program.
+// Pipe transfers of the Wayland clipboard: whole texts whatever the other side's pace, none
+// past its most, and neither a silent, an endless nor a vanished other side holds the event
+// loop or the program.
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <QRandomGenerator>
+#include <atomic>
 #include <memory>
 #include <thread>
 
 #include "platform/wayland/PipeReader.h"
 #include "platform/wayland/PipeWriter.h"
+#include "support/EndlessWriter.h"
 #include "support/EventLoop.h"
 
 namespace {
@@ -76,10 +79,10 @@ struct ReadResult {
     QByteArray data;
 };
 
-std::unique_ptr<PipeReader> readInto(ReadResult& result, int fd, std::chrono::milliseconds bound,
-                                     qsizetype limit = -1) {
+std::unique_ptr<PipeReader> readInto(ReadResult& result, int fd, PipeReader::Want want,
+                                     qsizetype most) {
     support::ensureCoreApplication();
-    auto reader = std::make_unique<PipeReader>(fd, bound, limit);
+    auto reader = std::make_unique<PipeReader>(fd, want, most);
     QObject::connect(reader.get(), &PipeReader::finished,
                      [&result, r = reader.get()](auto outcome) {
                          result = {true, outcome, r->takeData()};
@@ -87,65 +90,68 @@ std::unique_ptr<PipeReader> readInto(ReadResult& result, int fd, std::chrono::mi
     return reader;
 }
 
+using Want = PipeReader::Want;
+using Outcome = PipeReader::Outcome;
+
 TEST(PipeReader, TakesATextWrittenInUnevenPiecesWhole) {
     const QByteArray text = sampleText(20 << 20);
     Pipe pipe;
     ReadResult result;
-    auto reader = readInto(result, pipe.readEnd, 2000ms);
+    auto reader = readInto(result, pipe.readEnd, Want::Whole, text.size());
     std::thread writer(trickle, pipe.writeEnd, text);
     ASSERT_TRUE(runUntil([&] { return result.done; }, 20000));
     writer.join();
-    EXPECT_EQ(result.outcome, PipeReader::Outcome::Complete);
+    EXPECT_EQ(result.outcome, Outcome::Complete);
     EXPECT_EQ(result.data.size(), text.size());
     EXPECT_TRUE(result.data == text);
 }
 
-TEST(PipeReader, GivesUpOnAWriterThatStaysSilentButNotOnASlowOne) {
-    {
-        Pipe pipe;
-        ReadResult result;
-        auto reader = readInto(result, pipe.readEnd, 150ms);
-        ASSERT_TRUE(runUntil([&] { return result.done; }));
-        EXPECT_EQ(result.outcome, PipeReader::Outcome::Stalled);
-        ::close(pipe.writeEnd);
-    }
-    {
-        // Each byte comes well within the bound, all of them take longer than it.
-        Pipe pipe;
-        ReadResult result;
-        auto reader = readInto(result, pipe.readEnd, 150ms);
-        std::thread writer([fd = pipe.writeEnd] {
-            for (char c : QByteArray("slow!")) {
-                std::this_thread::sleep_for(60ms);
-                (void)!::write(fd, &c, 1);
-            }
-            ::close(fd);
-        });
-        ASSERT_TRUE(runUntil([&] { return result.done; }));
-        writer.join();
-        EXPECT_EQ(result.outcome, PipeReader::Outcome::Complete);
-        EXPECT_EQ(result.data, "slow!");
-    }
-}
-
-TEST(PipeReader, StopsAtItsLimitAndTakesAnEmptyAnswer) {
+TEST(PipeReader, TakesABeginningOrAWholeUpToItsMost) {
     struct Case {
         QByteArray written;
-        qsizetype limit;
+        Want want;
+        qsizetype most;
+        Outcome outcome;
         QByteArray expected;
     };
-    for (const Case& c : {Case{QByteArray(1000, 's'), 64, QByteArray(64, 's')},
-                          Case{"secret", 64, "secret"}, Case{"", -1, ""}}) {
+    const Case cases[] = {
+        {QByteArray(1000, 's'), Want::Beginning, 64, Outcome::Complete, QByteArray(64, 's')},
+        {"secret", Want::Beginning, 64, Outcome::Complete, "secret"},
+        {"", Want::Whole, 64, Outcome::Complete, ""},
+        {QByteArray(64, 'w'), Want::Whole, 64, Outcome::Complete, QByteArray(64, 'w')},
+        {QByteArray(65, 'w'), Want::Whole, 64, Outcome::TooLarge, ""},
+    };
+    for (const Case& c : cases) {
         Pipe pipe;
         ReadResult result;
-        auto reader = readInto(result, pipe.readEnd, 1000ms, c.limit);
+        auto reader = readInto(result, pipe.readEnd, c.want, c.most);
         ASSERT_EQ(::write(pipe.writeEnd, c.written.constData(), size_t(c.written.size())),
                   c.written.size());
         ::close(pipe.writeEnd);
         ASSERT_TRUE(runUntil([&] { return result.done; }));
-        EXPECT_EQ(result.outcome, PipeReader::Outcome::Complete) << c.expected.size();
-        EXPECT_EQ(result.data, c.expected);
+        EXPECT_EQ(result.outcome, c.outcome) << c.written.size() << " of " << c.most;
+        EXPECT_EQ(result.data, c.expected) << c.written.size() << " of " << c.most;
     }
+}
+
+TEST(PipeReader, GivesUpOnAWriterWithoutEndJustPastItsMostAndClosesThePipe) {
+    // The writer stops only when the pipe breaks under it: once the reader has closed it.
+    constexpr qsizetype kMost = 8 << 20;
+    Pipe pipe;
+    ReadResult result;
+    auto reader = readInto(result, pipe.readEnd, Want::Whole, kMost);
+    std::atomic<qint64> written = 0;
+    bool broken = false;
+    std::thread writer([fd = pipe.writeEnd, &written, &broken] {
+        broken = support::writeUntilBroken(fd, QByteArray(1 << 16, 'x'), 0ms, &written);
+    });
+    ASSERT_TRUE(runUntil([&] { return result.done; }));
+    writer.join();
+    EXPECT_TRUE(broken);
+    EXPECT_EQ(result.outcome, Outcome::TooLarge);
+    EXPECT_TRUE(result.data.isEmpty());
+    // No more than a pipe's worth past the point it was given up.
+    EXPECT_LE(written.load(), kMost + (2 << 20));
 }
 
 struct WriteResult {

@@ -4,12 +4,14 @@ namespace platform::wayland {
 
 using Selection = OfferTracker::Selection;
 
-ClipboardReads::ClipboardReads(Receive receive, Release release, std::chrono::milliseconds bound,
+ClipboardReads::ClipboardReads(Receive receive, Release release, CatchUp catchUp, ReadLimits limits,
                                QObject* parent)
     : QObject(parent),
       release_(std::move(release)),
-      clipboard_(std::make_unique<SelectionReads>(Selection::Clipboard, offers_, receive, bound)),
-      primary_(std::make_unique<SelectionReads>(Selection::Primary, offers_, receive, bound)) {}
+      clipboard_(std::make_unique<SelectionReads>(Selection::Clipboard, offers_, receive, catchUp,
+                                                  limits)),
+      primary_(std::make_unique<SelectionReads>(Selection::Primary, offers_, receive, catchUp,
+                                                limits)) {}
 
 ClipboardReads::~ClipboardReads() = default;
 
@@ -31,15 +33,14 @@ void ClipboardReads::primarySelected(OfferId offer) {
 
 void ClipboardReads::select(SelectionReads& reads, Selection which, OfferId offer) {
     const ClipReadScheduler::Notice notice = offers_.selected(which, offer);
-    // The read under way may lose its offer now.
-    reads.abandonRead();
-    releaseUnused();
+    // The read under way ends here, before its offer is released.
     reads.selected(notice);
+    releaseUnused();
 }
 
 void ClipboardReads::releaseAll() {
-    clipboard_->abandonRead();
-    primary_->abandonRead();
+    clipboard_->stop();
+    primary_->stop();
     offers_.releaseAll();
     releaseUnused();
 }

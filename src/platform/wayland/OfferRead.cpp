@@ -21,24 +21,32 @@ void deletePartLater(PipeReader* reader) {
 
 }  // namespace
 
-OfferRead::OfferRead(OfferPlan plan, Receive receive, std::chrono::milliseconds bound,
+OfferRead::OfferRead(OfferPlan plan, Receive receive, CatchUp catchUp, ReadLimits limits,
                      QObject* parent)
     : QObject(parent),
       plan_(std::move(plan)),
       receive_(std::move(receive)),
-      bound_(bound),
-      part_(nullptr, &deletePartLater) {}
+      catchUp_(std::move(catchUp)),
+      limits_(limits),
+      part_(nullptr, &deletePartLater) {
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, &OfferRead::giveUp);
+}
 
 OfferRead::~OfferRead() {
-    // Not from inside the part's own signal here: it goes at once, not at the next turn of an
-    // event loop that may never come.
+    // Not from inside the part's own signal here: it goes at once, and its pipe with it.
     delete part_.release();
 }
 
 void OfferRead::start() {
     if (plan_.offer == 0 || plan_.textType.isEmpty()) {
         finishLater(ClipRead::Kind::NoText);
-    } else if (plan_.hasSecretHint) {
+        return;
+    }
+    // One bound for all the parts, never restarted: an owner that trickles is not waited for
+    // longer than one that is silent.
+    deadline_.start(limits_.wait);
+    if (plan_.hasSecretHint) {
         fetch(kSecretHintType, &OfferRead::hintArrived);
     } else {
         fetch(plan_.textType, &OfferRead::textArrived);
@@ -52,8 +60,11 @@ void OfferRead::fetch(const QByteArray& type, void (OfferRead::*then)(QByteArray
         finishLater(ClipRead::Kind::Unanswered);
         return;
     }
-    const bool isHint = type == kSecretHintType;
-    part_.reset(new PipeReader(readEnd, bound_, isHint ? kHintLimit : -1));
+    if (type == kSecretHintType) {
+        part_.reset(new PipeReader(readEnd, PipeReader::Want::Beginning, kHintLimit));
+    } else {
+        part_.reset(new PipeReader(readEnd, PipeReader::Want::Whole, limits_.most));
+    }
     connect(part_.get(), &PipeReader::finished, this, &OfferRead::partArrived);
     then_ = then;
     if (!receive_(type, writeEnd)) {
@@ -70,30 +81,56 @@ void OfferRead::partArrived(PipeReader::Outcome outcome) {
     }
     QByteArray bytes = part_->takeData();
     part_.reset();
-    if (outcome != PipeReader::Outcome::Complete) {
-        emit finished(ClipRead::Kind::Unanswered, {});
-        return;
+    switch (outcome) {
+        case PipeReader::Outcome::Complete:
+            (this->*then_)(std::move(bytes));
+            return;
+        case PipeReader::Outcome::TooLarge:
+            end(ClipRead::Kind::TooLarge);
+            return;
+        case PipeReader::Outcome::Failed:
+            end(ClipRead::Kind::Unanswered);
+            return;
     }
-    (this->*then_)(std::move(bytes));
 }
 
 void OfferRead::hintArrived(QByteArray hint) {
     if (hintMarksSecret(hint)) {
-        emit finished(ClipRead::Kind::Secret, {});
-    } else if (abandoned_) {
-        emit finished(ClipRead::Kind::Unanswered, {});
+        end(ClipRead::Kind::Secret);
     } else {
         fetch(plan_.textType, &OfferRead::textArrived);
     }
 }
 
 void OfferRead::textArrived(QByteArray bytes) {
-    emit finished(ClipRead::Kind::Text, decodeText(std::move(bytes), plan_.textType));
+    // A new content or the owner's exit meanwhile cancels this read before the text is taken.
+    QTimer::singleShot(kCutOffGrace, this,
+                       [this, text = decodeText(std::move(bytes), plan_.textType)] {
+                           catchUp_(this, [this, text] { end(ClipRead::Kind::Text, text); });
+                       });
+}
+
+void OfferRead::giveUp() {
+    if (part_) {
+        QObject::disconnect(part_.get(), nullptr, this, nullptr);
+        delete part_.release();
+    }
+    end(ClipRead::Kind::Unanswered);
+}
+
+void OfferRead::end(ClipRead::Kind kind, const QByteArray& utf8) {
+    // The bound may pass while a text waits for the compositor: only the first end counts.
+    if (std::exchange(ended_, true)) {
+        return;
+    }
+    deadline_.stop();
+    emit finished(kind, utf8);
 }
 
 void OfferRead::finishLater(ClipRead::Kind kind) {
+    deadline_.stop();
     QMetaObject::invokeMethod(
-        this, [this, kind] { emit finished(kind, {}); }, Qt::QueuedConnection);
+        this, [this, kind] { end(kind); }, Qt::QueuedConnection);
 }
 
 }  // namespace platform::wayland

@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QString>
-#include <chrono>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -15,23 +15,28 @@ namespace platform::wayland {
 
 /// One read of a clipboard content: its secret hint first when it has one, then its text
 /// unless the hint marks a secret. Each part comes through a pipe of its own, read without
-/// blocking; a part that stalls for `bound` gives the read up as unanswered.
+/// blocking. The owner is waited for while it is there, up to `limits.wait` for the whole
+/// read; a text past `limits.most` bytes is given up as too large. A text is taken only after
+/// kCutOffGrace, once the compositor has caught up, so a content that went meanwhile (its
+/// owner killed mid-transfer) is not taken.
+/// Deleting the read cancels it: its pipe closes at once and nothing more is fetched.
 class OfferRead : public QObject {
     Q_OBJECT
 public:
     /// Asks the content's owner to write `type` into `writeEnd`, which it closes in any case.
     /// False when the request could not be made.
     using Receive = std::function<bool(const QByteArray& type, int writeEnd)>;
+    /// Calls `then` (unless `context` is gone by then) once every event the compositor sent
+    /// so far is handled. A pipe also closes when its owner dies mid-transfer, and the
+    /// compositor tells that the content went only a moment later.
+    using CatchUp = std::function<void(QObject* context, std::function<void()> then)>;
 
-    OfferRead(OfferPlan plan, Receive receive, std::chrono::milliseconds bound = kReadBound,
+    OfferRead(OfferPlan plan, Receive receive, CatchUp catchUp, ReadLimits limits = {},
               QObject* parent = nullptr);
     ~OfferRead() override;
 
     /// Starts reading. The result always comes later, never from inside this call.
     void start();
-
-    /// The result no longer matters: nothing more is fetched, the part under way still ends.
-    void abandon() { abandoned_ = true; }
 
 signals:
     /// The read ended. `text` is set for Kind::Text. Delete the read later, not in the slot.
@@ -42,12 +47,17 @@ private:
     void partArrived(PipeReader::Outcome outcome);
     void hintArrived(QByteArray hint);
     void textArrived(QByteArray bytes);
+    /// The owner took longer than the read may wait.
+    void giveUp();
+    void end(ClipRead::Kind kind, const QByteArray& utf8 = {});
     void finishLater(ClipRead::Kind kind);
 
     OfferPlan plan_;
     Receive receive_;
-    std::chrono::milliseconds bound_;
-    bool abandoned_ = false;
+    CatchUp catchUp_;
+    ReadLimits limits_;
+    QTimer deadline_;
+    bool ended_ = false;
     std::unique_ptr<PipeReader, void (*)(PipeReader*)> part_;
     void (OfferRead::*then_)(QByteArray) = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QThreadPool>
 #include <algorithm>
 #include <cerrno>
 
@@ -35,19 +36,18 @@ bool openTransferPipe(int& readEnd, int& writeEnd) {
     return true;
 }
 
-PipeReader::PipeReader(int readEnd, std::chrono::milliseconds bound, qsizetype limit,
-                       QObject* parent)
-    : QObject(parent), fd_(readEnd), limit_(limit), notifier_(readEnd, QSocketNotifier::Read) {
+PipeReader::PipeReader(int readEnd, Want want, qsizetype most, QObject* parent)
+    : QObject(parent),
+      fd_(readEnd),
+      want_(want),
+      most_(std::max<qsizetype>(most, 0)),
+      notifier_(readEnd, QSocketNotifier::Read) {
     // Whoever handed the pipe over may have left it blocking.
     const int flags = ::fcntl(fd_, F_GETFL);
     if (flags >= 0 && !(flags & O_NONBLOCK)) {
         (void)::fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
     }
     connect(&notifier_, &QSocketNotifier::activated, this, &PipeReader::readAvailable);
-    stall_.setSingleShot(true);
-    stall_.setInterval(bound);
-    connect(&stall_, &QTimer::timeout, this, [this] { finish(Outcome::Stalled); });
-    stall_.start();
 }
 
 PipeReader::~PipeReader() {
@@ -56,35 +56,39 @@ PipeReader::~PipeReader() {
     }
 }
 
+qsizetype PipeReader::room() const {
+    return want_ == Want::Whole ? most_ + 1 : most_;
+}
+
 void PipeReader::makeRoom() {
-    if (limit_ >= 0) {
-        if (data_.capacity() < limit_) {
-            data_.reserve(limit_);
+    if (want_ == Want::Beginning) {
+        if (data_.capacity() < most_) {
+            data_.reserve(most_);
         }
         return;
     }
     if (data_.capacity() - data_.size() < kChunk) {
-        data_.reserve(std::max(data_.capacity() * 2, data_.size() + kChunk));
+        // Never past what may be held: a writer without end costs at most that.
+        data_.reserve(std::min(std::max(data_.capacity() * 2, data_.size() + kChunk), room()));
     }
 }
 
 void PipeReader::readAvailable() {
-    qsizetype budget = kTurnBudget;
-    bool progress = false;
-    while (budget > 0) {
+    for (qsizetype budget = kTurnBudget; budget > 0;) {
         makeRoom();
         const qsizetype size = data_.size();
-        qsizetype room = data_.capacity() - size;
-        if (limit_ >= 0) {
-            room = std::min(room, limit_ - size);
-        }
-        data_.resize(size + room);
-        const ssize_t got = ::read(fd_, data_.data() + size, size_t(room));
+        const qsizetype space = std::min(data_.capacity(), room()) - size;
+        data_.resize(size + space);
+        const ssize_t got = ::read(fd_, data_.data() + size, size_t(space));
         data_.resize(size + std::max<ssize_t>(got, 0));
         if (got > 0) {
-            progress = true;
             budget -= got;
-            if (limit_ >= 0 && data_.size() >= limit_) {
+            if (data_.size() > most_) {
+                dropData();
+                finish(Outcome::TooLarge);
+                return;
+            }
+            if (want_ == Want::Beginning && data_.size() == most_) {
                 finish(Outcome::Complete);
                 return;
             }
@@ -92,20 +96,23 @@ void PipeReader::readAvailable() {
             finish(Outcome::Complete);
             return;
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            break;
+            return;
         } else if (errno != EINTR) {
             finish(Outcome::Failed);
             return;
         }
     }
-    if (progress) {
-        stall_.start();
-    }
+}
+
+void PipeReader::dropData() {
+    // Given back at once, not when the reader goes; off the event loop, since unmapping
+    // hundreds of MB takes tens of milliseconds.
+    QThreadPool::globalInstance()->start(
+        [dropped = std::exchange(data_, {})]() mutable { dropped = QByteArray(); });
 }
 
 void PipeReader::finish(Outcome outcome) {
     notifier_.setEnabled(false);
-    stall_.stop();
     ::close(fd_);
     fd_ = -1;
     emit finished(outcome);

@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QObject>
 #include <QSocketNotifier>
-#include <QTimer>
-#include <chrono>
 
 namespace platform::wayland {
 
@@ -13,21 +11,26 @@ namespace platform::wayland {
 /// Returns false (nothing open) when the system refuses.
 bool openTransferPipe(int& readEnd, int& writeEnd);
 
-/// Reads a pipe to its end from the event loop, never waiting on the writer: what is there is
-/// taken when the pipe is readable. Given up when `bound` passes without a byte arriving.
+/// Reads a pipe from the event loop, never waiting on the writer: what is there is taken when
+/// the pipe is readable. It waits as long as the writer keeps its end open; whoever owns the
+/// reader decides how long that may be, and deleting the reader closes the pipe at once.
 /// The buffer grows geometrically, so large texts cost linear time.
 class PipeReader : public QObject {
     Q_OBJECT
 public:
+    /// What is wanted of the transfer.
+    enum class Want {
+        Beginning,  ///< the first `most` bytes are enough: the rest is not read
+        Whole,      ///< the whole, up to `most` bytes: past them the transfer is given up
+    };
     enum class Outcome {
-        Complete,  ///< end of file, or `limit` bytes arrived
-        Stalled,   ///< nothing arrived for `bound`
+        Complete,  ///< end of file, or the beginning wanted arrived
+        TooLarge,  ///< more than `most` bytes came where the whole was wanted; nothing is kept
         Failed,    ///< the pipe broke
     };
 
-    /// Takes over `readEnd`. A `limit` of 0 or more stops after that many bytes.
-    PipeReader(int readEnd, std::chrono::milliseconds bound, qsizetype limit = -1,
-               QObject* parent = nullptr);
+    /// Takes over `readEnd`.
+    PipeReader(int readEnd, Want want, qsizetype most, QObject* parent = nullptr);
     ~PipeReader() override;
 
     /// What arrived; valid once finished.
@@ -39,13 +42,16 @@ signals:
 
 private:
     void readAvailable();
+    /// The most bytes the buffer is to hold: one past `most` for a whole, to see it passed.
+    qsizetype room() const;
     void makeRoom();
+    void dropData();
     void finish(Outcome outcome);
 
     int fd_;
-    qsizetype limit_;
+    Want want_;
+    qsizetype most_;
     QSocketNotifier notifier_;
-    QTimer stall_;
     QByteArray data_;
 };
 

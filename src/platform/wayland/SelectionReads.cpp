@@ -1,12 +1,15 @@
 #include "platform/wayland/SelectionReads.h"
 
-#include "platform/wayland/OfferRead.h"
-
 namespace platform::wayland {
 
 SelectionReads::SelectionReads(OfferTracker::Selection which, const OfferTracker& offers,
-                               Receive receive, std::chrono::milliseconds bound, QObject* parent)
-    : QObject(parent), which_(which), offers_(offers), receive_(std::move(receive)), bound_(bound) {
+                               Receive receive, CatchUp catchUp, ReadLimits limits, QObject* parent)
+    : QObject(parent),
+      which_(which),
+      offers_(offers),
+      receive_(std::move(receive)),
+      catchUp_(std::move(catchUp)),
+      limits_(limits) {
     qRegisterMetaType<platform::ClipRead>();
 }
 
@@ -15,31 +18,29 @@ SelectionReads::~SelectionReads() {
 }
 
 void SelectionReads::selected(ClipReadScheduler::Notice notice) {
-    if (started_) {
-        notify(notice);
+    if (state_ != State::Started) {
+        return;
     }
+    const std::optional<quint64> cancelled = cancelRead();
+    const ClipReadScheduler::Step step = scheduler_.notify(notice);
+    emit changed();
+    // The cancelled read was overtaken by this change: it delivers nothing, and what is due
+    // now (the new content's read, or its owner gone) follows at once.
+    follow(cancelled ? scheduler_.finish(*cancelled).next : step);
 }
 
-void SelectionReads::abandonRead() {
-    if (read_ != nullptr) {
-        // Whatever it fetched next would be dropped anyway.
-        read_->abandon();
-    }
+void SelectionReads::stop() {
+    cancelRead();
+    state_ = State::Stopped;
 }
 
 void SelectionReads::start() {
-    if (started_) {
+    if (state_ != State::Waiting) {
         return;
     }
-    started_ = true;
+    state_ = State::Started;
     // An empty selection at start has no owner that went: it reads as no text.
-    notify(ClipReadScheduler::Notice::ContentChanged);
-}
-
-void SelectionReads::notify(ClipReadScheduler::Notice notice) {
-    const ClipReadScheduler::Step step = scheduler_.notify(notice);
-    emit changed();
-    follow(step);
+    selected(ClipReadScheduler::Notice::ContentChanged);
 }
 
 void SelectionReads::follow(const ClipReadScheduler::Step& step) {
@@ -47,7 +48,23 @@ void SelectionReads::follow(const ClipReadScheduler::Step& step) {
         emit readFinished(step.goneResult());
     }
     if (step.startRead) {
-        startRead(step.change);
+        startSoon(step.change);
+    }
+}
+
+void SelectionReads::startSoon(quint64 change) {
+    // The compositor's events come in batches: a burst of contents in one costs one read,
+    // of the last.
+    const bool posted = due_.has_value();
+    due_ = change;
+    if (!posted) {
+        QMetaObject::invokeMethod(this, &SelectionReads::startDue, Qt::QueuedConnection);
+    }
+}
+
+void SelectionReads::startDue() {
+    if (due_) {
+        startRead(*std::exchange(due_, std::nullopt));
     }
 }
 
@@ -56,12 +73,25 @@ void SelectionReads::startRead(quint64 change) {
     auto receive = [this, offer = plan.offer](const QByteArray& type, int writeEnd) {
         return receive_(offer, type, writeEnd);
     };
-    read_ = new OfferRead(plan, receive, bound_, this);
+    read_ = new OfferRead(plan, receive, catchUp_, limits_, this);
+    readChange_ = change;
     connect(read_, &OfferRead::finished, this,
             [this, change](ClipRead::Kind kind, const QByteArray& utf8) {
                 readEnded(change, kind, utf8);
             });
     read_->start();
+}
+
+std::optional<quint64> SelectionReads::cancelRead() {
+    if (due_) {
+        return std::exchange(due_, std::nullopt);
+    }
+    if (read_ == nullptr) {
+        return std::nullopt;
+    }
+    // Never called from the read's own signal: it may go at once, closing its pipe.
+    delete std::exchange(read_, nullptr);
+    return readChange_;
 }
 
 void SelectionReads::readEnded(quint64 change, ClipRead::Kind kind, const QByteArray& utf8) {

@@ -1,42 +1,46 @@
 #pragma once
 
 #include <QObject>
-#include <chrono>
 #include <functional>
+#include <optional>
 
 #include "platform/ClipRead.h"
 #include "platform/ClipReadScheduler.h"
+#include "platform/wayland/OfferRead.h"
 #include "platform/wayland/OfferTracker.h"
+#include "platform/wayland/TransferBound.h"
 
 namespace platform::wayland {
 
-class OfferRead;
-
 /// Counted changes and reads of one selection (the clipboard or the primary selection) whose
 /// offers a shared OfferTracker follows: each new content counts as a change, and the
-/// scheduler decides which changes are read.
+/// scheduler decides which changes are read. A new content cancels the read under way, so
+/// an owner that never stops writing or never answers holds up nothing that came after it;
+/// a burst of contents that arrive together costs one read.
 class SelectionReads : public QObject {
     Q_OBJECT
 public:
     /// Asks the owner of `offer` to write `type` into `writeEnd`, which it closes in any case.
     /// False when the request cannot be made.
     using Receive = std::function<bool(OfferId offer, const QByteArray& type, int writeEnd)>;
+    using CatchUp = OfferRead::CatchUp;
 
     SelectionReads(OfferTracker::Selection which, const OfferTracker& offers, Receive receive,
-                   std::chrono::milliseconds bound, QObject* parent = nullptr);
+                   CatchUp catchUp, ReadLimits limits, QObject* parent = nullptr);
     ~SelectionReads() override;
 
     /// The selection got a new content, already told to the tracker; counted once started.
+    /// The read under way ends now, its pipe closed, and its result is not delivered.
     void selected(ClipReadScheduler::Notice notice);
-    /// Nothing more is fetched for the read under way (its offer is about to go).
-    void abandonRead();
+    /// The offers are going away for good: the read under way ends now, nothing more is read.
+    void stop();
 
     /// Starts reporting: the content present now is the first change. Selections before
     /// are tracked but not counted.
     void start();
     quint64 changeCount() const { return scheduler_.changeCount(); }
-    /// A read is under way.
-    bool reading() const { return read_ != nullptr; }
+    /// A read is under way, or about to start.
+    bool reading() const { return read_ != nullptr || due_.has_value(); }
 
 signals:
     /// A change was counted.
@@ -45,18 +49,27 @@ signals:
     void readFinished(const platform::ClipRead& read);
 
 private:
-    void notify(ClipReadScheduler::Notice notice);
+    enum class State { Waiting, Started, Stopped };
+
     void follow(const ClipReadScheduler::Step& step);
+    void startSoon(quint64 change);
+    void startDue();
     void startRead(quint64 change);
+    /// Ends the read under way without a result; returns its change, if there was one.
+    std::optional<quint64> cancelRead();
     void readEnded(quint64 change, ClipRead::Kind kind, const QByteArray& utf8);
 
     OfferTracker::Selection which_;
     const OfferTracker& offers_;
     Receive receive_;
-    std::chrono::milliseconds bound_;
+    CatchUp catchUp_;
+    ReadLimits limits_;
     ClipReadScheduler scheduler_;
-    bool started_ = false;
+    State state_ = State::Waiting;
+    /// The change whose read starts at the next turn of the event loop.
+    std::optional<quint64> due_;
     OfferRead* read_ = nullptr;
+    quint64 readChange_ = 0;
 };
 
 }  // namespace platform::wayland

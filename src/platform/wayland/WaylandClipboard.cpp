@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QPointer>
-#include <QtDebug>
 
 #include "platform/wayland/ClipboardReads.h"
 #include "platform/wayland/PipeWriter.h"
@@ -52,7 +51,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WaylandClipboard> WaylandClipboard::open(QString* whyNot) {
+std::unique_ptr<WaylandClipboard> WaylandClipboard::open(wayland::Refusal* whyNot) {
     auto connection = wayland::WaylandConnection::open(whyNot);
     if (!connection) {
         return nullptr;
@@ -64,7 +63,7 @@ std::unique_ptr<WaylandClipboard> WaylandClipboard::open(QString* whyNot) {
     return clipboard;
 }
 
-std::unique_ptr<Clipboard> makeWaylandClipboard(QString* whyNot) {
+std::unique_ptr<Clipboard> makeWaylandClipboard(wayland::Refusal* whyNot) {
     return WaylandClipboard::open(whyNot);
 }
 
@@ -74,23 +73,27 @@ WaylandClipboard::WaylandClipboard(std::unique_ptr<wayland::WaylandConnection> c
         [this](OfferId offer, const QByteArray& type, int writeEnd) {
             return receive(proxyOf(offer), type, writeEnd);
         },
-        [this](OfferId offer) { control().destroyOffer(proxyOf(offer)); });
+        [this](OfferId offer) { control().destroyOffer(proxyOf(offer)); },
+        [this](QObject* context, std::function<void()> then) {
+            connection_->catchUp(context, std::move(then));
+        });
     connect(&reads_->clipboard(), &wayland::SelectionReads::changed, this, &Clipboard::changed);
     connect(&reads_->clipboard(), &wayland::SelectionReads::readFinished, this,
             &WaylandClipboard::deliver);
-    connect(connection_.get(), &wayland::WaylandConnection::lost, this, [this] {
+    connect(connection_.get(), &wayland::WaylandConnection::lost, this, [this](const QString& why) {
         deviceLive_ = false;
-        emit accessLost();
+        reads_->releaseAll();
+        emit accessLost(why);
     });
 }
 
-bool WaylandClipboard::setUp(QString* whyNot) {
+bool WaylandClipboard::setUp(wayland::Refusal* whyNot) {
     control().createDevice(connection_->seat(), this);
     deviceLive_ = true;
     // The device's first selection event, with the content present now, arrives meanwhile.
     if (!connection_->settle()) {
         if (whyNot != nullptr) {
-            *whyNot = QStringLiteral("the Wayland compositor did not answer");
+            *whyNot = {QStringLiteral("the Wayland compositor did not answer")};
         }
         return false;
     }
@@ -152,12 +155,11 @@ void WaylandClipboard::primarySelected(wl_proxy* offer) {
 }
 
 void WaylandClipboard::deviceFinished() {
-    qWarning("Wayland clipboard: the compositor ended clipboard access for the seat");
     deviceLive_ = false;
     reads_->releaseAll();
     control().destroyDevice();
     connection_->flush();
-    emit accessLost();
+    emit accessLost(QStringLiteral("the compositor ended clipboard access for the seat"));
 }
 
 bool WaylandClipboard::receive(wl_proxy* offer, const QByteArray& type, int writeEnd) {

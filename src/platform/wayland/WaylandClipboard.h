@@ -5,6 +5,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/wayland/DataControl.h"
+#include "platform/wayland/Refusal.h"
 #include "platform/wayland/ServedContent.h"
 
 namespace platform {
@@ -27,7 +28,7 @@ public:
     /// $WAYLAND_DISPLAY with a seat and ext-data-control-v1 or wlr-data-control-unstable-v1.
     /// Otherwise null, with the reason in `whyNot` (when given). Call from the thread whose
     /// event loop is to serve it. Nothing is reported before start().
-    static std::unique_ptr<WaylandClipboard> open(QString* whyNot = nullptr);
+    static std::unique_ptr<WaylandClipboard> open(wayland::Refusal* whyNot = nullptr);
     ~WaylandClipboard() override;
 
     void start() override;
@@ -50,11 +51,12 @@ signals:
     /// The newest content set here was replaced by another (or the clipboard was cleared).
     void ownContentReplaced();
     /// The compositor went away or ended clipboard access: nothing more is seen or set here.
-    void accessLost();
+    /// `why` says which, for the user.
+    void accessLost(const QString& why);
 
 private:
     explicit WaylandClipboard(std::unique_ptr<wayland::WaylandConnection> connection);
-    bool setUp(QString* whyNot);
+    bool setUp(wayland::Refusal* whyNot);
     wayland::DataControl& control() const;
     bool usable() const;
 
@@ -80,6 +82,6 @@ private:
 };
 
 /// WaylandClipboard::open, as the seam.
-std::unique_ptr<Clipboard> makeWaylandClipboard(QString* whyNot = nullptr);
+std::unique_ptr<Clipboard> makeWaylandClipboard(wayland::Refusal* whyNot = nullptr);
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <poll.h>
 #include <wayland-client.h>
 
-#include <QtDebug>
 #include <cerrno>
 #include <cstring>
 
@@ -55,10 +54,10 @@ int millisecondsUntil(std::chrono::steady_clock::time_point deadline) {
 
 }  // namespace
 
-std::unique_ptr<WaylandConnection> WaylandConnection::open(QString* whyNot) {
-    auto refuse = [whyNot](const QString& reason) {
+std::unique_ptr<WaylandConnection> WaylandConnection::open(Refusal* whyNot) {
+    auto refuse = [whyNot](const QString& reason, bool noDataControl = false) {
         if (whyNot != nullptr) {
-            *whyNot = reason;
+            *whyNot = {reason, noDataControl};
         }
         return nullptr;
     };
@@ -94,9 +93,10 @@ std::unique_ptr<WaylandConnection> WaylandConnection::open(QString* whyNot) {
         return refuse(QStringLiteral("the Wayland compositor has no seat"));
     }
     if (globals.control == 0) {
-        return refuse(QStringLiteral(
-            "the Wayland compositor offers no clipboard access for clipboard managers "
-            "(ext-data-control-v1 or wlr-data-control-unstable-v1)"));
+        return refuse(QStringLiteral("the Wayland compositor offers no clipboard access for "
+                                     "clipboard managers (ext-data-control-v1 or "
+                                     "wlr-data-control-unstable-v1)"),
+                      true);
     }
     return connection;
 }
@@ -104,6 +104,9 @@ std::unique_ptr<WaylandConnection> WaylandConnection::open(QString* whyNot) {
 WaylandConnection::WaylandConnection(wl_display* display) : display_(display) {}
 
 WaylandConnection::~WaylandConnection() {
+    for (const auto& waiting : catchingUp_) {
+        wl_callback_destroy(waiting->callback);
+    }
     readable_.reset();
     writable_.reset();
     control_.reset();
@@ -199,6 +202,30 @@ void WaylandConnection::flush() {
     }
 }
 
+void WaylandConnection::catchUp(QObject* context, std::function<void()> then) {
+    if (broken_) {
+        return;
+    }
+    auto waiting = std::make_unique<CatchingUp>(
+        CatchingUp{this, wl_display_sync(display_), context, std::move(then)});
+    static const wl_callback_listener listener{&WaylandConnection::caughtUp};
+    wl_callback_add_listener(waiting->callback, &listener, waiting.get());
+    catchingUp_.push_back(std::move(waiting));
+    flush();
+}
+
+void WaylandConnection::caughtUp(void* data, wl_callback* callback, uint32_t) {
+    auto* waiting = static_cast<CatchingUp*>(data);
+    WaylandConnection& self = *waiting->connection;
+    wl_callback_destroy(callback);
+    const QPointer<QObject> context = waiting->context;
+    const std::function<void()> then = std::move(waiting->then);
+    std::erase_if(self.catchingUp_, [waiting](const auto& each) { return each.get() == waiting; });
+    if (context) {
+        then();
+    }
+}
+
 void WaylandConnection::fail() {
     broken_ = true;
     if (readable_) {
@@ -207,9 +234,10 @@ void WaylandConnection::fail() {
     if (writable_) {
         writable_->setEnabled(false);
     }
-    qWarning("Wayland clipboard: the connection to the compositor ended (%s)",
-             std::strerror(wl_display_get_error(display_)));
-    emit lost();
+    // A flush that met a closed socket leaves no error on the display: gone is all it says.
+    emit lost(wl_display_get_error(display_) == EPROTO
+                  ? QStringLiteral("the compositor closed the connection for a protocol error")
+                  : QStringLiteral("the compositor went away"));
 }
 
 }  // namespace platform::wayland

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/wayland/DataControl.h"
+#include "platform/wayland/Refusal.h"
 
+struct wl_callback;
 struct wl_display;
 struct wl_seat;
 
@@ -24,7 +29,7 @@ public:
 
     /// Connects to $WAYLAND_DISPLAY and binds a seat and a data-control manager (the standard
     /// one when both are offered). Null, with the reason in `whyNot`, when any is missing.
-    static std::unique_ptr<WaylandConnection> open(QString* whyNot);
+    static std::unique_ptr<WaylandConnection> open(Refusal* whyNot);
     ~WaylandConnection() override;
 
     DataControl& dataControl() { return *control_; }
@@ -36,16 +41,30 @@ public:
     void startDispatching();
     /// Sends queued requests without waiting; the rest goes when the socket has room.
     void flush();
+    /// Calls `then` once the compositor has answered every request sent so far, so every
+    /// event it sent before is handled by then; not once `context` is gone or the
+    /// connection broke.
+    void catchUp(QObject* context, std::function<void()> then);
     bool broken() const { return broken_; }
 
 signals:
-    /// The compositor went away or closed the connection for a protocol error.
-    void lost();
+    /// The compositor went away or closed the connection for a protocol error (`why` says
+    /// which, for the user).
+    void lost(const QString& why);
 
 private:
+    /// A catchUp() waiting for the compositor's answer.
+    struct CatchingUp {
+        WaylandConnection* connection;
+        wl_callback* callback;
+        QPointer<QObject> context;
+        std::function<void()> then;
+    };
+
     explicit WaylandConnection(wl_display* display);
     void readEvents();
     void fail();
+    static void caughtUp(void* data, wl_callback* callback, uint32_t);
 
     wl_display* display_;
     wl_seat* seat_ = nullptr;
@@ -53,6 +72,7 @@ private:
     std::unique_ptr<QSocketNotifier> readable_;
     std::unique_ptr<QSocketNotifier> writable_;
     bool broken_ = false;
+    std::vector<std::unique_ptr<CatchingUp>> catchingUp_;
 };
 
 }  // namespace platform::wayland
