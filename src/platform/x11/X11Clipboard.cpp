@@ -8,6 +8,25 @@
 
 namespace platform::x11 {
 
+namespace {
+
+/// A positive whole number from the environment, if it is below `limit`; else `limit`.
+qint64 loweredByEnvironment(const char* name, qint64 limit) {
+    bool ok = false;
+    const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok && value > 0 && value < limit ? value : limit;
+}
+
+ClipReader::Limits readLimits() {
+    ClipReader::Limits limits;
+    limits.wholeRead = std::chrono::seconds(loweredByEnvironment(
+        "PASTORO_TEST_SLOW_OWNER_SECONDS", std::chrono::seconds(kSlowOwnerBound).count()));
+    limits.ceiling = loweredByEnvironment("PASTORO_TEST_TRANSFER_CEILING_BYTES", kTransferCeiling);
+    return limits;
+}
+
+}  // namespace
+
 std::unique_ptr<X11Clipboard> X11Clipboard::open(const QByteArray& display) {
     return openFor(display, false);
 }
@@ -57,7 +76,7 @@ std::unique_ptr<X11Clipboard> X11Clipboard::openFor(const QByteArray& display, b
     };
     clipboard->reader_ =
         ClipReader::open(display.isEmpty() ? nullptr : display.constData(), std::move(callbacks),
-                         std::chrono::milliseconds(kBoundMs), primary ? "PRIMARY" : "CLIPBOARD");
+                         readLimits(), primary ? "PRIMARY" : "CLIPBOARD");
     if (!clipboard->reader_) {
         return nullptr;
     }

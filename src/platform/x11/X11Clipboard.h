@@ -13,12 +13,13 @@ class ClipReader;
 /// The X11 CLIPBOARD: read by a ClipReader on a connection and thread of its own, written
 /// through Qt, which serves the program's own copies from the window's event loop without
 /// waiting on the program that asks for them.
+///
+/// For tests only, PASTORO_TEST_SLOW_OWNER_SECONDS and PASTORO_TEST_TRANSFER_CEILING_BYTES
+/// lower the bound of one read and its ceiling, so a test need not wait ten minutes or send
+/// 512 MiB. They can only lower them.
 class X11Clipboard final : public Clipboard {
     Q_OBJECT
 public:
-    /// How long a step of a read may go unanswered before the read is given up.
-    static constexpr int kBoundMs = 2000;
-
     /// Null when the display cannot be reached or lacks XFixes.
     static std::unique_ptr<X11Clipboard> open(const QByteArray& display);
     /// The selection (PRIMARY), read the same way; it is only read, never set. Whatever this
