@@ -1,5 +1,6 @@
 #include "platform/x11/X11ClipReader.h"
 
+#include "platform/CompoundText.h"
 #include "platform/Utf8Text.h"
 #include "platform/x11/XcbAtom.h"
 
@@ -28,10 +29,12 @@ constexpr uint32_t kWholeProperty = 0x1fffffff;
 
 struct ClipReader::Atoms {
     xcb_atom_t clipboard, targets, incr, hint, property;
-    xcb_atom_t utf8, plainUtf8, string, text, plain;
+    xcb_atom_t utf8, plainUtf8, string, text, plain, compound;
 
     /// Text targets in the order they are preferred.
-    std::array<xcb_atom_t, 5> textTargets() const { return {utf8, plainUtf8, string, text, plain}; }
+    std::array<xcb_atom_t, 6> textTargets() const {
+        return {utf8, plainUtf8, string, text, plain, compound};
+    }
 };
 
 std::unique_ptr<ClipReader> ClipReader::open(const char* display, Callbacks callbacks,
@@ -103,7 +106,8 @@ bool ClipReader::setUp() {
               internAtom(connection_, "INCR"), internAtom(connection_, "x-kde-passwordManagerHint"),
               internAtom(connection_, "PASTORO_CLIPBOARD"), internAtom(connection_, "UTF8_STRING"),
               internAtom(connection_, "text/plain;charset=utf-8"), XCB_ATOM_STRING,
-              internAtom(connection_, "TEXT"), internAtom(connection_, "text/plain")});
+              internAtom(connection_, "TEXT"), internAtom(connection_, "text/plain"),
+              internAtom(connection_, "COMPOUND_TEXT")});
 
     watchWindow_ = xcb_generate_id(connection_);
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, watchWindow_, root_, 0, 0, 1, 1, 0,
@@ -369,8 +373,9 @@ void ClipReader::onPropertyNotify(const xcb_property_notify_event_t& event) {
 
 void ClipReader::takeText(QByteArray bytes, xcb_atom_t type) {
     const xcb_atom_t encoding = type == XCB_ATOM_NONE ? read_.textType : type;
-    QByteArray text = encoding == atoms_->string ? utf8FromLatin1(std::move(bytes))
-                                                 : heldUtf8(std::move(bytes));
+    QByteArray text = encoding == atoms_->string     ? utf8FromLatin1(std::move(bytes))
+                      : encoding == atoms_->compound ? heldUtf8(utf8FromCompoundText(bytes))
+                                                     : heldUtf8(std::move(bytes));
     const ClipRead::Kind kind = text.isEmpty() ? ClipRead::Kind::NoText : ClipRead::Kind::Text;
     end({read_.change, kind, std::move(text)});
 }
