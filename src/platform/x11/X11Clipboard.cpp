@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
+#include "platform/x11/ClaimRetry.h"
+#include "platform/x11/TextOffer.h"
 #include "platform/x11/X11ClipReader.h"
 
 namespace platform::x11 {
@@ -99,9 +101,20 @@ bool X11Clipboard::setText(const QString& text) {
     if (primary_) {
         return false;  // the selection is the user's: only read
     }
-    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-    known_ = text.toUtf8();
+    offer(text);
+    if (!claimRetry_) {
+        claimRetry_ = std::make_unique<ClaimRetry>(this);
+    }
+    if (!claimRetry_->claimed()) {
+        claimRetry_->retry([this, text] { offer(text); });
+    }
     return true;
+}
+
+void X11Clipboard::offer(const QString& text) {
+    auto* offer = new TextOffer(text);
+    known_ = offer->utf8();
+    QGuiApplication::clipboard()->setMimeData(offer, QClipboard::Clipboard);
 }
 
 quint64 X11Clipboard::changeCount() const {

@@ -8,6 +8,7 @@
 
 namespace platform::x11 {
 
+class ClaimRetry;
 class ClipReader;
 
 /// The X11 CLIPBOARD: read by a ClipReader on a connection and thread of its own, written
@@ -38,8 +39,12 @@ private:
     explicit X11Clipboard(bool primary);
     static std::unique_ptr<X11Clipboard> openFor(const QByteArray& display, bool primary);
     void deliver(const ClipRead& read);
+    /// Puts the text on the clipboard through Qt.
+    void offer(const QString& text);
 
     std::unique_ptr<ClipReader> reader_;
+    /// Made at the first copy, in the window's thread.
+    std::unique_ptr<ClaimRetry> claimRetry_;
     /// True while a changed() is on its way to the window's thread, so bursts post one.
     std::atomic<bool> changePosted_{false};
     /// As UTF-8, shared with the read that brought it.
