@@ -368,6 +368,12 @@ void ClipReader::onPropertyNotify(const xcb_property_notify_event_t& event) {
         end({read_.change, ClipRead::Kind::TooLarge, {}});
         return;
     }
+    if (read_.data.capacity() - read_.data.size() < length) {
+        // append would grow the text into a new block and copy it, holding it twice for a
+        // moment; reserve grows the block in place.
+        read_.data.reserve(std::min(
+            limits_.ceiling, std::max(read_.data.size() + length, 2 * read_.data.capacity())));
+    }
     read_.data.append(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
 }
 
