@@ -29,7 +29,15 @@ MIB=$((1024 * 1024))
 CEILING_BYTES=${BAD_OWNERS_CEILING:-$((64 * MIB))}
 READ_BOUND_S=15
 # The program's own memory beside the text it reads.
-RSS_MARGIN_MIB=200
+RSS_MARGIN_MIB=100
+# An owner without end stops past this, well above what the program may hold.
+ENDLESS_MOST_BYTES=$((CEILING_BYTES + 3 * RSS_MARGIN_MIB * MIB))
+# Under AddressSanitizer a realloc always copies and freed blocks stay in quarantine: the
+# resident memory says nothing of the program's, so it is shown but not checked.
+SANITIZED=""
+if grep -qa __asan_init "$PASTORO"; then
+  SANITIZED=1
+fi
 export PASTORO_TEST_TRANSFER_CEILING_BYTES=$CEILING_BYTES
 export PASTORO_TEST_SLOW_OWNER_SECONDS=$READ_BOUND_S
 
@@ -370,7 +378,7 @@ incr_probe() {
 # The pieces pass the ceiling: given up there, and the memory they took is bounded.
 incr_endless_probe() {
   local hwm limit
-  incr_probe incr-endless incr-endless "$MIB" $((2 * CEILING_BYTES))
+  incr_probe incr-endless incr-endless "$MIB" "$ENDLESS_MOST_BYTES"
   if [ -n "$GONE_BYTES" ] && { [ "$GONE_BYTES" -lt "$CEILING_BYTES" ] ||
     [ "$GONE_BYTES" -gt $((CEILING_BYTES + 2 * MIB)) ]; }; then
     soft_fail "incr-endless: given up after $GONE_BYTES bytes, the ceiling is $CEILING_BYTES"
@@ -378,13 +386,13 @@ incr_endless_probe() {
   hwm=$(status_kib VmHWM)
   limit=$((CEILING_BYTES / 1024 + RSS_MARGIN_MIB * 1024))
   echo "incr-endless: the program's peak RSS so far (VmHWM) $(mib "$hwm") MiB; ceiling" \
-    "$((CEILING_BYTES / MIB)) MiB + margin $RSS_MARGIN_MIB MiB"
-  [ "$hwm" -lt "$limit" ] || soft_fail "incr-endless: peak RSS $(mib "$hwm") MiB"
+    "$((CEILING_BYTES / MIB)) MiB + margin $RSS_MARGIN_MIB MiB${SANITIZED:+ (not checked: sanitized build)}"
+  [ -n "$SANITIZED" ] || [ "$hwm" -lt "$limit" ] || soft_fail "incr-endless: peak RSS $(mib "$hwm") MiB"
 }
 
 # An announced size above the ceiling is refused before any piece is taken.
 incr_oversize_probe() {
-  incr_probe incr-oversize incr-endless 4294967295 $((2 * CEILING_BYTES))
+  incr_probe incr-oversize incr-endless 4294967295 "$ENDLESS_MOST_BYTES"
   [ -z "$GONE_CHUNKS" ] || [ "$GONE_CHUNKS" -le 1 ] ||
     soft_fail "incr-oversize: $GONE_CHUNKS chunks taken of a transfer announced too large"
   [ -z "$GONE_MS" ] || echo "incr-oversize: refused $GONE_MS ms after the announcement"
