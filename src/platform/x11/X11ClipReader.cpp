@@ -1,11 +1,12 @@
 #include "platform/x11/X11ClipReader.h"
 
+#include "platform/CompoundText.h"
 #include "platform/Utf8Text.h"
+#include "platform/x11/XcbAtom.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
-#include <xcb/xfixes.h>
 
 #include <algorithm>
 #include <array>
@@ -24,31 +25,20 @@ constexpr auto kSettle = std::chrono::milliseconds(5);
 /// A property is fetched whole: the server sends at most this many 32-bit units per reply.
 constexpr uint32_t kWholeProperty = 0x1fffffff;
 
-xcb_atom_t intern(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (reply == nullptr) {
-        return XCB_ATOM_NONE;
-    }
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
 }  // namespace
 
 struct ClipReader::Atoms {
     xcb_atom_t clipboard, targets, incr, hint, property;
-    xcb_atom_t utf8, plainUtf8, string, text, plain;
+    xcb_atom_t utf8, plainUtf8, string, text, plain, compound;
 
     /// Text targets in the order they are preferred.
-    std::array<xcb_atom_t, 5> textTargets() const { return {utf8, plainUtf8, string, text, plain}; }
+    std::array<xcb_atom_t, 6> textTargets() const {
+        return {utf8, plainUtf8, string, text, plain, compound};
+    }
 };
 
 std::unique_ptr<ClipReader> ClipReader::open(const char* display, Callbacks callbacks,
-                                             std::chrono::milliseconds bound,
-                                             const char* selection) {
+                                             Limits limits, const char* selection) {
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(display, &screenNumber);
     if (xcb_connection_has_error(connection) != 0) {
@@ -64,7 +54,7 @@ std::unique_ptr<ClipReader> ClipReader::open(const char* display, Callbacks call
         return nullptr;
     }
     std::unique_ptr<ClipReader> reader(
-        new ClipReader(connection, screens.data->root, std::move(callbacks), bound, selection));
+        new ClipReader(connection, screens.data->root, std::move(callbacks), limits, selection));
     if (!reader->setUp()) {
         return nullptr;
     }
@@ -78,12 +68,12 @@ void ClipReader::start() {
 }
 
 ClipReader::ClipReader(xcb_connection_t* connection, xcb_window_t root, Callbacks callbacks,
-                       std::chrono::milliseconds bound, const char* selection)
+                       Limits limits, const char* selection)
     : connection_(connection),
       selection_(selection),
       root_(root),
       callbacks_(std::move(callbacks)),
-      bound_(bound) {}
+      limits_(limits) {}
 
 ClipReader::~ClipReader() {
     stopping_ = true;
@@ -112,11 +102,12 @@ bool ClipReader::setUp() {
     std::free(version);
 
     atoms_ = std::make_unique<Atoms>(
-        Atoms{intern(connection_, selection_), intern(connection_, "TARGETS"),
-              intern(connection_, "INCR"), intern(connection_, "x-kde-passwordManagerHint"),
-              intern(connection_, "PASTORO_CLIPBOARD"), intern(connection_, "UTF8_STRING"),
-              intern(connection_, "text/plain;charset=utf-8"), XCB_ATOM_STRING,
-              intern(connection_, "TEXT"), intern(connection_, "text/plain")});
+        Atoms{internAtom(connection_, selection_), internAtom(connection_, "TARGETS"),
+              internAtom(connection_, "INCR"), internAtom(connection_, "x-kde-passwordManagerHint"),
+              internAtom(connection_, "PASTORO_CLIPBOARD"), internAtom(connection_, "UTF8_STRING"),
+              internAtom(connection_, "text/plain;charset=utf-8"), XCB_ATOM_STRING,
+              internAtom(connection_, "TEXT"), internAtom(connection_, "text/plain"),
+              internAtom(connection_, "COMPOUND_TEXT")});
 
     watchWindow_ = xcb_generate_id(connection_);
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, watchWindow_, root_, 0, 0, 1, 1, 0,
@@ -176,7 +167,7 @@ void ClipReader::handle(xcb_generic_event_t* event) {
     if (type == xfixesEvent_ + XCB_XFIXES_SELECTION_NOTIFY) {
         const auto* notify = reinterpret_cast<xcb_xfixes_selection_notify_event_t*>(event);
         if (notify->selection == atoms_->clipboard) {
-            onOwnerChange(notify->subtype);
+            onOwnerChange(*notify);
         }
     } else if (type == XCB_SELECTION_NOTIFY) {
         onSelectionNotify(*reinterpret_cast<xcb_selection_notify_event_t*>(event));
@@ -186,8 +177,11 @@ void ClipReader::handle(xcb_generic_event_t* event) {
     // Errors and other events concern abandoned requestor windows at most: ignored.
 }
 
-void ClipReader::onOwnerChange(uint8_t subtype) {
-    const bool gone = subtype != XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER;
+void ClipReader::onOwnerChange(const xcb_xfixes_selection_notify_event_t& notify) {
+    // An owner that sets the selection to None (gvim on quit) took its content with it, like
+    // one that exits.
+    const bool gone = notify.subtype != XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER ||
+                      notify.owner == XCB_NONE;
     ++changes_;
     if (callbacks_.changed) {
         callbacks_.changed();
@@ -227,6 +221,7 @@ void ClipReader::beginRead(quint64 change) {
     read_ = Read{};
     read_.change = change;
     read_.active = true;
+    read_.deadline = Clock::now() + limits_.wholeRead;
     read_.window = xcb_generate_id(connection_);
     const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, read_.window, root_, 0, 0, 1, 1, 0,
@@ -238,7 +233,6 @@ void ClipReader::beginRead(quint64 change) {
 
 void ClipReader::request(xcb_atom_t target) {
     read_.target = target;
-    read_.deadline = Clock::now() + bound_;
     xcb_convert_selection(connection_, read_.window, atoms_->clipboard, target, atoms_->property,
                           XCB_CURRENT_TIME);
     xcb_flush(connection_);
@@ -257,14 +251,16 @@ void ClipReader::onSelectionNotify(const xcb_selection_notify_event_t& event) {
         end({read_.change, ClipRead::Kind::NoText, {}});
         return;
     }
-    QByteArray bytes(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                     xcb_get_property_value_length(reply.get()));
     if (reply->type == atoms_->incr) {
-        // Deleting the property (done by the fetch) asks the owner for the first piece.
-        read_.stage = Read::Stage::Pieces;
-        read_.deadline = Clock::now() + bound_;
+        onIncrStart(*reply);
         return;
     }
+    const int length = xcb_get_property_value_length(reply.get());
+    if (length > limits_.ceiling) {
+        end({read_.change, ClipRead::Kind::TooLarge, {}});
+        return;
+    }
+    QByteArray bytes(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
     switch (read_.stage) {
         case Read::Stage::Targets:
             onTargets(bytes, reply->format);
@@ -340,6 +336,19 @@ ClipReader::PropertyReply ClipReader::takeProperty() {
             &std::free};
 }
 
+void ClipReader::onIncrStart(const xcb_get_property_reply_t& reply) {
+    uint32_t announced = 0;
+    if (reply.format == 32 && xcb_get_property_value_length(&reply) >= int(sizeof announced)) {
+        std::memcpy(&announced, xcb_get_property_value(&reply), sizeof announced);
+    }
+    if (announced > uint64_t(limits_.ceiling)) {
+        end({read_.change, ClipRead::Kind::TooLarge, {}});  // refused before any piece
+        return;
+    }
+    // Deleting the property (done by the fetch) asks the owner for the first piece.
+    read_.stage = Read::Stage::Pieces;
+}
+
 void ClipReader::onPropertyNotify(const xcb_property_notify_event_t& event) {
     if (!read_.active || read_.stage != Read::Stage::Pieces || event.window != read_.window ||
         event.atom != atoms_->property || event.state != XCB_PROPERTY_NEW_VALUE) {
@@ -354,14 +363,25 @@ void ClipReader::onPropertyNotify(const xcb_property_notify_event_t& event) {
         takeText(std::exchange(read_.data, {}), reply->type);  // an empty piece ends it
         return;
     }
+    if (length > limits_.ceiling - read_.data.size()) {
+        // Given up at once: the pieces taken so far are freed with the requestor window.
+        end({read_.change, ClipRead::Kind::TooLarge, {}});
+        return;
+    }
+    if (read_.data.capacity() - read_.data.size() < length) {
+        // append would grow the text into a new block and copy it, holding it twice for a
+        // moment; reserve grows the block in place.
+        read_.data.reserve(std::min(
+            limits_.ceiling, std::max(read_.data.size() + length, 2 * read_.data.capacity())));
+    }
     read_.data.append(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
-    read_.deadline = Clock::now() + bound_;
 }
 
 void ClipReader::takeText(QByteArray bytes, xcb_atom_t type) {
-    const bool latin1 =
-        type == atoms_->string || (type == XCB_ATOM_NONE && read_.textType == atoms_->string);
-    QByteArray text = latin1 ? utf8FromLatin1(std::move(bytes)) : heldUtf8(std::move(bytes));
+    const xcb_atom_t encoding = type == XCB_ATOM_NONE ? read_.textType : type;
+    QByteArray text = encoding == atoms_->string     ? utf8FromLatin1(std::move(bytes))
+                      : encoding == atoms_->compound ? heldUtf8(utf8FromCompoundText(bytes))
+                                                     : heldUtf8(std::move(bytes));
     const ClipRead::Kind kind = text.isEmpty() ? ClipRead::Kind::NoText : ClipRead::Kind::Text;
     end({read_.change, kind, std::move(text)});
 }

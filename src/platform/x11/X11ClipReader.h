@@ -1,6 +1,7 @@
 #pragma once
 
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 #include <QByteArray>
 #include <QString>
@@ -20,8 +21,9 @@ namespace platform::x11 {
 /// Reads the X11 CLIPBOARD selection on a connection of its own, in a thread of its own, so
 /// the windows never wait on the program that owns the clipboard. XFixes tells of every
 /// change of owner; each read asks for the targets, the password manager's mark if offered,
-/// then the text (also in INCR pieces). A step with no answer within the bound gives the read
-/// up. The callbacks run in the reader's thread.
+/// then the text (also in INCR pieces). A read waits for a slow owner as long as it is there
+/// and was not replaced, up to a bound for the whole read, and gives up a text that would pass
+/// the ceiling. The callbacks run in the reader's thread.
 class ClipReader {
 public:
     struct Callbacks {
@@ -30,10 +32,17 @@ public:
     };
     using Clock = std::chrono::steady_clock;
 
+    /// What one read may take.
+    struct Limits {
+        /// From the read's start, whatever the owner sends meanwhile: a trickle of INCR pieces
+        /// cannot hold a read for ever.
+        std::chrono::milliseconds wholeRead = kSlowOwnerBound;
+        qsizetype ceiling = kTransferCeiling;
+    };
+
     /// Connects to the display (null: $DISPLAY) to watch a selection (CLIPBOARD, or PRIMARY).
     /// Null when there is no X server or it lacks XFixes.
-    static std::unique_ptr<ClipReader> open(const char* display, Callbacks callbacks,
-                                            std::chrono::milliseconds bound,
+    static std::unique_ptr<ClipReader> open(const char* display, Callbacks callbacks, Limits limits,
                                             const char* selection = "CLIPBOARD");
     /// Starts the thread, which reads the present content first.
     void start();
@@ -59,18 +68,20 @@ private:
         bool active = false;
     };
 
-    ClipReader(xcb_connection_t* connection, xcb_window_t root, Callbacks callbacks,
-               std::chrono::milliseconds bound, const char* selection);
+    ClipReader(xcb_connection_t* connection, xcb_window_t root, Callbacks callbacks, Limits limits,
+               const char* selection);
     bool setUp();
     void run();
     int timeoutMs() const;
     void handle(xcb_generic_event_t* event);
-    void onOwnerChange(uint8_t subtype);
+    void onOwnerChange(const xcb_xfixes_selection_notify_event_t& notify);
     void onSelectionNotify(const xcb_selection_notify_event_t& event);
     /// The owner refused the target asked for.
     void onRefused();
     /// The owner's list of targets arrived.
     void onTargets(const QByteArray& bytes, uint8_t format);
+    /// An answer in INCR pieces begins; the property holds a lower bound of its size.
+    void onIncrStart(const xcb_get_property_reply_t& reply);
     void onPropertyNotify(const xcb_property_notify_event_t& event);
     using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
     /// The requestor window's property, deleted as it is fetched, which also asks an owner
@@ -92,7 +103,7 @@ private:
     uint8_t xfixesEvent_ = 0;
     std::unique_ptr<Atoms> atoms_;
     Callbacks callbacks_;
-    std::chrono::milliseconds bound_;
+    Limits limits_;
     int wakeFd_ = -1;
     std::atomic<bool> stopping_{false};
     std::atomic<quint64> changes_{0};

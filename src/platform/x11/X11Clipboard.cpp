@@ -4,9 +4,30 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
+#include "platform/x11/ClaimRetry.h"
+#include "platform/x11/TextOffer.h"
 #include "platform/x11/X11ClipReader.h"
 
 namespace platform::x11 {
+
+namespace {
+
+/// A positive whole number from the environment, if it is below `limit`; else `limit`.
+qint64 loweredByEnvironment(const char* name, qint64 limit) {
+    bool ok = false;
+    const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok && value > 0 && value < limit ? value : limit;
+}
+
+ClipReader::Limits readLimits() {
+    ClipReader::Limits limits;
+    limits.wholeRead = std::chrono::seconds(loweredByEnvironment(
+        "PASTORO_TEST_SLOW_OWNER_SECONDS", std::chrono::seconds(kSlowOwnerBound).count()));
+    limits.ceiling = loweredByEnvironment("PASTORO_TEST_TRANSFER_CEILING_BYTES", kTransferCeiling);
+    return limits;
+}
+
+}  // namespace
 
 std::unique_ptr<X11Clipboard> X11Clipboard::open(const QByteArray& display) {
     return openFor(display, false);
@@ -57,7 +78,7 @@ std::unique_ptr<X11Clipboard> X11Clipboard::openFor(const QByteArray& display, b
     };
     clipboard->reader_ =
         ClipReader::open(display.isEmpty() ? nullptr : display.constData(), std::move(callbacks),
-                         std::chrono::milliseconds(kBoundMs), primary ? "PRIMARY" : "CLIPBOARD");
+                         readLimits(), primary ? "PRIMARY" : "CLIPBOARD");
     if (!clipboard->reader_) {
         return nullptr;
     }
@@ -80,9 +101,20 @@ bool X11Clipboard::setText(const QString& text) {
     if (primary_) {
         return false;  // the selection is the user's: only read
     }
-    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-    known_ = text.toUtf8();
+    offer(text);
+    if (!claimRetry_) {
+        claimRetry_ = std::make_unique<ClaimRetry>(this);
+    }
+    if (!claimRetry_->claimed()) {
+        claimRetry_->retry([this, text] { offer(text); });
+    }
     return true;
+}
+
+void X11Clipboard::offer(const QString& text) {
+    auto* offer = new TextOffer(text);
+    known_ = offer->utf8();
+    QGuiApplication::clipboard()->setMimeData(offer, QClipboard::Clipboard);
 }
 
 quint64 X11Clipboard::changeCount() const {

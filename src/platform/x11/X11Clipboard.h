@@ -8,17 +8,19 @@
 
 namespace platform::x11 {
 
+class ClaimRetry;
 class ClipReader;
 
 /// The X11 CLIPBOARD: read by a ClipReader on a connection and thread of its own, written
 /// through Qt, which serves the program's own copies from the window's event loop without
 /// waiting on the program that asks for them.
+///
+/// For tests only, PASTORO_TEST_SLOW_OWNER_SECONDS and PASTORO_TEST_TRANSFER_CEILING_BYTES
+/// lower the bound of one read and its ceiling, so a test need not wait ten minutes or send
+/// 512 MiB. They can only lower them.
 class X11Clipboard final : public Clipboard {
     Q_OBJECT
 public:
-    /// How long a step of a read may go unanswered before the read is given up.
-    static constexpr int kBoundMs = 2000;
-
     /// Null when the display cannot be reached or lacks XFixes.
     static std::unique_ptr<X11Clipboard> open(const QByteArray& display);
     /// The selection (PRIMARY), read the same way; it is only read, never set. Whatever this
@@ -37,8 +39,12 @@ private:
     explicit X11Clipboard(bool primary);
     static std::unique_ptr<X11Clipboard> openFor(const QByteArray& display, bool primary);
     void deliver(const ClipRead& read);
+    /// Puts the text on the clipboard through Qt.
+    void offer(const QString& text);
 
     std::unique_ptr<ClipReader> reader_;
+    /// Made at the first copy, in the window's thread.
+    std::unique_ptr<ClaimRetry> claimRetry_;
     /// True while a changed() is on its way to the window's thread, so bursts post one.
     std::atomic<bool> changePosted_{false};
     /// As UTF-8, shared with the read that brought it.

@@ -1,0 +1,46 @@
+#include "platform/x11/TextOffer.h"
+
+#include <algorithm>
+
+namespace platform::x11 {
+
+namespace {
+
+const QString kPlain = QStringLiteral("text/plain");
+const QString kPlainUtf8 = QStringLiteral("text/plain;charset=utf-8");
+
+}  // namespace
+
+TextOffer::TextOffer(const QString& text)
+    : utf8_(text.toUtf8()),
+      latin1_(
+          std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; })) {}
+
+QStringList TextOffer::formats() const {
+    // Format names Qt maps to the target of the same name.
+    QStringList offered{QStringLiteral("UTF8_STRING"), kPlainUtf8};
+    if (latin1_) {
+        offered.append(QStringLiteral("STRING"));
+    }
+    return offered;
+}
+
+bool TextOffer::hasFormat(const QString& mimeType) const {
+    return isText(mimeType);
+}
+
+bool TextOffer::isText(const QString& mimeType) {
+    return mimeType == kPlain || mimeType == kPlainUtf8;
+}
+
+QVariant TextOffer::retrieveData(const QString& mimeType, QMetaType type) const {
+    if (!isText(mimeType)) {
+        return {};
+    }
+    if (type.id() == QMetaType::QString) {
+        return QString::fromUtf8(utf8_);
+    }
+    return utf8_;
+}
+
+}  // namespace platform::x11
