@@ -29,13 +29,7 @@ public:
     /// Empty when the clipboard holds no text or a secret. Paste inserts this.
     virtual QString text() const = 0;
 
-    /// Number of change notifications seen so far.
-    virtual quint64 changeCount() const = 0;
-
 signals:
-    /// One or more change notifications arrived (bursts may be announced once).
-    void changed();
-
     /// A read ended and its result is still the newest.
     void readFinished(const platform::ClipRead& read);
 };

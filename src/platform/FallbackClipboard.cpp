@@ -16,7 +16,6 @@ FallbackClipboard::FallbackClipboard(std::unique_ptr<Clipboard> first, MakeNext 
 FallbackClipboard::~FallbackClipboard() = default;
 
 void FallbackClipboard::follow(Clipboard& backend) {
-    connect(&backend, &Clipboard::changed, this, &Clipboard::changed);
     connect(&backend, &Clipboard::readFinished, this, &FallbackClipboard::pass);
 }
 
@@ -35,16 +34,12 @@ QString FallbackClipboard::text() const {
     return current_ ? current_->text() : QString();
 }
 
-quint64 FallbackClipboard::changeCount() const {
-    return changesBefore_ + (current_ ? current_->changeCount() : 0);
-}
-
 void FallbackClipboard::switchOver() {
     if (switched_) {
         return;
     }
     switched_ = true;
-    changesBefore_ = changeCount() + 1;
+    changesBefore_ = lastChange_ + 1;
     if (current_) {
         // What the lost backend still reports is of a clipboard no longer watched. It may be
         // telling its loss from deep in its own code: it goes once that has returned.
@@ -53,7 +48,6 @@ void FallbackClipboard::switchOver() {
         QTimer::singleShot(0, this, [this] { retired_.reset(); });
     }
     current_ = makeNext_();
-    emit changed();
     if (current_) {
         follow(*current_);
         firstReadDue_ = true;
@@ -66,6 +60,7 @@ void FallbackClipboard::switchOver() {
 
 void FallbackClipboard::pass(ClipRead read) {
     read.change += changesBefore_;
+    lastChange_ = std::max(lastChange_, read.change);
     if (std::exchange(firstReadDue_, false) && read.kind == ClipRead::Kind::NoText) {
         // Another clipboard without a text is no sign that the user emptied the one watched:
         // nothing is known, so no empty clip is taken.

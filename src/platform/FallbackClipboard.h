@@ -23,7 +23,6 @@ public:
     void start() override;
     bool setText(const QString& text) override;
     QString text() const override;
-    quint64 changeCount() const override;
 
     /// The first backend lost access: the next one takes its place, started if it was. Only
     /// the first call counts.
@@ -46,7 +45,9 @@ private:
     bool switched_ = false;
     /// The next backend's first read is still to come.
     bool firstReadDue_ = false;
-    /// The changes counted before the switch, the switch itself included.
+    /// The newest change passed on; the next backend's changes are numbered after it (and
+    /// after the switch itself), so the numbers keep growing.
+    quint64 lastChange_ = 0;
     quint64 changesBefore_ = 0;
 };
 

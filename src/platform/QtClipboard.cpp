@@ -19,10 +19,8 @@ bool markedSecret(const QMimeData& data) {
 QtClipboard::QtClipboard() : clipboard_(QGuiApplication::clipboard()) {}
 
 void QtClipboard::start() {
-    connect(clipboard_, &QClipboard::dataChanged, this, [this] {
-        follow(scheduler_.notify(ClipReadScheduler::Notice::ContentChanged));
-        emit changed();
-    });
+    connect(clipboard_, &QClipboard::dataChanged, this,
+            [this] { follow(scheduler_.notify(ClipReadScheduler::Notice::ContentChanged)); });
     follow(scheduler_.readPresent());
 }
 

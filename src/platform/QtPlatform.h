@@ -41,7 +41,6 @@ public:
     void start() override;
     bool setText(const QString& text) override;
     QString text() const override { return QString::fromUtf8(known_); }
-    quint64 changeCount() const override { return scheduler_.changeCount(); }
 
 private:
     void follow(const ClipReadScheduler::Step& step);

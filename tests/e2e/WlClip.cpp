@@ -209,8 +209,6 @@ int main(int argc, char** argv) {
         if (!fileToSet.isEmpty() && !readText(fileToSet, textToSet)) {
             return 1;
         }
-        QObject::connect(clipboard.get(), &platform::Clipboard::changed,
-                         [&] { say(QStringLiteral("changed %1").arg(clipboard->changeCount())); });
         QObject::connect(
             clipboard.get(), &platform::Clipboard::readFinished, [&](const ClipRead& read) {
                 const long long time = nowMicros();

@@ -38,7 +38,8 @@ next_read() {
 wl-copy() { command wl-copy "$@" >/dev/null 2>&1; }
 field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
 text_of() { sed 's/.* text=//' <<<"$1"; }
-changes() { grep '^changed ' "$watch_out" | tail -n 1 | cut -d' ' -f2; }
+# changes: the change the newest read belongs to (reads are numbered by change).
+changes() { grep '^read ' "$watch_out" | tail -n 1 | sed 's/.* change=\([0-9]*\).*/\1/'; }
 
 # expect_read KIND [TEXT]: the next read is of KIND (and shows TEXT); sets READ.
 expect_read() {

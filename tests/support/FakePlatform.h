@@ -65,7 +65,8 @@ public:
         return true;
     }
     QString text() const override { return QString::fromUtf8(known_); }
-    quint64 changeCount() const override { return changes_; }
+    /// Changes announced so far (the seam does not count them; this fake does).
+    quint64 changeCount() const { return changes_; }
 
     /// Another program copied text (optionally marked secret).
     void copyFromOutside(const QString& text, bool secret = false) {
@@ -102,7 +103,6 @@ private:
     }
     void announce(platform::ClipRead read) {
         ++changes_;
-        emit changed();
         deliver(read);
     }
     void deliver(platform::ClipRead read) {

@@ -23,7 +23,6 @@ void SelectionReads::selected(ClipReadScheduler::Notice notice) {
     }
     const std::optional<quint64> cancelled = cancelRead();
     const ClipReadScheduler::Step step = scheduler_.notify(notice);
-    emit changed();
     // The cancelled read was overtaken by this change: it delivers nothing, and what is due
     // now (the new content's read, or its owner gone) follows at once.
     follow(cancelled ? scheduler_.finish(*cancelled).next : step);

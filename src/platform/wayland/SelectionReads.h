@@ -43,8 +43,6 @@ public:
     bool reading() const { return read_ != nullptr || due_.has_value(); }
 
 signals:
-    /// A change was counted.
-    void changed();
     /// A read ended and its change is still the newest (or its owner went).
     void readFinished(const platform::ClipRead& read);
 

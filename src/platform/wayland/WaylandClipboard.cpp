@@ -27,7 +27,6 @@ wl_proxy* proxyOf(OfferId offer) {
 class WaylandSelection final : public Clipboard {
 public:
     explicit WaylandSelection(wayland::SelectionReads& reads) : reads_(&reads) {
-        connect(reads_, &wayland::SelectionReads::changed, this, &Clipboard::changed);
         connect(reads_, &wayland::SelectionReads::readFinished, this, [this](const ClipRead& read) {
             keepKnownText(known_, read);
             emit readFinished(read);
@@ -42,7 +41,6 @@ public:
     // Pastoro only reads the primary selection.
     bool setText(const QString&) override { return false; }
     QString text() const override { return QString::fromUtf8(known_); }
-    quint64 changeCount() const override { return reads_ != nullptr ? reads_->changeCount() : 0; }
 
 private:
     QPointer<wayland::SelectionReads> reads_;
@@ -77,7 +75,6 @@ WaylandClipboard::WaylandClipboard(std::unique_ptr<wayland::WaylandConnection> c
         [this](QObject* context, std::function<void()> then) {
             connection_->catchUp(context, std::move(then));
         });
-    connect(&reads_->clipboard(), &wayland::SelectionReads::changed, this, &Clipboard::changed);
     connect(&reads_->clipboard(), &wayland::SelectionReads::readFinished, this,
             &WaylandClipboard::deliver);
     connect(connection_.get(), &wayland::WaylandConnection::lost, this, [this](const QString& why) {
@@ -132,10 +129,6 @@ std::unique_ptr<Clipboard> WaylandClipboard::openSelection() {
 
 void WaylandClipboard::start() {
     reads_->clipboard().start();
-}
-
-quint64 WaylandClipboard::changeCount() const {
-    return reads_->clipboard().changeCount();
 }
 
 void WaylandClipboard::offerIntroduced(wl_proxy* offer) {

@@ -34,7 +34,6 @@ public:
     void start() override;
     bool setText(const QString& text) override;
     QString text() const override { return QString::fromUtf8(known_); }
-    quint64 changeCount() const override;
 
     /// Puts a content made of `parts` on the clipboard, most wanted type first, as other
     /// programs may (a password manager's secret mark beside the text, for instance).

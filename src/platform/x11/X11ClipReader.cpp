@@ -182,10 +182,6 @@ void ClipReader::onOwnerChange(const xcb_xfixes_selection_notify_event_t& notify
     // one that exits.
     const bool gone = notify.subtype != XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER ||
                       notify.owner == XCB_NONE;
-    ++changes_;
-    if (callbacks_.changed) {
-        callbacks_.changed();
-    }
     const ClipReadScheduler::Step step = scheduler_.notify(
         gone ? ClipReadScheduler::Notice::OwnerGone : ClipReadScheduler::Notice::ContentChanged);
     if (!read_.active && !deferred_) {

@@ -27,7 +27,6 @@ namespace platform::x11 {
 class ClipReader {
 public:
     struct Callbacks {
-        std::function<void()> changed;
         std::function<void(const ClipRead&)> finished;
     };
     using Clock = std::chrono::steady_clock;
@@ -49,8 +48,6 @@ public:
     ~ClipReader();
     ClipReader(const ClipReader&) = delete;
     ClipReader& operator=(const ClipReader&) = delete;
-
-    quint64 changeCount() const { return changes_.load(); }
 
 private:
     struct Atoms;
@@ -106,7 +103,6 @@ private:
     Limits limits_;
     int wakeFd_ = -1;
     std::atomic<bool> stopping_{false};
-    std::atomic<quint64> changes_{0};
     ClipReadScheduler scheduler_;
     Read read_;
     /// A read that waits for the notifications of a burst to settle.

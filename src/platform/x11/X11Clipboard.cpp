@@ -61,17 +61,6 @@ std::unique_ptr<X11Clipboard> X11Clipboard::openFor(const QByteArray& display, b
     std::unique_ptr<X11Clipboard> clipboard(new X11Clipboard(primary));
     X11Clipboard* self = clipboard.get();
     ClipReader::Callbacks callbacks;
-    callbacks.changed = [self] {
-        if (!self->changePosted_.exchange(true)) {
-            QMetaObject::invokeMethod(
-                self,
-                [self] {
-                    self->changePosted_ = false;
-                    emit self->changed();
-                },
-                Qt::QueuedConnection);
-        }
-    };
     callbacks.finished = [self](const ClipRead& read) {
         QMetaObject::invokeMethod(
             self, [self, read] { self->deliver(read); }, Qt::QueuedConnection);
@@ -115,10 +104,6 @@ void X11Clipboard::offer(const QString& text) {
     auto* offer = new TextOffer(text);
     known_ = offer->utf8();
     QGuiApplication::clipboard()->setMimeData(offer, QClipboard::Clipboard);
-}
-
-quint64 X11Clipboard::changeCount() const {
-    return reader_ ? reader_->changeCount() : 0;
 }
 
 void X11Clipboard::deliver(const ClipRead& given) {

@@ -33,7 +33,6 @@ public:
     void start() override;
     bool setText(const QString& text) override;
     QString text() const override { return QString::fromUtf8(known_); }
-    quint64 changeCount() const override;
 
 private:
     explicit X11Clipboard(bool primary);
@@ -45,8 +44,6 @@ private:
     std::unique_ptr<ClipReader> reader_;
     /// Made at the first copy, in the window's thread.
     std::unique_ptr<ClaimRetry> claimRetry_;
-    /// True while a changed() is on its way to the window's thread, so bursts post one.
-    std::atomic<bool> changePosted_{false};
     /// As UTF-8, shared with the read that brought it.
     QByteArray known_;
     bool primary_ = false;
