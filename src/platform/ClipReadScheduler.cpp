@@ -2,14 +2,6 @@
 
 namespace platform {
 
-ClipReadScheduler::Step ClipReadScheduler::startFor(quint64 change) {
-    reading_ = true;
-    Step step;
-    step.startRead = true;
-    step.change = change;
-    return step;
-}
-
 ClipReadScheduler::Step ClipReadScheduler::goneStep() const {
     Step step;
     step.deliverGone = true;
@@ -21,45 +13,39 @@ ClipReadScheduler::Step ClipReadScheduler::goneStep() const {
 }
 
 ClipReadScheduler::Step ClipReadScheduler::readPresent() {
-    if (reading_) {
-        due_ = true;
-        dueNotice_ = Notice::ContentChanged;
-        return {};
-    }
-    return startFor(changes_);
+    Step step;
+    step.cancelRead = reading_;
+    step.startRead = true;
+    step.change = changes_;
+    reading_ = true;
+    return step;
 }
 
 ClipReadScheduler::Step ClipReadScheduler::notify(Notice notice) {
     ++changes_;
-    if (reading_) {
-        due_ = true;
-        dueNotice_ = notice;
-        return {};
-    }
+    const bool overtaken = reading_;
+    Step step;
     if (notice == Notice::OwnerGone) {
         // Nothing to fetch: the content went with its owner.
-        return goneStep();
+        step = goneStep();
+        reading_ = false;
+    } else {
+        step.startRead = true;
+        step.afterBurst = overtaken;
+        step.change = changes_;
+        reading_ = true;
     }
-    return startFor(changes_);
+    step.cancelRead = overtaken;
+    return step;
 }
 
-ClipReadScheduler::Finish ClipReadScheduler::finish(quint64 change) {
+bool ClipReadScheduler::finish(quint64 change) {
+    if (!wanted(change)) {
+        return false;  // overtaken: a newer change is read, or its owner went
+    }
     reading_ = false;
-    Finish result;
-    result.deliver = change == changes_;
-    if (result.deliver) {
-        lastDelivered_ = change;
-    }
-    if (!due_) {
-        return result;
-    }
-    due_ = false;
-    if (dueNotice_ == Notice::OwnerGone) {
-        result.next = goneStep();
-    } else {
-        result.next = startFor(changes_);
-    }
-    return result;
+    lastDelivered_ = change;
+    return true;
 }
 
 }  // namespace platform

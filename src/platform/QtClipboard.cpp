@@ -31,6 +31,7 @@ bool QtClipboard::setText(const QString& text) {
 }
 
 void QtClipboard::follow(const ClipReadScheduler::Step& step) {
+    // A read asked for already cannot be stopped: readFor() skips one no longer wanted.
     if (step.deliverGone) {
         emit readFinished(step.goneResult());
     }
@@ -41,6 +42,9 @@ void QtClipboard::follow(const ClipReadScheduler::Step& step) {
 }
 
 void QtClipboard::readFor(quint64 change) {
+    if (!scheduler_.wanted(change)) {
+        return;
+    }
     ClipRead read{change, ClipRead::Kind::NoText, {}};
     if (const QMimeData* data = clipboard_->mimeData(QClipboard::Clipboard)) {
         if (markedSecret(*data)) {
@@ -51,12 +55,10 @@ void QtClipboard::readFor(quint64 change) {
             read.kind = read.utf8.isEmpty() ? ClipRead::Kind::NoText : ClipRead::Kind::Text;
         }
     }
-    const ClipReadScheduler::Finish finish = scheduler_.finish(change);
-    if (finish.deliver) {
+    if (scheduler_.finish(change)) {
         keepKnownText(known_, read);
         emit readFinished(read);
     }
-    follow(finish.next);
 }
 
 }  // namespace platform

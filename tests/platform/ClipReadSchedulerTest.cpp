@@ -13,8 +13,9 @@ using platform::ClipRead;
 using platform::ClipReadScheduler;
 using Kind = ClipRead::Kind;
 
-/// A backend over a scripted clipboard: reads start as the scheduler says and end when the
-/// test finishes them, with what the clipboard held when they started.
+/// A backend over a scripted clipboard: reads start as the scheduler says (one that waits for
+/// the burst to settle starts at settle()) and end when the test finishes them, with what the
+/// clipboard held when they started.
 class ScriptedBackend {
 public:
     void copy(const QString& text) {
@@ -22,22 +23,26 @@ public:
         follow(scheduler_.notify(ClipReadScheduler::Notice::ContentChanged));
     }
     void ownerQuits() { follow(scheduler_.notify(ClipReadScheduler::Notice::OwnerGone)); }
+    void settle() {
+        if (waiting_) {
+            begin(*std::exchange(waiting_, std::nullopt));
+        }
+    }
 
     bool reading() const { return pending_.has_value(); }
     void finishRead(Kind kind = Kind::Text) {
         ASSERT_TRUE(pending_.has_value());
         const Pending read = *pending_;
         pending_.reset();
-        const ClipReadScheduler::Finish finish = scheduler_.finish(read.change);
-        if (finish.deliver) {
+        if (scheduler_.finish(read.change)) {
             delivered.push_back(
                 {read.change, kind, kind == Kind::Text ? read.text.toUtf8() : QByteArray()});
         }
-        follow(finish.next);
     }
 
     std::vector<ClipRead> delivered;
     int reads = 0;
+    int cancelled = 0;
     quint64 changes() const { return scheduler_.changeCount(); }
 
 private:
@@ -46,17 +51,30 @@ private:
         QString text;
     };
     void follow(const ClipReadScheduler::Step& step) {
+        if (step.cancelRead) {
+            cancelled += pending_ ? 1 : 0;
+            pending_.reset();
+            waiting_.reset();
+        }
         if (step.deliverGone) {
             delivered.push_back(step.goneResult());
         }
         if (step.startRead) {
-            ++reads;
-            pending_ = Pending{step.change, current_};
+            if (step.afterBurst) {
+                waiting_ = step.change;
+            } else {
+                begin(step.change);
+            }
         }
+    }
+    void begin(quint64 change) {
+        ++reads;
+        pending_ = Pending{change, current_};
     }
     ClipReadScheduler scheduler_;
     QString current_;
     std::optional<Pending> pending_;
+    std::optional<quint64> waiting_;
 };
 
 TEST(ClipReadScheduler, EachQuietChangeIsReadOnceAndDelivered) {
@@ -78,8 +96,10 @@ TEST(ClipReadScheduler, ABurstCostsAtMostTwoReadsAndTheLastTextWins) {
         backend.copy(QStringLiteral("copy %1").arg(i));
     }
     EXPECT_EQ(backend.changes(), 10000u);
-    backend.finishRead();  // overtaken: dropped
-    EXPECT_TRUE(backend.delivered.empty());
+    // The first read was stopped at once; the last copy is read once the burst settles.
+    EXPECT_EQ(backend.cancelled, 1);
+    EXPECT_FALSE(backend.reading());
+    backend.settle();
     ASSERT_TRUE(backend.reading());
     backend.finishRead();
     EXPECT_FALSE(backend.reading());
@@ -116,8 +136,7 @@ TEST(ClipReadScheduler, AnOwnerThatQuitsNeedsNoReadAndOvertakesOneUnderWay) {
 
     // What went before its read ended was never seen: nothing is known of it.
     backend.copy(QStringLiteral("dying"));
-    backend.ownerQuits();
-    backend.finishRead();
+    backend.ownerQuits();  // its read is stopped
     EXPECT_FALSE(backend.reading());
     EXPECT_EQ(backend.reads, 2);
     ASSERT_EQ(backend.delivered.size(), 3u);
@@ -130,6 +149,21 @@ TEST(ClipReadScheduler, AnOwnerThatQuitsNeedsNoReadAndOvertakesOneUnderWay) {
     EXPECT_EQ(fresh.reads, 0);
     ASSERT_EQ(fresh.delivered.size(), 1u);
     EXPECT_EQ(fresh.delivered[0].kind, Kind::Unanswered);
+}
+
+TEST(ClipReadScheduler, AReadThatEndsAfterItWasOvertakenIsNotDelivered) {
+    // A backend that cannot stop a read in time learns it is no longer wanted.
+    ClipReadScheduler scheduler;
+    ASSERT_TRUE(scheduler.readPresent().startRead);
+    EXPECT_TRUE(scheduler.wanted(0));
+    const ClipReadScheduler::Step step =
+        scheduler.notify(ClipReadScheduler::Notice::ContentChanged);
+    EXPECT_TRUE(step.cancelRead);
+    EXPECT_TRUE(step.afterBurst);
+    EXPECT_FALSE(scheduler.wanted(0));
+    EXPECT_FALSE(scheduler.finish(0));
+    EXPECT_TRUE(scheduler.finish(1));
+    EXPECT_FALSE(scheduler.reading());
 }
 
 }  // namespace

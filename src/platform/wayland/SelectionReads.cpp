@@ -21,11 +21,7 @@ void SelectionReads::selected(ClipReadScheduler::Notice notice) {
     if (state_ != State::Started) {
         return;
     }
-    const std::optional<quint64> cancelled = cancelRead();
-    const ClipReadScheduler::Step step = scheduler_.notify(notice);
-    // The cancelled read was overtaken by this change: it delivers nothing, and what is due
-    // now (the new content's read, or its owner gone) follows at once.
-    follow(cancelled ? scheduler_.finish(*cancelled).next : step);
+    follow(scheduler_.notify(notice));
 }
 
 void SelectionReads::stop() {
@@ -43,6 +39,9 @@ void SelectionReads::start() {
 }
 
 void SelectionReads::follow(const ClipReadScheduler::Step& step) {
+    if (step.cancelRead) {
+        cancelRead();  // overtaken: its pipe closes now
+    }
     if (step.deliverGone) {
         emit readFinished(step.goneResult());
     }
@@ -73,7 +72,6 @@ void SelectionReads::startRead(quint64 change) {
         return receive_(offer, type, writeEnd);
     };
     read_ = new OfferRead(plan, receive, catchUp_, limits_, this);
-    readChange_ = change;
     connect(read_, &OfferRead::finished, this,
             [this, change](ClipRead::Kind kind, const QByteArray& utf8) {
                 readEnded(change, kind, utf8);
@@ -81,26 +79,18 @@ void SelectionReads::startRead(quint64 change) {
     read_->start();
 }
 
-std::optional<quint64> SelectionReads::cancelRead() {
-    if (due_) {
-        return std::exchange(due_, std::nullopt);
-    }
-    if (read_ == nullptr) {
-        return std::nullopt;
-    }
+void SelectionReads::cancelRead() {
+    due_.reset();
     // Never called from the read's own signal: it may go at once, closing its pipe.
     delete std::exchange(read_, nullptr);
-    return readChange_;
 }
 
 void SelectionReads::readEnded(quint64 change, ClipRead::Kind kind, const QByteArray& utf8) {
     read_->deleteLater();
     read_ = nullptr;
-    const ClipReadScheduler::Finish finish = scheduler_.finish(change);
-    if (finish.deliver) {
+    if (scheduler_.finish(change)) {
         emit readFinished({change, kind, utf8});
     }
-    follow(finish.next);
 }
 
 }  // namespace platform::wayland

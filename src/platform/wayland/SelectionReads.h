@@ -53,8 +53,8 @@ private:
     void startSoon(quint64 change);
     void startDue();
     void startRead(quint64 change);
-    /// Ends the read under way without a result; returns its change, if there was one.
-    std::optional<quint64> cancelRead();
+    /// Ends the read under way (or about to start) without a result.
+    void cancelRead();
     void readEnded(quint64 change, ClipRead::Kind kind, const QByteArray& utf8);
 
     OfferTracker::Selection which_;
@@ -67,7 +67,6 @@ private:
     /// The change whose read starts at the next turn of the event loop.
     std::optional<quint64> due_;
     OfferRead* read_ = nullptr;
-    quint64 readChange_ = 0;
 };
 
 }  // namespace platform::wayland

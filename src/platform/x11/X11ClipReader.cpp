@@ -122,7 +122,7 @@ bool ClipReader::setUp() {
 }
 
 void ClipReader::run() {
-    follow(scheduler_.readPresent(), false);
+    follow(scheduler_.readPresent());
     std::array<pollfd, 2> fds{pollfd{xcb_get_file_descriptor(connection_), POLLIN, 0},
                               pollfd{wakeFd_, POLLIN, 0}};
     while (!stopping_ && xcb_connection_has_error(connection_) == 0) {
@@ -182,29 +182,23 @@ void ClipReader::onOwnerChange(const xcb_xfixes_selection_notify_event_t& notify
     // one that exits.
     const bool gone = notify.subtype != XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER ||
                       notify.owner == XCB_NONE;
-    const ClipReadScheduler::Step step = scheduler_.notify(
-        gone ? ClipReadScheduler::Notice::OwnerGone : ClipReadScheduler::Notice::ContentChanged);
-    if (!read_.active && !deferred_) {
-        follow(step, false);
-        return;
-    }
-    // The read under way (or waiting to start) is overtaken: give it up now rather than wait
-    // for an answer nobody needs.
-    const quint64 change = read_.active ? read_.change : deferredChange_;
-    abandonRead();
-    deferred_ = false;
-    const ClipReadScheduler::Finish finish = scheduler_.finish(change);
-    follow(finish.next, true);
+    follow(scheduler_.notify(gone ? ClipReadScheduler::Notice::OwnerGone
+                                  : ClipReadScheduler::Notice::ContentChanged));
 }
 
-void ClipReader::follow(const ClipReadScheduler::Step& step, bool afterOvertaken) {
+void ClipReader::follow(const ClipReadScheduler::Step& step) {
+    if (step.cancelRead) {
+        // Overtaken: given up now rather than waiting for an answer nobody needs.
+        abandonRead();
+        deferred_ = false;
+    }
     if (step.deliverGone) {
         callbacks_.finished(step.goneResult());
     }
     if (!step.startRead) {
         return;
     }
-    if (afterOvertaken) {
+    if (step.afterBurst) {
         deferred_ = true;
         deferredChange_ = step.change;
         deferredUntil_ = Clock::now() + kSettle;
@@ -396,11 +390,9 @@ void ClipReader::abandonRead() {
 
 void ClipReader::end(ClipRead result) {
     abandonRead();
-    const ClipReadScheduler::Finish finish = scheduler_.finish(result.change);
-    if (finish.deliver) {
+    if (scheduler_.finish(result.change)) {
         callbacks_.finished(result);
     }
-    follow(finish.next, !finish.deliver);
 }
 
 }  // namespace platform::x11

@@ -84,7 +84,7 @@ private:
     /// The requestor window's property, deleted as it is fetched, which also asks an owner
     /// sending in INCR pieces for the next one.
     PropertyReply takeProperty();
-    void follow(const ClipReadScheduler::Step& step, bool afterOvertaken);
+    void follow(const ClipReadScheduler::Step& step);
     void beginRead(quint64 change);
     void request(xcb_atom_t target);
     void askForText(const std::vector<xcb_atom_t>& targets);
