@@ -51,6 +51,13 @@ std::optional<FindMatch> findInBuffers(const FindSnapshot& snapshot, const QStri
                                        FindStart start,
                                        const std::atomic<bool>* cancelled = nullptr);
 
+/// Each buffer's first match of needle, ignoring case: the same slices and threads as
+/// findInBuffers, with every buffer searched only up to its first match. All empty for an
+/// empty needle; nothing for a cancelled search.
+std::optional<std::array<std::optional<FindMatch>, kBufferCount>> firstMatchInEach(
+    const FindSnapshot& snapshot, const QString& needle,
+    const std::atomic<bool>* cancelled = nullptr);
+
 /// The position in a box's document of a place in the text it shows: the box takes CR LF as
 /// one line break.
 int documentPosition(const QString& text, qsizetype at);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "clip/PopupRows.h"
+
+class QObject;
+
+namespace clip {
+
+class BackgroundTask;
+
+/// The pop-up's filter, searched on threads of its own so no keystroke waits: a newer filter
+/// cancels the search still running for the one before, and only the newest filter's rows
+/// arrive. A result the history overtook (a capture meanwhile) is searched again.
+class PopupSearch {
+public:
+    using Snapshot = std::function<PopupSnapshot()>;
+    using Done = std::function<void(const std::vector<PopupRow>& rows)>;
+
+    PopupSearch(QObject* receiver, Snapshot snapshot, Done done);
+    ~PopupSearch();
+
+    /// Lists the rows for filter: at once for an empty one (the first lines only), else when
+    /// the search ends.
+    void search(const QString& filter);
+    /// Drops a search still running: its rows never arrive.
+    void stop();
+    bool running() const { return task_ != nullptr; }
+
+private:
+    void finished();
+
+    QObject* receiver_;
+    Snapshot snapshot_;
+    Done done_;
+    QString filter_;
+    PopupSnapshot searched_;
+    std::shared_ptr<std::vector<PopupRow>> result_;
+    std::unique_ptr<BackgroundTask> task_;
+};
+
+}  // namespace clip
