@@ -560,8 +560,21 @@ void MainWindow::toggleFromTray() {
 }
 
 void MainWindow::copyBufferFromTray(int n) {
-    // The row's Copy would copy what its box holds: an edit waiting there counts.
-    platform_.clipboard.setText(historyWithEdits().text(n));
+    bringBack(n);
+}
+
+bool MainWindow::bringBack(int n) {
+    // An edit waiting in a box counts, as for the row's Copy.
+    writeBackEdits();
+    history_.bringToTop(n);
+    capture_.broughtBack();
+    const bool taken = platform_.clipboard.setText(history_.text(0));
+    if (isVisible() && !isMinimized()) {
+        ShowBuffers(viewStart_);
+    }
+    keeper_->historyChanged();
+    tray_->refresh();
+    return taken;
 }
 
 void MainWindow::findText() {

@@ -69,6 +69,11 @@ public:
     /// Whether a search is still running (tests wait for it).
     bool findRunning() const { return finder_->running(); }
 
+    /// Brings buffer n back: it moves to buffer 0 (the buffers above its place move down one,
+    /// no new clip is counted) and goes on the clipboard. Returns false when the clipboard
+    /// refused it.
+    bool bringBack(int n);
+
     /// The tray icon (shown while Show in tray is checked and the desktop has a tray).
     TrayIcon& tray() const { return *tray_; }
 

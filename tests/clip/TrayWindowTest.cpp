@@ -39,12 +39,17 @@ TEST_F(TrayWindowTest, MenuListsRecentClipsAndPutsOneBackOnTheClipboard) {
     EXPECT_EQ(window->tray().toolTip(),
               QStringLiteral("Pastoro: 3 clips\n") + QDir::cleanPath(state.programDir));
 
-    // Put back while minimised, it is captured again as the newest clip.
+    // Brought back while minimised, it moves to buffer 0: no duplicate, no new clip.
+    const QString title = window->windowTitle();
     menuAction("traybuffer1")->trigger();
+    tick(1);
     EXPECT_EQ(fakes.clipboard.text(), QStringLiteral("first\nsecond line"));
     EXPECT_EQ(window->history().text(0), QStringLiteral("first\nsecond line"));
     EXPECT_EQ(window->history().text(1), QStringLiteral("newest"));
-    EXPECT_TRUE(window->tray().toolTip().startsWith(QStringLiteral("Pastoro: 4 clips\n")));
+    EXPECT_EQ(window->history().text(2), QStringLiteral("start"));
+    EXPECT_EQ(window->history().text(3), QString());
+    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_TRUE(window->tray().toolTip().startsWith(QStringLiteral("Pastoro: 3 clips\n")));
 
     menuAction("trayshow")->trigger();
     EXPECT_FALSE(window->isMinimized());
