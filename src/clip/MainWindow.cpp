@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include "clip/HistoryKeeper.h"
 #include "clip/Icons.h"
 #include "clip/MainForm.h"
+#include "clip/PopupWindow.h"
 #include "clip/SaveOpenPrint.h"
 #include "clip/TextCount.h"
 #include "clip/Texts.h"
@@ -39,6 +41,8 @@ constexpr int kPollStartMs = 1000;
 constexpr int kPollMinimisedMs = 300;
 constexpr int kPollOpenMs = 5000;
 constexpr int kIconBlinkMs = 600;
+// The key a chosen clip is pasted with: GTK and Qt programs take both, xterm only this one.
+constexpr auto kPasteKey = platform::Paster::Key::CtrlV;
 // Exit waits this long at most for the kept history to be written.
 constexpr std::chrono::seconds kHistoryExitWait{10};
 
@@ -124,6 +128,7 @@ void MainWindow::makeHelpers() {
     tray_ = std::make_unique<TrayIcon>(TrayIcon::Hooks{
         [this] { return summarizeForTray(historyWithEdits()); },
         [this](int n) { copyBufferFromTray(n); },
+        [this] { showPopup(); },
         [this] { toggleFromTray(); },
         [this] {
             showNormal();
@@ -133,6 +138,14 @@ void MainWindow::makeHelpers() {
         [this] { exitProgram(); },
         state_.programDir,
     });
+    popup_ = std::make_unique<PopupWindow>(
+        platform_.screen, PopupWindow::Hooks{
+                              [this] {
+                                  writeBackEdits();  // an edit waiting in a box is listed
+                                  return PopupSnapshot::of(history_);
+                              },
+                              [this](int n) { chooseFromPopup(n); },
+                          });
     keeper_ = std::make_unique<HistoryKeeper>(QDir(state_.programDir).absolutePath().toStdString(),
                                               history_,
                                               [this](const QString& text) { ShowMessage(text); });
@@ -523,6 +536,7 @@ void MainWindow::CaptureClip(QByteArray text) {
     }
     keeper_->historyChanged();
     tray_->refresh();
+    popup_->historyChanged();
 }
 
 void MainWindow::onMenukeepTriggered(bool on) {
@@ -575,6 +589,17 @@ bool MainWindow::bringBack(int n) {
     keeper_->historyChanged();
     tray_->refresh();
     return taken;
+}
+
+void MainWindow::showPopup() {
+    platform_.paster.rememberFocus();
+    popup_->openAt(QCursor::pos());
+}
+
+void MainWindow::chooseFromPopup(int n) {
+    if (bringBack(n) && app::isChecked(state_.settings, app::kPasteAfterChoosingOption)) {
+        platform_.paster.pasteIntoRemembered(kPasteKey);
+    }
 }
 
 void MainWindow::findText() {

@@ -24,6 +24,7 @@ class BufferCommands;
 class BufferDrag;
 class HistoryKeeper;
 class MainForm;
+class PopupWindow;
 class SaveOpenPrint;
 class TrayIcon;
 
@@ -76,6 +77,12 @@ public:
 
     /// The tray icon (shown while Show in tray is checked and the desktop has a tray).
     TrayIcon& tray() const { return *tray_; }
+
+    /// Opens the pop-up history at the pointer, leaving the main window as it is; a buffer
+    /// chosen there is brought back and, while Paste after choosing is checked, pasted into
+    /// the program that had the focus.
+    void showPopup();
+    PopupWindow& popup() const { return *popup_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -138,6 +145,8 @@ private:
     void toggleFromTray();
     /// The tray menu's line for a buffer: puts that buffer on the clipboard.
     void copyBufferFromTray(int n);
+    /// A buffer chosen in the pop-up.
+    void chooseFromPopup(int n);
     /// Edit Find: asks for a text and searches the buffers from buffer 0.
     void findText();
     /// Edit Find next: searches on from the buffer after the current match.
@@ -158,6 +167,7 @@ private:
     std::unique_ptr<SaveOpenPrint> files_;
     std::unique_ptr<BufferFinder> finder_;
     std::unique_ptr<TrayIcon> tray_;
+    std::unique_ptr<PopupWindow> popup_;
     bool noTrayTold_ = false;
     platform::Clipboard* selection_ = nullptr;
     std::function<bool()> buttonHeld_;

@@ -19,7 +19,7 @@ void PopupSearch::search(const QString& filter) {
     stop();
     searched_ = snapshot_();
     if (filter.isEmpty()) {
-        done_(popupRows(searched_, filter).value_or(std::vector<PopupRow>{}));
+        done_(searched_, popupRows(searched_, filter).value_or(std::vector<PopupRow>{}));
         return;
     }
     result_ = std::make_shared<std::vector<PopupRow>>();
@@ -41,7 +41,7 @@ void PopupSearch::finished() {
         search(filter_);  // the history changed while it was searched
         return;
     }
-    done_(*result_);
+    done_(searched_, *result_);
 }
 
 }  // namespace clip

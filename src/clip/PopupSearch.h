@@ -19,7 +19,9 @@ class BackgroundTask;
 class PopupSearch {
 public:
     using Snapshot = std::function<PopupSnapshot()>;
-    using Done = std::function<void(const std::vector<PopupRow>& rows)>;
+    /// The rows, and the history they were made from.
+    using Done =
+        std::function<void(const PopupSnapshot& searched, const std::vector<PopupRow>& rows)>;
 
     PopupSearch(QObject* receiver, Snapshot snapshot, Done done);
     ~PopupSearch();

@@ -33,6 +33,11 @@ inline const QString kFoundPastShownText = QStringLiteral("Found past the part s
 /// A copy passed the most one read takes (kTransferCeiling): it was not captured.
 inline const QString kClipTooLargeText = QStringLiteral("Copy over 512 MiB: not captured.");
 
+/// The pop-up history: the tray menu's line that opens it, its name and its filter's hint.
+inline const QString kTraySearchText = QStringLiteral("&Search...");
+inline const QString kPopupName = QStringLiteral("Pastoro: choose a clip");
+inline const QString kPopupFilterHint = QStringLiteral("Type to filter, 0-9 to choose");
+
 /// Show in tray is checked on a desktop without a tray (told once, on the status line).
 inline const QString kNoTrayText = QStringLiteral("No tray on this desktop.");
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,8 +21,18 @@
 #include "platform/Look.h"
 #include "platform/QtPlatform.h"
 #include "platform/TextPrintJob.h"
+#include "platform/x11/X11Paster.h"
 
 namespace {
+
+/// Pasting into other programs works where the windows and those programs share an X server
+/// without Wayland in between; elsewhere a chosen clip only goes on the clipboard.
+std::unique_ptr<platform::Paster> choosePaster() {
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !waylandSession()) {
+        return std::make_unique<platform::X11Paster>();
+    }
+    return std::make_unique<platform::NoPaster>();
+}
 
 /// The real platform over Qt. The picker only keeps the reference until its first use.
 struct RealPlatform {
@@ -37,8 +48,9 @@ struct RealPlatform {
     platform::QtScreenMetrics screen;
     platform::QtPrinter printer{QCoreApplication::applicationFilePath()};
     picker::PickerDialogHost picker{platform};
-    platform::Platform platform{dialogs,     clipboard, beeper,  clock, process,
-                                windowOrder, screen,    printer, picker};
+    std::unique_ptr<platform::Paster> paster = choosePaster();
+    platform::Platform platform{dialogs,     clipboard, beeper,  clock,  process,
+                                windowOrder, screen,    printer, picker, *paster};
 };
 
 /// What the command line asks for besides running: the exit code, or nothing to run the

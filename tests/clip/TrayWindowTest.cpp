@@ -33,9 +33,10 @@ TEST_F(TrayWindowTest, MenuListsRecentClipsAndPutsOneBackOnTheClipboard) {
     ASSERT_TRUE(start());
     copyWhileMinimised(QStringLiteral("first\nsecond line"));
     copyWhileMinimised(QStringLiteral("newest"));
-    EXPECT_EQ(menuTexts(), (QStringList{QStringLiteral("&0 newest"), QStringLiteral("&1 first"),
-                                        QStringLiteral("&2 start"), QString(),
-                                        QStringLiteral("&Show Pastoro"), QStringLiteral("E&xit")}));
+    EXPECT_EQ(menuTexts(),
+              (QStringList{QStringLiteral("&Search..."), QStringLiteral("&0 newest"),
+                           QStringLiteral("&1 first"), QStringLiteral("&2 start"), QString(),
+                           QStringLiteral("&Show Pastoro"), QStringLiteral("E&xit")}));
     EXPECT_EQ(window->tray().toolTip(),
               QStringLiteral("Pastoro: 3 clips\n") + QDir::cleanPath(state.programDir));
 
@@ -62,7 +63,7 @@ TEST_F(TrayWindowTest, AnEditWaitingInABoxIsWhatEveryReaderSees) {
     ASSERT_TRUE(start());
     window->showNormal();
     t(0)->setPlainText(QStringLiteral("start EDITED"));
-    EXPECT_EQ(menuTexts().first(), QStringLiteral("&0 start EDITED"));
+    EXPECT_EQ(menuTexts().at(1), QStringLiteral("&0 start EDITED"));
     EXPECT_EQ(window->historyWithEdits().text(0), QStringLiteral("start EDITED"));
 }
 
