@@ -41,7 +41,9 @@ constexpr int kPollStartMs = 1000;
 constexpr int kPollMinimisedMs = 300;
 constexpr int kPollOpenMs = 5000;
 constexpr int kIconBlinkMs = 600;
-// The key a chosen clip is pasted with: GTK and Qt programs take both, xterm only this one.
+// The key a chosen clip is pasted with: GTK and Qt programs paste the clipboard with it (and
+// with Shift+Insert); xterm takes it as a literal ^V, which is safer than Shift+Insert there,
+// as xterm pastes the PRIMARY selection with that, not the text chosen.
 constexpr auto kPasteKey = platform::Paster::Key::CtrlV;
 // Exit waits this long at most for the kept history to be written.
 constexpr std::chrono::seconds kHistoryExitWait{10};

@@ -116,9 +116,9 @@ void PopupWindow::openAt(QPoint pointer) {
     filter_->clear();
     filter_->blockSignals(false);
     search_->search(QString());
+    // A pop-up grabs the keyboard as it shows: the program in use keeps the focus.
     show();
     raise();
-    activateWindow();
     filter_->setFocus(Qt::PopupFocusReason);
 }
 

@@ -37,6 +37,8 @@ inline const QString kClipTooLargeText = QStringLiteral("Copy over 512 MiB: not 
 inline const QString kTraySearchText = QStringLiteral("&Search...");
 inline const QString kPopupName = QStringLiteral("Pastoro: choose a clip");
 inline const QString kPopupFilterHint = QStringLiteral("Type to filter, 0-9 to choose");
+/// Another program holds the pop-up's global shortcut (told once, after start).
+inline const QString kShortcutTakenText = QStringLiteral("Ctrl+Alt+V is taken by another program.");
 
 /// Show in tray is checked on a desktop without a tray (told once, on the status line).
 inline const QString kNoTrayText = QStringLiteral("No tray on this desktop.");

@@ -16,11 +16,13 @@
 #include "app/SharedState.h"
 #include "app/SharedValues.h"
 #include "clip/MainWindow.h"
+#include "clip/Texts.h"
 #include "help/HelpFile.h"
 #include "picker/PickerDialogHost.h"
 #include "platform/Look.h"
 #include "platform/QtPlatform.h"
 #include "platform/TextPrintJob.h"
+#include "platform/x11/X11GlobalShortcut.h"
 #include "platform/x11/X11Paster.h"
 
 namespace {
@@ -127,6 +129,14 @@ int runProgram(const app::CommandLine& cli, app::SharedState& state) {
     window.showAtStart();
     if (!real.clipboardChoice.notice.isEmpty()) {
         window.showNotice(real.clipboardChoice.notice, real.clipboardChoice.detail);
+    }
+    // Ctrl+Alt+V opens the pop-up history from any program (X11 only for now).
+    platform::X11GlobalShortcut shortcut;
+    QObject::connect(&shortcut, &platform::X11GlobalShortcut::activated, &window,
+                     &clip::MainWindow::showPopup);
+    if (!waylandSession() && QGuiApplication::platformName() == QLatin1String("xcb") &&
+        !shortcut.grab()) {
+        window.showNotice(clip::kShortcutTakenText);
     }
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "platform/x11/X11Paster.h"
 
+#include "platform/x11/X11Keys.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -16,11 +18,6 @@ constexpr int kStepMs = 20;
 constexpr int kMostSteps = 50;
 // After this many steps the focus is set directly: no window manager acted on the request.
 constexpr int kDirectAfterSteps = 10;
-
-constexpr std::uint32_t kControlL = 0xffe3;
-constexpr std::uint32_t kShiftL = 0xffe1;
-constexpr std::uint32_t kLetterV = 0x0076;
-constexpr std::uint32_t kInsert = 0xff63;
 
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
@@ -149,28 +146,10 @@ void X11Paster::askForFocus(Window window, bool direct) const {
     xcb_flush(connection_);
 }
 
-std::uint8_t X11Paster::keycodeOf(std::uint32_t keysym) const {
-    const xcb_setup_t* setup = xcb_get_setup(connection_);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    const ReplyPtr<xcb_get_keyboard_mapping_reply_t> map(xcb_get_keyboard_mapping_reply(
-        connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, std::uint8_t(count)),
-        nullptr));
-    if (!map) {
-        return 0;
-    }
-    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map.get());
-    const int perCode = map->keysyms_per_keycode;
-    for (int k = 0; k < count; ++k) {
-        if (syms[k * perCode] == keysym) {
-            return std::uint8_t(setup->min_keycode + k);
-        }
-    }
-    return 0;
-}
-
 void X11Paster::sendKey(Key key) const {
-    const std::uint8_t modifier = keycodeOf(key == Key::CtrlV ? kControlL : kShiftL);
-    const std::uint8_t letter = keycodeOf(key == Key::CtrlV ? kLetterV : kInsert);
+    using namespace x11keys;
+    const std::uint8_t modifier = keycodeOf(connection_, key == Key::CtrlV ? kControlL : kShiftL);
+    const std::uint8_t letter = keycodeOf(connection_, key == Key::CtrlV ? kLetterV : kInsert);
     if (modifier == 0 || letter == 0) {
         return;
     }

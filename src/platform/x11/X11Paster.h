@@ -30,7 +30,6 @@ private:
     bool focusInside(Window window) const;
     void askForFocus(Window window, bool direct) const;
     void sendKey(Key key) const;
-    std::uint8_t keycodeOf(std::uint32_t keysym) const;
 
     xcb_connection_t* connection_ = nullptr;
     Window root_ = 0;
