@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "clip/ClipHistory.h"
 #include "clip/PopupPlacement.h"
@@ -95,6 +96,9 @@ PopupWindow::PopupWindow(const platform::ScreenMetrics& screen, Hooks hooks)
         [this](const PopupSnapshot& searched, const std::vector<PopupRow>& found) {
             shown_ = searched;
             showRows(found);
+            if (std::exchange(chooseOnRows_, false) && selectedBuffer() >= 0) {
+                choose(selectedBuffer());
+            }
         });
     connect(filter_, &QLineEdit::textChanged, this,
             [this](const QString& text) { search_->search(text); });
@@ -112,6 +116,7 @@ void PopupWindow::openAt(QPoint pointer) {
     }
     const QSize size(screen_.toPixels(kPopupTwips.width()), screen_.toPixels(kPopupTwips.height()));
     setGeometry(popupPlace(pointer, size, screen_.usableArea(this)));
+    chooseOnRows_ = false;
     filter_->blockSignals(true);
     filter_->clear();
     filter_->blockSignals(false);
@@ -181,7 +186,10 @@ bool PopupWindow::takeKey(const QKeyEvent& key) {
     switch (key.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (selectedBuffer() >= 0) {
+            // The rows shown may still be those of the text typed before: the choice waits.
+            if (search_->running()) {
+                chooseOnRows_ = true;
+            } else if (selectedBuffer() >= 0) {
                 choose(selectedBuffer());
             }
             return true;

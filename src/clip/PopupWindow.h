@@ -67,6 +67,8 @@ private:
     QTreeWidget* list_ = nullptr;
     QPlainTextEdit* preview_ = nullptr;
     PopupSnapshot shown_;  ///< the texts the rows were made from
+    /// Return came while the filter was still searched: the first row of its result is chosen.
+    bool chooseOnRows_ = false;
     std::unique_ptr<PopupSearch> search_;
 };
 

@@ -8,8 +8,10 @@
 #include <QtTest/QTest>
 
 #include "MainWindowFixture.h"
+#include "clip/PopupSearch.h"
 #include "clip/PopupWindow.h"
 #include "clip/TrayIcon.h"
+#include "support/EventLoop.h"
 
 namespace {
 
@@ -110,6 +112,46 @@ TEST_F(PopupWindowTest, TypingFiltersOverWholeBuffersAndDigitsThenAreText) {
     key(Qt::Key_Enter);
     EXPECT_EQ(window->history().text(0), QStringLiteral("clip 0\nsecond 0"));
     expectNoNewClip();
+}
+
+TEST_F(PopupWindowTest, ReturnTypedBeforeTheSearchEndsChoosesWhatItFinds) {
+    startWithClips();
+    window->showPopup();
+    // No event is handled between the keys: the search for "clip 1" is still out at Return.
+    QTest::keyClicks(filter(), QStringLiteral("clip 1"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(popup().isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!popup().isVisible(), 10000);
+    EXPECT_EQ(window->history().text(0), QStringLiteral("clip 1\nsecond 1"));
+    expectNoNewClip();
+}
+
+TEST(PopupSearch, OnlyTheNewestFiltersRowsArrive) {
+    clip::ClipHistory history;
+    history.setBuffer(0, QStringLiteral("alpha"));
+    history.setBuffer(1, QStringLiteral("alps"));
+    history.setBuffer(2, QString(3 << 20, QLatin1Char('a')));  // a search takes a while
+    QObject receiver;
+    std::vector<std::vector<int>> arrived;
+    clip::PopupSearch search(
+        &receiver, [&] { return clip::PopupSnapshot::of(history); },
+        [&](const clip::PopupSnapshot&, const std::vector<clip::PopupRow>& rows) {
+            std::vector<int> buffers;
+            for (const clip::PopupRow& row : rows) {
+                buffers.push_back(row.buffer);
+            }
+            arrived.push_back(buffers);
+        });
+    for (const char* typed : {"a", "al", "alp", "alph"}) {
+        search.search(QString::fromLatin1(typed));
+    }
+    ASSERT_TRUE(support::runUntil([&] { return !search.running(); }, 10000));
+    EXPECT_THAT(arrived, testing::ElementsAre(std::vector<int>{0}));
+    // A capture while it searches: the rows are those of the history as it is now.
+    search.search(QStringLiteral("alp"));
+    history.setBuffer(3, QStringLiteral("ALPINE"));
+    ASSERT_TRUE(support::runUntil([&] { return !search.running(); }, 10000));
+    EXPECT_THAT(arrived.back(), testing::ElementsAre(0, 1, 3));
 }
 
 TEST_F(PopupWindowTest, ADigitChoosesAtOnceWhileTheFilterIsEmpty) {
