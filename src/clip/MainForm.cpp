@@ -92,6 +92,7 @@ constexpr MenuRow kMenus[] = {
     {Menu::Check, "menukeep", "&Keep history"},
     {Menu::Check, "menutray", "Show in &tray"},
     {Menu::Check, "menusel", "Capture &selection"},
+    {Menu::Check, "menupasting", "&Paste after choosing"},
     {Menu::Item, "menucald", "Calen&dar"},
     {Menu::Item, "menucalc", "&Calculator"},
     {Menu::Check, "menustay", "S&tay on top"},
@@ -219,6 +220,7 @@ void MainForm::makeMenus(QMenuBar* bar) {
     menukeep = item("menukeep");
     menutray = item("menutray");
     menusel = item("menusel");
+    menupasting = item("menupasting");
     menucald = item("menucald");
     menucalc = item("menucalc");
     menustay = item("menustay");

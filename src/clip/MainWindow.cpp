@@ -79,6 +79,7 @@ const std::array kOptionItems{
     OptionItem{&MainForm::menukeep, app::kKeepHistoryOption},
     OptionItem{&MainForm::menutray, app::kShowInTrayOption},
     OptionItem{&MainForm::menusel, app::kCaptureSelectionOption},
+    OptionItem{&MainForm::menupasting, app::kPasteAfterChoosingOption},
     OptionItem{&MainForm::menumin, app::kMinimizeOption},
 };
 

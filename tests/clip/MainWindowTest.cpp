@@ -343,6 +343,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndDelShortcut) {
                                      "&Keep history",
                                      "Show in &tray",
                                      "Capture &selection",
+                                     "&Paste after choosing",
                                      "Calen&dar",
                                      "&Calculator",
                                      "S&tay on top",

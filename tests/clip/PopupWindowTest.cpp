@@ -198,6 +198,19 @@ TEST_F(PopupWindowTest, ADoubleClickChoosesAndPasteAfterChoosingOffSendsNoKey) {
     EXPECT_TRUE(fakes.paster.pasted.isEmpty());
 }
 
+TEST_F(PopupWindowTest, PasteAfterChoosingStartsCheckedAndIsKeptInElement23) {
+    startWithClips();
+    ASSERT_TRUE(action("menupasting")->isChecked());
+    action("menupasting")->trigger();
+    EXPECT_EQ(state.settings[23], "0");
+    window->showPopup();
+    key(Qt::Key_Return);
+    EXPECT_EQ(fakes.clipboard.text(), QStringLiteral("clip 4\nsecond 4"));
+    EXPECT_TRUE(fakes.paster.pasted.isEmpty());
+    action("menupasting")->trigger();
+    EXPECT_EQ(state.settings[23], "1");
+}
+
 TEST_F(PopupWindowTest, OpensAtThePointerInsideTheUsableAreaOfItsScreen) {
     startWithClips();
     const QRect usable(0, 24, 800, 576);  // a panel along the top
