@@ -64,3 +64,24 @@ list=$("$PASTORO" --home "$E2E_HOME" --list)
 [ "$(printf '%s\n' "$list" | grep -c 'banana split')" = 1 ] || fail "the chosen clip is listed twice: $list"
 [ "$(title_of "$win")" = "Clips:  3" ] || fail "choosing counted a new clip: $(title_of "$win")"
 pass "the chosen clip moved to buffer 0, listed once, not counted"
+
+# A second copy (another folder) finds the shortcut taken: it says so and keeps running.
+other_home=$(mktemp -d)
+"$PASTORO" --home "$other_home" >/dev/null 2>&1 &
+other=$!
+E2E_PIDS+=("$other")
+window_of "$other" >/dev/null || fail "the second copy opened no window"
+sleep 1.5
+kill -0 "$other" 2>/dev/null || fail "the second copy ended when the shortcut was taken"
+rm -rf "$other_home"
+xdotool windowactivate --sync "$editor" 2>/dev/null || true
+sleep 0.3
+xdotool key ctrl+alt+v
+for _ in $(seq 1 100); do
+  xdotool search --onlyvisible --pid "$PASTORO_PID" --name "Pastoro: choose a clip" >/dev/null 2>&1 && break
+  sleep 0.05
+done
+xdotool search --onlyvisible --pid "$PASTORO_PID" --name "Pastoro: choose a clip" >/dev/null 2>&1 ||
+  fail "the first copy lost its shortcut"
+xdotool key Escape
+pass "a second copy finds the shortcut taken and keeps running; the first keeps it"
