@@ -130,7 +130,7 @@ void MainWindow::makeHelpers() {
         [this](const std::optional<BufferFinder::Found>& found) { showFound(found); });
     tray_ = std::make_unique<TrayIcon>(TrayIcon::Hooks{
         [this] { return summarizeForTray(historyWithEdits()); },
-        [this](int n) { copyBufferFromTray(n); },
+        [this](int n) { bringBack(n); },
         [this] { showPopup(); },
         [this] { toggleFromTray(); },
         [this] {
@@ -574,10 +574,6 @@ void MainWindow::toggleFromTray() {
     } else {
         showMinimized();
     }
-}
-
-void MainWindow::copyBufferFromTray(int n) {
-    bringBack(n);
 }
 
 bool MainWindow::bringBack(int n) {

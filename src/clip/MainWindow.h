@@ -143,8 +143,6 @@ private:
     void applyTray();
     /// A left click on the tray icon: shows a minimised window, minimises an open one.
     void toggleFromTray();
-    /// The tray menu's line for a buffer: puts that buffer on the clipboard.
-    void copyBufferFromTray(int n);
     /// A buffer chosen in the pop-up.
     void chooseFromPopup(int n);
     /// Edit Find: asks for a text and searches the buffers from buffer 0.

@@ -218,6 +218,7 @@ void PopupWindow::choose(int buffer) {
 
 void PopupWindow::hideEvent(QHideEvent* event) {
     search_->stop();
+    shown_ = {};  // the texts are not held on after the pop-up closes
     QWidget::hideEvent(event);
 }
 
