@@ -62,6 +62,22 @@ void PopupFilterPerTypedLetter(benchmark::State& state, const char* typed) {
     state.SetLabel(text.left(letters).toStdString());
 }
 
+/// The same, as the pop-up runs it: each letter searches only where the text before it was
+/// found, from that match on. Timed: the last letter, after the ones before it were listed.
+void PopupFilterNarrowedPerTypedLetter(benchmark::State& state, const char* typed) {
+    const clip::PopupSnapshot snapshot{fullHistory()};
+    const QString text = QString::fromLatin1(typed);
+    const qsizetype letters = state.range(0);
+    const QString before = text.left(letters - 1);
+    const auto earlier = clip::popupRows(snapshot, before);
+    const auto starts = clip::narrowedStarts(before, *earlier, text.left(letters));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            clip::popupRows(snapshot, text.left(letters), nullptr, starts ? &*starts : nullptr));
+    }
+    state.SetLabel(text.left(letters).toStdString());
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(FindNoMatchIn18TimesTenMillion, Zebra, "zebra")
@@ -87,6 +103,14 @@ BENCHMARK_CAPTURE(PopupFilterPerTypedLetter, EndsOfSome, "elit. 1")
     ->UseRealTime();
 // No buffer holds any of it: all 180 million characters are read for each letter.
 BENCHMARK_CAPTURE(PopupFilterPerTypedLetter, Nowhere, "zebra")
+    ->DenseRange(1, 5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PopupFilterNarrowedPerTypedLetter, EndsOfSome, "elit. 1")
+    ->DenseRange(5, 7)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PopupFilterNarrowedPerTypedLetter, Nowhere, "zebra")
     ->DenseRange(1, 5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -164,13 +164,22 @@ std::optional<FindMatch> findInBuffers(const FindSnapshot& snapshot, const QStri
     return found[best.load()];
 }
 
-std::optional<std::array<std::optional<FindMatch>, kBufferCount>> firstMatchInEach(
-    const FindSnapshot& snapshot, const QString& needle, const std::atomic<bool>* cancelled) {
-    std::array<std::optional<FindMatch>, kBufferCount> each{};
+std::optional<MatchInEach> firstMatchInEach(const FindSnapshot& snapshot, const QString& needle,
+                                            const std::atomic<bool>* cancelled,
+                                            const StartInEach* starts) {
+    MatchInEach each{};
     if (needle.isEmpty()) {
         return each;
     }
-    const std::vector<Slice> slices = slicesInOrder(snapshot, FindStart(0));
+    std::vector<Slice> slices;
+    const qsizetype whole = std::numeric_limits<qsizetype>::max();
+    for (int n = 0; n < kBufferCount; ++n) {
+        const std::optional<qsizetype> start =
+            starts != nullptr ? (*starts)[std::size_t(n)] : std::optional<qsizetype>(0);
+        if (start) {
+            addSlices(slices, snapshot, n, *start, whole);
+        }
+    }
     // Per buffer, the earliest slice with a match: later slices of that buffer are skipped.
     std::array<std::atomic<std::size_t>, kBufferCount> best;
     for (auto& b : best) {

@@ -57,27 +57,43 @@ QString matchLine(QByteArrayView utf8, const FindMatch& match) {
            cutLine(platform::beginningOfUtf8(utf8.sliced(from), kLineBytes), kPopupLineLimit - 1);
 }
 
-std::optional<std::vector<PopupRow>> popupRows(const PopupSnapshot& snapshot, const QString& filter,
-                                               const std::atomic<bool>* cancelled) {
+std::optional<PopupListing> popupRows(const PopupSnapshot& snapshot, const QString& filter,
+                                      const std::atomic<bool>* cancelled,
+                                      const StartInEach* starts) {
     const auto& texts = snapshot.buffers.texts;
-    std::array<std::optional<FindMatch>, kBufferCount> matches{};
+    PopupListing listing;
     if (!filter.isEmpty()) {
-        const auto found = firstMatchInEach(snapshot.buffers, filter, cancelled);
+        const auto found = firstMatchInEach(snapshot.buffers, filter, cancelled, starts);
         if (!found) {
             return std::nullopt;
         }
-        matches = *found;
+        listing.matches = *found;
     }
-    std::vector<PopupRow> rows;
     for (int n = 0; n < kBufferCount; ++n) {
         const auto i = std::size_t(n);
-        if (texts[i].isEmpty() || (!filter.isEmpty() && !matches[i])) {
+        const std::optional<FindMatch>& match = listing.matches[i];
+        if (texts[i].isEmpty() || (!filter.isEmpty() && !match)) {
             continue;
         }
-        const QString line = matches[i] ? matchLine(texts[i], *matches[i]) : firstLine(texts[i]);
-        rows.push_back({n, line, snapshot.lengths[i]});
+        const QString line = match ? matchLine(texts[i], *match) : firstLine(texts[i]);
+        listing.rows.push_back({n, line, snapshot.lengths[i]});
     }
-    return rows;
+    return listing;
+}
+
+std::optional<StartInEach> narrowedStarts(const QString& earlier, const PopupListing& listing,
+                                          const QString& filter) {
+    // Matching folds case letter by letter, so a match of filter begins with one of earlier.
+    if (earlier.isEmpty() || !filter.startsWith(earlier, Qt::CaseInsensitive)) {
+        return std::nullopt;
+    }
+    StartInEach starts{};
+    for (std::size_t n = 0; n < starts.size(); ++n) {
+        if (listing.matches[n]) {
+            starts[n] = listing.matches[n]->at;
+        }
+    }
+    return starts;
 }
 
 QString popupPreview(QByteArrayView utf8) {

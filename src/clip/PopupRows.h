@@ -36,11 +36,26 @@ struct PopupSnapshot {
     static PopupSnapshot of(const ClipHistory& history);
 };
 
+/// What the pop-up lists for a filter: its rows, and each buffer's first match they show.
+struct PopupListing {
+    std::vector<PopupRow> rows;
+    MatchInEach matches{};
+};
+
 /// The rows for a filter: every non-empty buffer whose text holds the filter, ignoring case,
 /// anywhere in it, in buffer order. Without a filter each row shows the buffer's first
-/// non-blank line; with one, the line of the buffer's first match. Nothing when cancelled.
-std::optional<std::vector<PopupRow>> popupRows(const PopupSnapshot& snapshot, const QString& filter,
-                                               const std::atomic<bool>* cancelled = nullptr);
+/// non-blank line; with one, the line of the buffer's first match. The search may be narrowed
+/// by `starts` (see narrowedStarts). Nothing when cancelled.
+std::optional<PopupListing> popupRows(const PopupSnapshot& snapshot, const QString& filter,
+                                      const std::atomic<bool>* cancelled = nullptr,
+                                      const StartInEach* starts = nullptr);
+
+/// Where the search for `filter` needs to look, given the listing for `earlier` over the same
+/// texts: when filter begins with earlier (letters typed on), only the buffers that held
+/// earlier can hold filter, and none before its first match there. Nothing when the search
+/// must look everywhere.
+std::optional<StartInEach> narrowedStarts(const QString& earlier, const PopupListing& listing,
+                                          const QString& filter);
 
 /// The line that holds a match, cut to kPopupLineLimit; a match that lies too far into a long
 /// line is shown with the text just before it, after a "…".

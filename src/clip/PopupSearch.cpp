@@ -19,17 +19,21 @@ void PopupSearch::search(const QString& filter) {
     stop();
     searched_ = snapshot_();
     if (filter.isEmpty()) {
-        done_(searched_, popupRows(searched_, filter).value_or(std::vector<PopupRow>{}));
+        arrived(popupRows(searched_, filter).value_or(PopupListing{}));
         return;
     }
-    result_ = std::make_shared<std::vector<PopupRow>>();
-    auto work = [snapshot = searched_, filter,
+    std::optional<StartInEach> starts;
+    if (searched_.buffers.matches(listedFrom_)) {
+        starts = narrowedStarts(listedFilter_, listed_, filter);
+    }
+    result_ = std::make_shared<PopupListing>();
+    auto work = [snapshot = searched_, filter, starts,
                  result = result_](const std::atomic<bool>& cancelled) {
-        auto rows = popupRows(snapshot, filter, &cancelled);
-        if (rows) {
-            *result = std::move(*rows);
+        auto listing = popupRows(snapshot, filter, &cancelled, starts ? &*starts : nullptr);
+        if (listing) {
+            *result = std::move(*listing);
         }
-        return rows.has_value();
+        return listing.has_value();
     };
     task_ =
         std::make_unique<BackgroundTask>(std::move(work), receiver_, [this](bool) { finished(); });
@@ -41,7 +45,14 @@ void PopupSearch::finished() {
         search(filter_);  // the history changed while it was searched
         return;
     }
-    done_(searched_, *result_);
+    arrived(*result_);
+}
+
+void PopupSearch::arrived(const PopupListing& listing) {
+    listedFilter_ = filter_;
+    listed_ = listing;
+    listedFrom_ = searched_.buffers;
+    done_(searched_, listing.rows);
 }
 
 }  // namespace clip

@@ -15,7 +15,8 @@ class BackgroundTask;
 
 /// The pop-up's filter, searched on threads of its own so no keystroke waits: a newer filter
 /// cancels the search still running for the one before, and only the newest filter's rows
-/// arrive. A result the history overtook (a capture meanwhile) is searched again.
+/// arrive. A result the history overtook (a capture meanwhile) is searched again. A letter typed
+/// on searches only where the text typed before was found.
 class PopupSearch {
 public:
     using Snapshot = std::function<PopupSnapshot()>;
@@ -35,13 +36,18 @@ public:
 
 private:
     void finished();
+    void arrived(const PopupListing& listing);
 
     QObject* receiver_;
     Snapshot snapshot_;
     Done done_;
     QString filter_;
     PopupSnapshot searched_;
-    std::shared_ptr<std::vector<PopupRow>> result_;
+    std::shared_ptr<PopupListing> result_;
+    /// The last listing that arrived, for narrowing the next search while letters are typed on.
+    QString listedFilter_;
+    PopupListing listed_;
+    FindSnapshot listedFrom_;
     std::unique_ptr<BackgroundTask> task_;
 };
 

@@ -44,7 +44,7 @@ class PopupRowsTest : public testing::TestWithParam<RowsCase> {};
 TEST_P(PopupRowsTest, ListsTheBuffersThatHoldTheFilter) {
     const auto rows = clip::popupRows(history(), QString::fromUtf8(GetParam().filter));
     ASSERT_TRUE(rows);
-    EXPECT_EQ(*rows, GetParam().rows);
+    EXPECT_EQ(rows->rows, GetParam().rows);
 }
 
 const qsizetype kHugeLength = hugeText().size();
@@ -73,6 +73,37 @@ INSTANTIATE_TEST_SUITE_P(
                    114}}},
         RowsCase{"NoMatch", "walrus", {}}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(PopupRows, ALetterTypedOnSearchesOnlyWhereTheTextBeforeWasFound) {
+    struct Case {
+        const char* earlier;
+        const char* filter;
+        bool narrowed;
+    };
+    for (const Case& c :
+         {Case{"n", "needle", true}, Case{"4", "42", true}, Case{"zeb", "ZEBRA c", true},
+          Case{"LI", "line", true}, Case{"e", "e", true}, Case{"ne", "n", false},
+          Case{"a", "b", false}, Case{"", "alpha", false}}) {
+        const auto earlier = clip::popupRows(history(), QString::fromLatin1(c.earlier));
+        const QString filter = QString::fromLatin1(c.filter);
+        const auto starts = clip::narrowedStarts(QString::fromLatin1(c.earlier), *earlier, filter);
+        ASSERT_EQ(starts.has_value(), c.narrowed) << c.filter;
+        if (starts) {
+            const auto narrowed = clip::popupRows(history(), filter, nullptr, &*starts);
+            const auto whole = clip::popupRows(history(), filter);
+            EXPECT_EQ(narrowed->rows, whole->rows) << c.earlier << " → " << c.filter;
+            EXPECT_EQ(narrowed->matches, whole->matches) << c.earlier << " → " << c.filter;
+        }
+    }
+    // Buffers that did not hold the text before are not searched at all.
+    const auto earlier = clip::popupRows(history(), QStringLiteral("zebra"));
+    const auto starts =
+        clip::narrowedStarts(QStringLiteral("zebra"), *earlier, QStringLiteral("zebra crossing"));
+    ASSERT_TRUE(starts);
+    for (int n = 0; n < clip::kBufferCount; ++n) {
+        EXPECT_EQ((*starts)[std::size_t(n)].has_value(), n == 5) << n;
+    }
+}
 
 TEST(PopupRows, ACancelledSearchGivesNoRows) {
     const std::atomic<bool> cancelled{true};

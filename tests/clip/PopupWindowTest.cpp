@@ -152,6 +152,14 @@ TEST(PopupSearch, OnlyTheNewestFiltersRowsArrive) {
     history.setBuffer(3, QStringLiteral("ALPINE"));
     ASSERT_TRUE(support::runUntil([&] { return !search.running(); }, 10000));
     EXPECT_THAT(arrived.back(), testing::ElementsAre(0, 1, 3));
+    // Typed on after a change: the earlier rows do not narrow the search of other texts.
+    history.setBuffer(4, QStringLiteral("an alpine lake"));
+    search.search(QStringLiteral("alpi"));
+    ASSERT_TRUE(support::runUntil([&] { return !search.running(); }, 10000));
+    EXPECT_THAT(arrived.back(), testing::ElementsAre(3, 4));
+    search.search(QStringLiteral("alpin"));
+    ASSERT_TRUE(support::runUntil([&] { return !search.running(); }, 10000));
+    EXPECT_THAT(arrived.back(), testing::ElementsAre(3, 4));
 }
 
 TEST_F(PopupWindowTest, ADigitChoosesAtOnceWhileTheFilterIsEmpty) {
