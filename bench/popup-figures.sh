@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The pop-up history over a full history of 18 x 10 MB: the longest _NET_WM_PING round trip of
 # the program while the pop-up opens and a filter that no buffer holds is typed letter by letter
-# (every letter reads all 180 MB), erased and typed again, and the program's memory.
+# (its first letter reads all 180 MB; erasing a letter reads them again), erased and typed
+# again, and the program's memory.
 # Run as: scripts/e2e/with-x bash bench/popup-figures.sh PASTORO PING
 PASTORO=$1
 PING=$2
@@ -48,6 +49,6 @@ xdotool key Escape
 sleep 1
 kill -TERM "$ping_pid"
 wait "$ping_pid" || true
-echo "typing 'zebra' three times (15 searches of 180 MB, each cancelled by the next letter or not):"
+echo "typing 'zebra' and erasing it letter by letter, three times:"
 echo "  $(cat "$E2E_HOME/ping")"
 echo "memory: $(awk '/VmRSS|VmHWM/ {printf "%s %s kB  ", $1, $2}' "/proc/$PASTORO_PID/status")"
