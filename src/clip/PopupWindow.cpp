@@ -52,12 +52,13 @@ bool movesInList(int key) {
 }  // namespace
 
 PopupWindow::PopupWindow(const platform::ScreenMetrics& screen, Hooks hooks)
-    : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint),
+    : QFrame(nullptr, Qt::Popup | Qt::FramelessWindowHint),
       screen_(screen),
       hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("popup"));
     setAccessibleName(kPopupName);
     setWindowTitle(kPopupName);
+    setFrameStyle(QFrame::Box | QFrame::Plain);  // no window manager frames it
 
     filter_ = new QLineEdit(this);
     filter_->setObjectName(QStringLiteral("popupfilter"));
@@ -67,6 +68,7 @@ PopupWindow::PopupWindow(const platform::ScreenMetrics& screen, Hooks hooks)
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("popuplist"));
+    list_->setAccessibleName(kPopupListName);
     list_->setColumnCount(3);
     list_->setHeaderHidden(true);
     list_->setRootIsDecorated(false);
@@ -79,6 +81,7 @@ PopupWindow::PopupWindow(const platform::ScreenMetrics& screen, Hooks hooks)
 
     preview_ = new QPlainTextEdit(this);
     preview_->setObjectName(QStringLiteral("popuppreview"));
+    preview_->setAccessibleName(kPopupPreviewName);
     preview_->setReadOnly(true);
     preview_->setFocusPolicy(Qt::NoFocus);
     preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -174,7 +177,7 @@ bool PopupWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == filter_ && event->type() == QEvent::KeyPress) {
         return takeKey(static_cast<const QKeyEvent&>(*event));
     }
-    return QWidget::eventFilter(watched, event);
+    return QFrame::eventFilter(watched, event);
 }
 
 bool PopupWindow::takeKey(const QKeyEvent& key) {
@@ -219,7 +222,7 @@ void PopupWindow::choose(int buffer) {
 void PopupWindow::hideEvent(QHideEvent* event) {
     search_->stop();
     shown_ = {};  // the texts are not held on after the pop-up closes
-    QWidget::hideEvent(event);
+    QFrame::hideEvent(event);
 }
 
 }  // namespace clip

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFrame>
 #include <QPoint>
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,7 +26,7 @@ class PopupSearch;
 /// the window's thread); the arrows, Page Up, Page Down, Home and End move; Return or a double
 /// click chooses; Escape or a click elsewhere closes; while the filter is empty a digit
 /// chooses that buffer at once.
-class PopupWindow : public QWidget {
+class PopupWindow : public QFrame {
     Q_OBJECT
 public:
     struct Hooks {

@@ -37,6 +37,8 @@ inline const QString kClipTooLargeText = QStringLiteral("Copy over 512 MiB: not 
 inline const QString kTraySearchText = QStringLiteral("&Search...");
 inline const QString kPopupName = QStringLiteral("Pastoro: choose a clip");
 inline const QString kPopupFilterHint = QStringLiteral("Type to filter, 0-9 to choose");
+inline const QString kPopupListName = QStringLiteral("Buffers");
+inline const QString kPopupPreviewName = QStringLiteral("First lines of the buffer");
 /// Another program holds the pop-up's global shortcut (told once, after start).
 inline const QString kShortcutTakenText = QStringLiteral("Ctrl+Alt+V is taken by another program.");
 
