@@ -591,12 +591,15 @@ bool MainWindow::bringBack(int n) {
 }
 
 void MainWindow::showPopup() {
+    // Only another program is pasted into: a box of this window would take the text as an edit.
+    pasteOnChoice_ = QApplication::activeWindow() == nullptr;
     platform_.paster.rememberFocus();
     popup_->openAt(QCursor::pos());
 }
 
 void MainWindow::chooseFromPopup(int n) {
-    if (bringBack(n) && app::isChecked(state_.settings, app::kPasteAfterChoosingOption)) {
+    if (bringBack(n) && pasteOnChoice_ &&
+        app::isChecked(state_.settings, app::kPasteAfterChoosingOption)) {
         platform_.paster.pasteIntoRemembered(kPasteKey);
     }
 }

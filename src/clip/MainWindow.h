@@ -166,6 +166,7 @@ private:
     std::unique_ptr<BufferFinder> finder_;
     std::unique_ptr<TrayIcon> tray_;
     std::unique_ptr<PopupWindow> popup_;
+    bool pasteOnChoice_ = false;  ///< the pop-up was opened over another program
     bool noTrayTold_ = false;
     platform::Clipboard* selection_ = nullptr;
     std::function<bool()> buttonHeld_;

@@ -250,8 +250,10 @@ TEST_F(PopupWindowTest, TheTrayOpensItAndTheMainWindowStaysAsItIs) {
     EXPECT_EQ(preview(), QStringLiteral("newest"));
     key(Qt::Key_Escape);
 
-    // Open, it stays open and in its place.
+    // Open and active, it stays open and in its place, and nothing is pasted into it.
     window->showNormal();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     const QRect place = window->geometry();
     window->showPopup();
     key(Qt::Key_Down);
@@ -259,6 +261,7 @@ TEST_F(PopupWindowTest, TheTrayOpensItAndTheMainWindowStaysAsItIs) {
     EXPECT_EQ(window->history().text(0), QStringLiteral("clip 4\nsecond 4"));
     EXPECT_FALSE(window->isMinimized());
     EXPECT_EQ(window->geometry(), place);
+    EXPECT_TRUE(fakes.paster.pasted.isEmpty());
 }
 
 }  // namespace
