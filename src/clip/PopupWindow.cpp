@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "clip/ClipHistory.h"
@@ -28,11 +29,39 @@ enum Column { kBufferColumn, kLineColumn, kLengthColumn };
 /// The buffer a digit key stands for, or -1.
 int digitOf(const QKeyEvent& key) {
     const QString text = key.text();
-    if (text.size() != 1 || !text[0].isDigit() || text[0].digitValue() < 0 ||
+    if (text.size() != 1 || !text[0].isDigit() ||
         (key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != 0) {
         return -1;
     }
     return text[0].digitValue();
+}
+
+/// The rows: number, line and length, one per buffer; the keys stay with the filter.
+QTreeWidget* makeList(QWidget* parent) {
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QStringLiteral("popuplist"));
+    list->setAccessibleName(kPopupListName);
+    list->setColumnCount(3);
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setFocusPolicy(Qt::NoFocus);
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(kBufferColumn, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(kLineColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(kLengthColumn, QHeaderView::ResizeToContents);
+    return list;
+}
+
+QPlainTextEdit* makePreview(QWidget* parent) {
+    auto* preview = new QPlainTextEdit(parent);
+    preview->setObjectName(QStringLiteral("popuppreview"));
+    preview->setAccessibleName(kPopupPreviewName);
+    preview->setReadOnly(true);
+    preview->setFocusPolicy(Qt::NoFocus);
+    preview->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return preview;
 }
 
 bool movesInList(int key) {
@@ -66,26 +95,8 @@ PopupWindow::PopupWindow(const platform::ScreenMetrics& screen, Hooks hooks)
     filter_->setAccessibleName(kPopupFilterHint);
     filter_->installEventFilter(this);
 
-    list_ = new QTreeWidget(this);
-    list_->setObjectName(QStringLiteral("popuplist"));
-    list_->setAccessibleName(kPopupListName);
-    list_->setColumnCount(3);
-    list_->setHeaderHidden(true);
-    list_->setRootIsDecorated(false);
-    list_->setUniformRowHeights(true);
-    list_->setFocusPolicy(Qt::NoFocus);  // the keys stay with the filter
-    list_->header()->setStretchLastSection(false);
-    list_->header()->setSectionResizeMode(kBufferColumn, QHeaderView::ResizeToContents);
-    list_->header()->setSectionResizeMode(kLineColumn, QHeaderView::Stretch);
-    list_->header()->setSectionResizeMode(kLengthColumn, QHeaderView::ResizeToContents);
-
-    preview_ = new QPlainTextEdit(this);
-    preview_->setObjectName(QStringLiteral("popuppreview"));
-    preview_->setAccessibleName(kPopupPreviewName);
-    preview_->setReadOnly(true);
-    preview_->setFocusPolicy(Qt::NoFocus);
-    preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
-
+    list_ = makeList(this);
+    preview_ = makePreview(this);
     auto* rows = new QHBoxLayout;
     rows->addWidget(list_, 3);
     rows->addWidget(preview_, 2);
