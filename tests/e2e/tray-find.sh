@@ -1,5 +1,6 @@
 # The tray icon under an XEmbed tray (trayer): its menu puts an old clip back on the clipboard,
-# a left click restores the window; then Find by keyboard brings a far buffer into view.
+# a left click restores the window; then Find by keyboard brings a far buffer into view, and
+# the menu opens the pop-up history.
 PASTORO=$1
 source "$(dirname "$0")/../../scripts/e2e/lib.sh"
 
@@ -81,3 +82,22 @@ xdotool key ctrl+c
 sleep 0.3
 [ "$(xclip -selection clipboard -o)" = "number1" ] || fail "Find next did not wrap back to the one match"
 pass "Find next wraps back to the only match"
+
+# The menu's first line, Search..., opens the pop-up history; Escape closes it. Its access key
+# is shared with Show Pastoro: S goes to the first of them, Return chooses it.
+xdotool mousemove "$ix" "$iy" click 3
+sleep 0.8
+xdotool key s
+sleep 0.2
+xdotool key Return
+popup=""
+for _ in $(seq 1 100); do
+  popup=$(xdotool search --onlyvisible --name "Pastoro: choose a clip" 2>/dev/null | head -n1 || true)
+  [ -n "$popup" ] && break
+  sleep 0.05
+done
+[ -n "$popup" ] || fail "Search... did not open the pop-up"
+xdotool key Escape
+sleep 0.5
+xdotool search --onlyvisible --name "Pastoro: choose a clip" >/dev/null 2>&1 && fail "Escape left the pop-up open"
+pass "the tray menu's Search... opens the pop-up, Escape closes it"
