@@ -16,6 +16,10 @@ void Capture::historyRestored() {
     watcher_.prime(history_.bytes(0));
 }
 
+void Capture::broughtBack() {
+    watcher_.prime(history_.bytes(0));
+}
+
 Capture::Reply Capture::takeStartContent(const platform::ClipRead& read) {
     startContentTaken_ = true;
     Reply reply;

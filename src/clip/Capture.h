@@ -36,6 +36,10 @@ public:
     /// the clipboard's last text, so only a different text is a clip.
     void historyRestored();
 
+    /// A buffer was brought back to buffer 0 and goes on the clipboard: reading it back there
+    /// is no new clip, and neither is the text the clipboard held until then.
+    void broughtBack();
+
     /// A read of the clipboard ended.
     Reply clipboardRead(const platform::ClipRead& read);
     /// A read of the selection ended.

@@ -50,6 +50,25 @@ bool ClipHistory::CaptureClip(const QByteArray& newText, const QString& annotati
     return false;
 }
 
+void ClipHistory::bringToTop(int n) {
+    if (n <= 0 || n >= historyLimit) {
+        return;
+    }
+    const auto end = std::size_t(n) + 1;
+    // A count moves with its text, as in a shift.
+    std::array<bool, historyLimit> counted{};
+    for (std::size_t i = 0; i < end; ++i) {
+        counted[i] = counts_[i].revision == revisions_[i];
+    }
+    std::rotate(clipBuffers_.begin(), clipBuffers_.begin() + n, clipBuffers_.begin() + n + 1);
+    std::rotate(counts_.begin(), counts_.begin() + n, counts_.begin() + n + 1);
+    std::rotate(counted.begin(), counted.begin() + n, counted.begin() + n + 1);
+    for (std::size_t i = 0; i < end; ++i) {
+        ++revisions_[i];
+        counts_[i].revision = counted[i] ? revisions_[i] : ~quint64(0);
+    }
+}
+
 QString ClipHistory::annotation(const QDateTime& moment) {
     return moment.toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) + QLatin1Char('\n');
 }

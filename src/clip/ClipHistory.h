@@ -54,6 +54,11 @@ public:
     /// buffer 0. Returns true when the count just reached the limit and restarted at 0.
     bool CaptureClip(const QByteArray& newText, const QString& annotation);
 
+    /// Brings buffer n back to the top (chosen to be pasted again): it becomes buffer 0 and
+    /// the buffers above its old place move down one. No clip is added: the count, the other
+    /// buffers and their lengths stay.
+    void bringToTop(int n);
+
     /// The first line a clip gets when date and time annotation is on:
     /// "12-21-1994 14:05:09" and a line end.
     static QString annotation(const QDateTime& moment);

@@ -4,6 +4,7 @@
 
 #include <QStringView>
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -18,17 +19,7 @@ namespace {
 constexpr qsizetype kSliceBytes = qsizetype(1) << 20;
 constexpr unsigned kMostThreads = 8;
 
-bool continuesCharacter(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-/// The first character boundary at or after `at`.
-qsizetype boundaryFrom(QByteArrayView utf8, qsizetype at) {
-    while (at < utf8.size() && continuesCharacter(utf8[at])) {
-        ++at;
-    }
-    return std::min(at, utf8.size());
-}
+using platform::characterBoundaryFrom;
 
 /// The byte offset in valid UTF-8 where the text's UTF-16 unit `units` starts.
 qsizetype byteOfUnit(QByteArrayView utf8, qsizetype units) {
@@ -36,7 +27,7 @@ qsizetype byteOfUnit(QByteArrayView utf8, qsizetype units) {
     while (i < utf8.size() && units > 0) {
         units -= static_cast<unsigned char>(utf8[i]) >= 0xF0 ? 2 : 1;
         ++i;
-        i = boundaryFrom(utf8, i);
+        i = characterBoundaryFrom(utf8, i);
     }
     return i;
 }
@@ -54,7 +45,7 @@ void addSlices(std::vector<Slice>& slices, const FindSnapshot& snapshot, int n, 
     const QByteArray& text = snapshot.texts[std::size_t(n)];
     end = std::min(end, text.size());
     while (begin < end) {
-        const qsizetype sliceEnd = boundaryFrom(text, std::min(begin + kSliceBytes, end));
+        const qsizetype sliceEnd = characterBoundaryFrom(text, std::min(begin + kSliceBytes, end));
         slices.push_back({n, begin, sliceEnd});
         begin = sliceEnd;
     }
@@ -77,7 +68,7 @@ std::optional<FindMatch> findInSlice(const FindSnapshot& snapshot, const Slice& 
     const QByteArrayView text(snapshot.texts[std::size_t(slice.buffer)]);
     // A UTF-16 unit of a match takes at most three bytes, whatever its case.
     const qsizetype reach =
-        boundaryFrom(text, std::min(text.size(), slice.end + 3 * needle.size()));
+        characterBoundaryFrom(text, std::min(text.size(), slice.end + 3 * needle.size()));
     const QByteArrayView part = text.sliced(slice.begin, reach - slice.begin);
     const QString decoded = platform::textOfUtf8(part);
     const qsizetype at = decoded.indexOf(needle, 0, Qt::CaseInsensitive);
@@ -90,6 +81,52 @@ std::optional<FindMatch> findInSlice(const FindSnapshot& snapshot, const Slice& 
     }
     const qsizetype stop = byteOfUnit(part, at + needle.size());
     return FindMatch{slice.buffer, slice.begin + start, stop - start};
+}
+
+/// Lowers an atomic index to i unless it is lower already.
+void lowerTo(std::atomic<std::size_t>& index, std::size_t i) {
+    std::size_t known = index.load();
+    while (i < known && !index.compare_exchange_weak(known, i)) {
+    }
+}
+
+/// Searches the slices on up to kMostThreads threads, in order, each slice that `needed` still
+/// wants; `foundAt` hears of each slice with a match. Gives the matches by slice.
+std::vector<std::optional<FindMatch>> searchSlices(
+    const FindSnapshot& snapshot, const std::vector<Slice>& slices, const QString& needle,
+    const std::atomic<bool>* cancelled, const std::function<bool(std::size_t)>& needed,
+    const std::function<void(std::size_t)>& foundAt) {
+    std::vector<std::optional<FindMatch>> found(slices.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (;;) {
+            const std::size_t i = next.fetch_add(1);
+            if (i >= slices.size() || (cancelled && cancelled->load())) {
+                return;
+            }
+            if (!needed(i)) {
+                continue;
+            }
+            found[i] = findInSlice(snapshot, slices[i], needle);
+            if (found[i]) {
+                foundAt(i);
+            }
+        }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t helpers =
+        std::min<std::size_t>(std::min(cores, kMostThreads), slices.size()) -
+        (slices.empty() ? 0 : 1);
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (std::size_t k = 0; k < helpers; ++k) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    return found;
 }
 
 }  // namespace
@@ -116,41 +153,53 @@ std::optional<FindMatch> findInBuffers(const FindSnapshot& snapshot, const QStri
         return std::nullopt;
     }
     const std::vector<Slice> slices = slicesInOrder(snapshot, start);
-    std::vector<std::optional<FindMatch>> found(slices.size());
     // Slices are taken in search order; once one holds a match, no later slice can matter.
-    std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> best{slices.size()};
-    const auto work = [&] {
-        for (;;) {
-            const std::size_t i = next.fetch_add(1);
-            if (i >= slices.size() || i > best.load() || (cancelled && cancelled->load())) {
-                return;
-            }
-            found[i] = findInSlice(snapshot, slices[i], needle);
-            if (found[i]) {
-                std::size_t known = best.load();
-                while (i < known && !best.compare_exchange_weak(known, i)) {
-                }
-            }
-        }
-    };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t helpers =
-        std::min<std::size_t>(std::min(cores, kMostThreads), slices.size()) -
-        (slices.empty() ? 0 : 1);
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (std::size_t k = 0; k < helpers; ++k) {
-        threads.emplace_back(work);
-    }
-    work();
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
+    const std::vector<std::optional<FindMatch>> found = searchSlices(
+        snapshot, slices, needle, cancelled, [&](std::size_t i) { return i < best.load(); },
+        [&](std::size_t i) { lowerTo(best, i); });
     if ((cancelled && cancelled->load()) || best.load() >= slices.size()) {
         return std::nullopt;
     }
     return found[best.load()];
+}
+
+std::optional<MatchInEach> firstMatchInEach(const FindSnapshot& snapshot, const QString& needle,
+                                            const std::atomic<bool>* cancelled,
+                                            const StartInEach* starts) {
+    MatchInEach each{};
+    if (needle.isEmpty()) {
+        return each;
+    }
+    std::vector<Slice> slices;
+    const qsizetype whole = std::numeric_limits<qsizetype>::max();
+    for (int n = 0; n < kBufferCount; ++n) {
+        const std::optional<qsizetype> start =
+            starts != nullptr ? (*starts)[std::size_t(n)] : std::optional<qsizetype>(0);
+        if (start) {
+            addSlices(slices, snapshot, n, *start, whole);
+        }
+    }
+    // Per buffer, the earliest slice with a match: later slices of that buffer are skipped.
+    std::array<std::atomic<std::size_t>, kBufferCount> best;
+    for (auto& b : best) {
+        b = slices.size();
+    }
+    const auto bestOf = [&](std::size_t i) -> std::atomic<std::size_t>& {
+        return best[std::size_t(slices[i].buffer)];
+    };
+    const std::vector<std::optional<FindMatch>> found = searchSlices(
+        snapshot, slices, needle, cancelled, [&](std::size_t i) { return i < bestOf(i).load(); },
+        [&](std::size_t i) { lowerTo(bestOf(i), i); });
+    if (cancelled && cancelled->load()) {
+        return std::nullopt;
+    }
+    for (std::size_t n = 0; n < each.size(); ++n) {
+        if (best[n].load() < slices.size()) {
+            each[n] = found[best[n].load()];
+        }
+    }
+    return each;
 }
 
 int documentPosition(const QString& text, qsizetype at) {

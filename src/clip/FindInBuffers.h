@@ -51,6 +51,20 @@ std::optional<FindMatch> findInBuffers(const FindSnapshot& snapshot, const QStri
                                        FindStart start,
                                        const std::atomic<bool>* cancelled = nullptr);
 
+/// A match, or none, for each buffer.
+using MatchInEach = std::array<std::optional<FindMatch>, kBufferCount>;
+/// Where each buffer's search starts (a byte at a character boundary); a buffer without a
+/// start is not searched.
+using StartInEach = std::array<std::optional<qsizetype>, kBufferCount>;
+
+/// Each buffer's first match of needle, ignoring case: the same slices and threads as
+/// findInBuffers, with every buffer searched only up to its first match, from its start in
+/// `starts` when given, else from its beginning. All empty for an empty needle; nothing for a
+/// cancelled search.
+std::optional<MatchInEach> firstMatchInEach(const FindSnapshot& snapshot, const QString& needle,
+                                            const std::atomic<bool>* cancelled = nullptr,
+                                            const StartInEach* starts = nullptr);
+
 /// The position in a box's document of a place in the text it shows: the box takes CR LF as
 /// one line break.
 int documentPosition(const QString& text, qsizetype at);

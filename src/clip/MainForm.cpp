@@ -91,6 +91,7 @@ constexpr MenuRow kMenus[] = {
     {Menu::Check, "menukeep", "&Keep history", &MainForm::menukeep},
     {Menu::Check, "menutray", "Sh&ow in tray", &MainForm::menutray},
     {Menu::Check, "menusel", "Capture &selection", &MainForm::menusel},
+    {Menu::Check, "menupasting", "&Paste after choosing", &MainForm::menupasting},
     {Menu::Item, "menucald", "Calen&dar", &MainForm::menucald},
     {Menu::Item, "menucalc", "&Calculator", &MainForm::menucalc},
     {Menu::Check, "menustay", "S&tay on top", &MainForm::menustay},

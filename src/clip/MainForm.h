@@ -70,6 +70,7 @@ public:
     QAction* menukeep = nullptr;      // "&Keep history"
     QAction* menutray = nullptr;      // "Sh&ow in tray"
     QAction* menusel = nullptr;       // "Capture &selection"
+    QAction* menupasting = nullptr;   // "&Paste after choosing"
     QAction* menucald = nullptr;      // "Calen&dar"
     QAction* menucalc = nullptr;      // "&Calculator"
     QAction* menustay = nullptr;      // "S&tay on top"

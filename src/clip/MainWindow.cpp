@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include "clip/HistoryKeeper.h"
 #include "clip/Icons.h"
 #include "clip/MainForm.h"
+#include "clip/PopupWindow.h"
 #include "clip/SaveOpenPrint.h"
 #include "clip/TextCount.h"
 #include "clip/Texts.h"
@@ -39,6 +41,10 @@ constexpr int kPollStartMs = 1000;
 constexpr int kPollMinimisedMs = 300;
 constexpr int kPollOpenMs = 5000;
 constexpr int kIconBlinkMs = 600;
+// The key a chosen clip is pasted with: GTK and Qt programs paste the clipboard with it (and
+// with Shift+Insert); xterm takes it as a literal ^V, which is safer than Shift+Insert there,
+// as xterm pastes the PRIMARY selection with that, not the text chosen.
+constexpr auto kPasteKey = platform::Paster::Key::CtrlV;
 // Exit waits this long at most for the kept history to be written.
 constexpr std::chrono::seconds kHistoryExitWait{10};
 
@@ -73,6 +79,7 @@ const std::array kOptionItems{
     OptionItem{&MainForm::menukeep, app::kKeepHistoryOption},
     OptionItem{&MainForm::menutray, app::kShowInTrayOption},
     OptionItem{&MainForm::menusel, app::kCaptureSelectionOption},
+    OptionItem{&MainForm::menupasting, app::kPasteAfterChoosingOption},
     OptionItem{&MainForm::menumin, app::kMinimizeOption},
 };
 
@@ -123,7 +130,8 @@ void MainWindow::makeHelpers() {
         [this](const std::optional<BufferFinder::Found>& found) { showFound(found); });
     tray_ = std::make_unique<TrayIcon>(TrayIcon::Hooks{
         [this] { return summarizeForTray(historyWithEdits()); },
-        [this](int n) { copyBufferFromTray(n); },
+        [this](int n) { bringBack(n); },
+        [this] { showPopup(); },
         [this] { toggleFromTray(); },
         [this] {
             showNormal();
@@ -133,6 +141,14 @@ void MainWindow::makeHelpers() {
         [this] { exitProgram(); },
         state_.programDir,
     });
+    popup_ = std::make_unique<PopupWindow>(
+        platform_.screen, PopupWindow::Hooks{
+                              [this] {
+                                  writeBackEdits();  // an edit waiting in a box is listed
+                                  return PopupSnapshot::of(history_);
+                              },
+                              [this](int n) { chooseFromPopup(n); },
+                          });
     keeper_ = std::make_unique<HistoryKeeper>(QDir(state_.programDir).absolutePath().toStdString(),
                                               history_,
                                               [this](const QString& text, const QString& detail) {
@@ -544,6 +560,7 @@ void MainWindow::CaptureClip(QByteArray text) {
     }
     keeper_->historyChanged();
     tray_->refresh();
+    popup_->historyChanged();
 }
 
 void MainWindow::onMenukeepTriggered(bool on) {
@@ -580,9 +597,32 @@ void MainWindow::toggleFromTray() {
     }
 }
 
-void MainWindow::copyBufferFromTray(int n) {
-    // The row's Copy would copy what its box holds: an edit waiting there counts.
-    platform_.clipboard.setText(historyWithEdits().text(n));
+bool MainWindow::bringBack(int n) {
+    // An edit waiting in a box counts, as for the row's Copy.
+    writeBackEdits();
+    history_.bringToTop(n);
+    capture_.broughtBack();
+    const bool taken = platform_.clipboard.setText(history_.text(0));
+    if (isVisible() && !isMinimized()) {
+        ShowBuffers(viewStart_);
+    }
+    keeper_->historyChanged();
+    tray_->refresh();
+    return taken;
+}
+
+void MainWindow::showPopup() {
+    // Only another program is pasted into: a box of this window would take the text as an edit.
+    pasteOnChoice_ = QApplication::activeWindow() == nullptr;
+    platform_.paster.rememberFocus();
+    popup_->openAt(QCursor::pos());
+}
+
+void MainWindow::chooseFromPopup(int n) {
+    if (bringBack(n) && pasteOnChoice_ &&
+        app::isChecked(state_.settings, app::kPasteAfterChoosingOption)) {
+        platform_.paster.pasteIntoRemembered(kPasteKey);
+    }
 }
 
 void MainWindow::findText() {

@@ -24,6 +24,7 @@ class BufferCommands;
 class BufferDrag;
 class HistoryKeeper;
 class MainForm;
+class PopupWindow;
 class SaveOpenPrint;
 class TrayIcon;
 
@@ -70,8 +71,19 @@ public:
     /// Whether a search is still running (tests wait for it).
     bool findRunning() const { return finder_->running(); }
 
+    /// Brings buffer n back: it moves to buffer 0 (the buffers above its place move down one,
+    /// no new clip is counted) and goes on the clipboard. Returns false when the clipboard
+    /// refused it.
+    bool bringBack(int n);
+
     /// The tray icon (shown while Show in tray is checked and the desktop has a tray).
     TrayIcon& tray() const { return *tray_; }
+
+    /// Opens the pop-up history at the pointer, leaving the main window as it is; a buffer
+    /// chosen there is brought back and, while Paste after choosing is checked, pasted into
+    /// the program that had the focus.
+    void showPopup();
+    PopupWindow& popup() const { return *popup_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -134,8 +146,8 @@ private:
     void applyTray();
     /// A left click on the tray icon: shows a minimised window, minimises an open one.
     void toggleFromTray();
-    /// The tray menu's line for a buffer: puts that buffer on the clipboard.
-    void copyBufferFromTray(int n);
+    /// A buffer chosen in the pop-up.
+    void chooseFromPopup(int n);
     /// Edit Find: asks for a text and searches the buffers from buffer 0.
     void findText();
     /// Edit Find next: searches on from the buffer after the current match.
@@ -156,6 +168,8 @@ private:
     std::unique_ptr<SaveOpenPrint> files_;
     std::unique_ptr<BufferFinder> finder_;
     std::unique_ptr<TrayIcon> tray_;
+    std::unique_ptr<PopupWindow> popup_;
+    bool pasteOnChoice_ = false;  ///< the pop-up was opened over another program
     bool noTrayTold_ = false;
     platform::Clipboard* selection_ = nullptr;
     std::function<bool()> buttonHeld_;

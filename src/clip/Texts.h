@@ -33,6 +33,15 @@ inline const QString kFoundPastShownText = QStringLiteral("Found past the part s
 /// A copy passed the most one read takes (kTransferCeiling): it was not captured.
 inline const QString kClipTooLargeText = QStringLiteral("Copy over 512 MiB: not captured.");
 
+/// The pop-up history: the tray menu's line that opens it, its name and its filter's hint.
+inline const QString kTraySearchText = QStringLiteral("&Search...");
+inline const QString kPopupName = QStringLiteral("Pastoro: choose a clip");
+inline const QString kPopupFilterHint = QStringLiteral("Type to filter, 0-9 to choose");
+inline const QString kPopupListName = QStringLiteral("Buffers");
+inline const QString kPopupPreviewName = QStringLiteral("First lines of the buffer");
+/// Another program holds the pop-up's global shortcut (told once, after start).
+inline const QString kShortcutTakenText = QStringLiteral("Ctrl+Alt+V is taken by another program.");
+
 /// Show in tray is checked on a desktop without a tray (told once, on the status line).
 inline const QString kNoTrayText = QStringLiteral("No tray on this desktop.");
 
@@ -118,7 +127,7 @@ inline const QString kClipsTitle = QStringLiteral("Clips: ");
 // line of its own) and its menu's fixed lines.
 inline const QString kTrayToolTip = QStringLiteral("Pastoro: %1 clips");
 inline const QString kTrayToolTipOne = QStringLiteral("Pastoro: 1 clip");
-inline const QString kTrayShowText = QStringLiteral("&Show Pastoro");
+inline const QString kTrayShowText = QStringLiteral("Show &Pastoro");
 inline const QString kTrayExitText = QStringLiteral("E&xit");
 
 /// Every fixed text the message line shows (a saved file's name follows kWrittenToText).

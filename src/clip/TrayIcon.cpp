@@ -41,6 +41,9 @@ QString TrayIcon::toolTip() const {
 
 void TrayIcon::fillMenu() {
     menu_->clear();
+    QAction* search = menu_->addAction(kTraySearchText);
+    search->setObjectName(QStringLiteral("traysearch"));
+    connect(search, &QAction::triggered, this, [this] { hooks_.openPopup(); });
     const TraySummary summary = hooks_.summary();
     for (const TraySummary::Entry& entry : summary.entries) {
         const int buffer = entry.buffer;

@@ -20,6 +20,7 @@ public:
     struct Hooks {
         std::function<TraySummary()> summary;
         std::function<void(int buffer)> copyBuffer;
+        std::function<void()> openPopup;
         std::function<void()> toggleWindow;
         std::function<void()> showWindow;
         std::function<void()> exitProgram;

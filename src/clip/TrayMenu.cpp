@@ -1,33 +1,17 @@
 #include "clip/TrayMenu.h"
 
 #include "clip/ClipHistory.h"
+#include "clip/LineCut.h"
 #include "clip/Texts.h"
 #include "platform/Utf8Text.h"
 
 #include <QDir>
-#include <algorithm>
 
 namespace clip {
 
 QString trayCaption(int buffer, const QString& text) {
-    // Only the beginning of a huge buffer is looked at.
-    qsizetype end = 0;
-    int characters = 0;
-    while (end < text.size() && characters < kTrayLineLimit && text[end] != QLatin1Char('\n') &&
-           text[end] != QLatin1Char('\r')) {
-        const bool pair =
-            text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate();
-        end += pair ? 2 : 1;
-        ++characters;
-    }
-    const bool cut =
-        end < text.size() && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r');
-    QString line = text.left(end);
+    QString line = cutLine(text, kTrayLineLimit);
     line.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    line.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    if (cut) {
-        line += QChar(0x2026);
-    }
     return QStringLiteral("&%1 ").arg(buffer) + line;
 }
 
@@ -40,9 +24,9 @@ TraySummary summarizeForTray(const ClipHistory& history) {
         ++summary.clipCount;
         if (n < kTrayBuffers) {
             // Only the beginning is decoded: a character takes at most four bytes.
-            const QByteArrayView bytes = platform::fromFirstNonBlankLine(history.bytes(n));
-            const QString beginning = platform::textOfUtf8(
-                bytes.first(std::min(bytes.size(), qsizetype(4) * (kTrayLineLimit + 1))));
+            const QString beginning =
+                platform::beginningOfUtf8(platform::fromFirstNonBlankLine(history.bytes(n)),
+                                          qsizetype(4) * (kTrayLineLimit + 1));
             summary.entries.push_back({n, trayCaption(n, beginning)});
         }
     }

@@ -5,7 +5,6 @@
 #include "app/RemoteProtocol.h"
 #include "app/RemoteSocketPath.h"
 #include "clip/MainWindow.h"
-#include "platform/Clipboard.h"
 
 static_assert(app::remote::kBufferCount == clip::ClipHistory::historyLimit);
 
@@ -18,7 +17,8 @@ qsizetype MainWindowCommands::length(int n) const {
 }
 
 bool MainWindowCommands::copy(int n) {
-    return clipboard_.setText(window_.historyWithEdits().text(n));
+    // Brought back to buffer 0 as the tray menu does: no duplicate, no new clip.
+    return window_.bringBack(n);
 }
 
 void MainWindowCommands::show() {

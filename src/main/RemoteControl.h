@@ -10,15 +10,11 @@
 namespace clip {
 class MainWindow;
 }
-namespace platform {
-class Clipboard;
-}
 
-/// The command line's requests carried out on the main window and the clipboard.
+/// The command line's requests carried out on the main window.
 class MainWindowCommands final : public app::RemoteCommands {
 public:
-    MainWindowCommands(clip::MainWindow& window, platform::Clipboard& clipboard)
-        : window_(window), clipboard_(clipboard) {}
+    explicit MainWindowCommands(clip::MainWindow& window) : window_(window) {}
 
     QByteArray read(int n) const override;
     qsizetype length(int n) const override;
@@ -28,14 +24,12 @@ public:
 
 private:
     clip::MainWindow& window_;
-    platform::Clipboard& clipboard_;
 };
 
 /// The running copy's socket for the command line, open while this object lives.
 class RemoteControl {
 public:
-    RemoteControl(clip::MainWindow& window, platform::Clipboard& clipboard)
-        : commands_(window, clipboard), server_(commands_) {}
+    explicit RemoteControl(clip::MainWindow& window) : commands_(window), server_(commands_) {}
 
     /// Listens for the program directory; says on stderr when that is not possible (the window
     /// works on without the command line). Until startAnswering(), every request is told the

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +23,19 @@
 #include "platform/Look.h"
 #include "platform/QtPlatform.h"
 #include "platform/TextPrintJob.h"
+#include "platform/x11/X11GlobalShortcut.h"
+#include "platform/x11/X11Paster.h"
 
 namespace {
+
+/// Pasting into other programs works where the windows and those programs share an X server
+/// without Wayland in between; elsewhere a chosen clip only goes on the clipboard.
+std::unique_ptr<platform::Paster> choosePaster() {
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !waylandSession()) {
+        return std::make_unique<platform::X11Paster>();
+    }
+    return std::make_unique<platform::NoPaster>();
+}
 
 /// The real platform over Qt. The picker only keeps the reference until its first use.
 struct RealPlatform {
@@ -39,8 +51,9 @@ struct RealPlatform {
     platform::QtScreenMetrics screen;
     platform::QtPrinter printer{QCoreApplication::applicationFilePath()};
     picker::PickerDialogHost picker{platform};
-    platform::Platform platform{dialogs,     clipboard, beeper,  clock, process,
-                                windowOrder, screen,    printer, picker};
+    std::unique_ptr<platform::Paster> paster = choosePaster();
+    platform::Platform platform{dialogs,     clipboard, beeper,  clock,  process,
+                                windowOrder, screen,    printer, picker, *paster};
 };
 
 /// What the command line asks for besides running: the exit code, or nothing to run the
@@ -107,7 +120,7 @@ int runProgram(const app::CommandLine& cli, app::SharedState& state) {
     state.captureWhileInactive = waylandSession();
     AccessoryWindows accessories(real.platform, state);
     clip::MainWindow window(real.platform, state, accessories);
-    RemoteControl remote(window, real.clipboard);
+    RemoteControl remote(window);
     real.process.onLockTaken = [&remote, &state] { remote.listen(state.programDir); };
     if (!window.load()) {
         return 1;
@@ -123,6 +136,14 @@ int runProgram(const app::CommandLine& cli, app::SharedState& state) {
         QObject::connect(fallback, &platform::FallbackClipboard::switched, &window, [&window] {
             window.showNotice(clip::kWaylandLostNotice, clip::kWaylandLostDetail);
         });
+    }
+    // Ctrl+Alt+V opens the pop-up history from any program (X11 only for now).
+    platform::X11GlobalShortcut shortcut;
+    QObject::connect(&shortcut, &platform::X11GlobalShortcut::activated, &window,
+                     &clip::MainWindow::showPopup);
+    if (!waylandSession() && QGuiApplication::platformName() == QLatin1String("xcb") &&
+        !shortcut.grab()) {
+        window.showNotice(clip::kShortcutTakenText);
     }
     return QApplication::exec();
 }

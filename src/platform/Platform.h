@@ -4,6 +4,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Paster.h"
 #include "platform/Picker.h"
 #include "platform/Printer.h"
 #include "platform/Process.h"
@@ -24,6 +25,7 @@ struct Platform {
     ScreenMetrics& screen;
     Printer& printer;
     Picker& picker;
+    Paster& paster;
 };
 
 }  // namespace platform

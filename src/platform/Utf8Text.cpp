@@ -70,4 +70,23 @@ QByteArrayView fromFirstNonBlankLine(QByteArrayView utf8) {
     return utf8;
 }
 
+qsizetype characterBoundaryFrom(QByteArrayView utf8, qsizetype at) {
+    at = std::clamp(at, qsizetype(0), utf8.size());
+    while (at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80) {
+        ++at;
+    }
+    return at;
+}
+
+QString beginningOfUtf8(QByteArrayView utf8, qsizetype bytes) {
+    if (bytes >= utf8.size()) {
+        return textOfUtf8(utf8);
+    }
+    qsizetype end = std::max(bytes, qsizetype(0));
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return textOfUtf8(utf8.first(end));
+}
+
 }  // namespace platform

@@ -25,4 +25,11 @@ QString textOfUtf8(QByteArrayView utf8);
 /// whole text when all of it is blank.
 QByteArrayView fromFirstNonBlankLine(QByteArrayView utf8);
 
+/// The first character boundary at or after `at` in UTF-8 (the end at most).
+qsizetype characterBoundaryFrom(QByteArrayView utf8, qsizetype at);
+
+/// Up to `bytes` bytes from the start of held UTF-8, decoded, cut back to a whole character:
+/// for a view that shows only the beginning of a text that may be huge.
+QString beginningOfUtf8(QByteArrayView utf8, qsizetype bytes);
+
 }  // namespace platform

@@ -14,12 +14,13 @@ using clip::ClipHistory;
 using Kind = platform::ClipRead::Kind;
 
 struct Step {
-    enum What { Read, SelectionRead, Poll, Edit } what;
+    enum What { Read, SelectionRead, Poll, Edit, BringBack } what;
     Kind kind = Kind::Text;
     QByteArray text;
     int atMs = 0;
     bool watchSelection = true;
     bool buttonHeld = false;
+    int buffer = 0;
 };
 
 Step read(Kind kind, QByteArray text = {}) {
@@ -36,6 +37,10 @@ Step poll(int atMs = 0, bool watchSelection = true, bool buttonHeld = false) {
 }
 Step edit(QByteArray text) {
     return {Step::Edit, Kind::Text, std::move(text)};
+}
+/// Buffer n brought back: moved to buffer 0, then put on the clipboard.
+Step bringBack(int n) {
+    return {Step::BringBack, Kind::Text, {}, 0, true, false, n};
 }
 
 struct CaptureCase {
@@ -106,6 +111,16 @@ TEST(Capture, ReadsAndPollsMakeTheRightClips) {
          {read("clip"), selection("sel", 0), poll(600, false)},
          {},
          "clip"},
+        {"a buffer brought back is no clip, before its read-back or after",
+         {},
+         {read("a"), read("b"), poll(), bringBack(1), poll(), read("a"), poll()},
+         {"b"},
+         "a"},
+        {"a copy after a buffer brought back is captured",
+         {},
+         {read("a"), read("b"), poll(), bringBack(1), read("a"), read("c"), poll()},
+         {"b", "c"},
+         "c"},
         {"a held button restarts the selection's wait",
          {},
          {read("clip"), selection("sel", 0), poll(600, true, true), poll(900), poll(1100)},
@@ -144,6 +159,10 @@ TEST(Capture, ReadsAndPollsMakeTheRightClips) {
                     break;
                 case Step::Edit:
                     history.setBytes(0, step.text);
+                    break;
+                case Step::BringBack:
+                    history.bringToTop(step.buffer);
+                    capture.broughtBack();
                     break;
             }
         }

@@ -54,6 +54,43 @@ TEST(ClipHistory, SeventeenthCaptureRestartsAndTheNextOverwritesBufferOne) {
     EXPECT_EQ(history.text(17), QStringLiteral("c0"));
 }
 
+TEST(ClipHistory, ABufferBroughtBackMovesToTheTopAndNothingElseChanges) {
+    struct Case {
+        int from;
+        QStringList order;  // buffers 0 to 5, then 16 and 17
+    };
+    const QStringList b{"b0", "b1", "b2", "b3", "b4", "b5", "b16", "b17"};
+    for (const Case& c : {
+             Case{0, b},
+             Case{5, {"b5", "b0", "b1", "b2", "b3", "b4", "b16", "b17"}},
+             Case{17, {"b17", "b0", "b1", "b2", "b3", "b4", "b15", "b16"}},
+         }) {
+        ClipHistory history;
+        for (int n = 0; n < ClipHistory::historyLimit; ++n) {
+            history.setBuffer(n, QStringLiteral("b%1").arg(n));
+        }
+        history.CaptureClip("b0", QString());  // a count of 1, buffer 1 a copy of the old 0
+        history.setBuffer(1, QStringLiteral("b1"));
+        for (int n = 0; n < ClipHistory::historyLimit; ++n) {
+            (void)history.characterCount(n);  // counted before, so the counts move with the texts
+        }
+        const quint64 revisionBelow = history.revision(std::min(c.from + 1, 17));
+        history.bringToTop(c.from);
+        QStringList order;
+        for (int n : {0, 1, 2, 3, 4, 5, 16, 17}) {
+            order << history.text(n);
+        }
+        EXPECT_EQ(order, c.order) << c.from;
+        EXPECT_EQ(history.clipCount(), 1) << c.from;
+        for (int n = 0; n < ClipHistory::historyLimit; ++n) {
+            EXPECT_EQ(history.characterCount(n), history.text(n).size()) << c.from << " " << n;
+        }
+        if (c.from > 0 && c.from < 17) {
+            EXPECT_EQ(history.revision(c.from + 1), revisionBelow) << "below it: unchanged";
+        }
+    }
+}
+
 TEST(ClipHistory, TextsOfAnnotationAndNumbers) {
     EXPECT_EQ(ClipHistory::annotation(QDateTime(QDate(1994, 12, 21), QTime(14, 5, 9))), stamp());
     EXPECT_EQ(ClipHistory::annotation(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6))),

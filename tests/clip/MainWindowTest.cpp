@@ -345,6 +345,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndDelShortcut) {
                                      "&Keep history",
                                      "Sh&ow in tray",
                                      "Capture &selection",
+                                     "&Paste after choosing",
                                      "Calen&dar",
                                      "&Calculator",
                                      "S&tay on top",

@@ -33,18 +33,24 @@ TEST_F(TrayWindowTest, MenuListsRecentClipsAndPutsOneBackOnTheClipboard) {
     ASSERT_TRUE(start());
     copyWhileMinimised(QStringLiteral("first\nsecond line"));
     copyWhileMinimised(QStringLiteral("newest"));
-    EXPECT_EQ(menuTexts(), (QStringList{QStringLiteral("&0 newest"), QStringLiteral("&1 first"),
-                                        QStringLiteral("&2 start"), QString(),
-                                        QStringLiteral("&Show Pastoro"), QStringLiteral("E&xit")}));
+    EXPECT_EQ(menuTexts(),
+              (QStringList{QStringLiteral("&Search..."), QStringLiteral("&0 newest"),
+                           QStringLiteral("&1 first"), QStringLiteral("&2 start"), QString(),
+                           QStringLiteral("Show &Pastoro"), QStringLiteral("E&xit")}));
     EXPECT_EQ(window->tray().toolTip(),
               QStringLiteral("Pastoro: 3 clips\n") + QDir::cleanPath(state.programDir));
 
-    // Put back while minimised, it is captured again as the newest clip.
+    // Brought back while minimised, it moves to buffer 0: no duplicate, no new clip.
+    const QString title = window->windowTitle();
     menuAction("traybuffer1")->trigger();
+    tick(1);
     EXPECT_EQ(fakes.clipboard.text(), QStringLiteral("first\nsecond line"));
     EXPECT_EQ(window->history().text(0), QStringLiteral("first\nsecond line"));
     EXPECT_EQ(window->history().text(1), QStringLiteral("newest"));
-    EXPECT_TRUE(window->tray().toolTip().startsWith(QStringLiteral("Pastoro: 4 clips\n")));
+    EXPECT_EQ(window->history().text(2), QStringLiteral("start"));
+    EXPECT_EQ(window->history().text(3), QString());
+    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_TRUE(window->tray().toolTip().startsWith(QStringLiteral("Pastoro: 3 clips\n")));
 
     menuAction("trayshow")->trigger();
     EXPECT_FALSE(window->isMinimized());
@@ -57,7 +63,7 @@ TEST_F(TrayWindowTest, AnEditWaitingInABoxIsWhatEveryReaderSees) {
     ASSERT_TRUE(start());
     window->showNormal();
     t(0)->setPlainText(QStringLiteral("start EDITED"));
-    EXPECT_EQ(menuTexts().first(), QStringLiteral("&0 start EDITED"));
+    EXPECT_EQ(menuTexts().at(1), QStringLiteral("&0 start EDITED"));
     EXPECT_EQ(window->historyWithEdits().text(0), QStringLiteral("start EDITED"));
 }
 

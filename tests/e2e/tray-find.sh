@@ -1,5 +1,6 @@
 # The tray icon under an XEmbed tray (trayer): its menu puts an old clip back on the clipboard,
-# a left click restores the window; then Find by keyboard brings a far buffer into view.
+# a left click restores the window; then Find by keyboard brings a far buffer into view, and
+# the menu opens the pop-up history.
 PASTORO=$1
 source "$(dirname "$0")/../../scripts/e2e/lib.sh"
 
@@ -45,10 +46,13 @@ for _ in $(seq 1 100); do
 done
 [ "$(xclip -selection clipboard -o)" = "clip 5, number5" ] || fail "the menu's second clip is not on the clipboard"
 pass "the tray menu's second line puts buffer 1 on the clipboard"
-# Put back while minimised, it is the newest clip again.
-wait_title "$win" "Clips:  7" 5 || fail "the clip put back was not captured"
-[ "$("$PASTORO" --home "$E2E_HOME" --read 0)" = "clip 5, number5" ] || fail "buffer 0 is not the clip put back"
-pass "the clip put back is captured as the newest"
+# Brought back while minimised, it moves to buffer 0: no duplicate and no new clip.
+sleep 1
+[ "$(xdotool getwindowname "$win")" = "Clips:  6" ] || fail "the clip brought back was counted: $(xdotool getwindowname "$win")"
+[ "$("$PASTORO" --home "$E2E_HOME" --read 0)" = "clip 5, number5" ] || fail "buffer 0 is not the clip brought back"
+[ "$("$PASTORO" --home "$E2E_HOME" --read 1)" = "clip 6, number6" ] || fail "buffer 1 is not the clip before it"
+[ "$("$PASTORO" --home "$E2E_HOME" --read 2)" = "clip 4, number4" ] || fail "the clip brought back is still in buffer 2"
+pass "the clip brought back moves to buffer 0, counted once"
 
 # Left click restores the window.
 xdotool mousemove "$ix" "$iy" click 1
@@ -57,8 +61,8 @@ pass "a left click on the icon restores the window"
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 sleep 0.5
 
-# Find: buffer 6 holds clip 1 (buffers 0 to 2 are on show). Its whole text is copied from the
-# focused box, which only a box showing buffer 6 can hold.
+# Find: buffer 5 holds clip 1 (buffers 0 to 2 are on show). Its whole text is copied from the
+# focused box, which only a box showing buffer 5 can hold.
 xdotool key ctrl+f
 sleep 0.8
 xdotool type --delay 20 "NUMBER1"
@@ -69,7 +73,7 @@ sleep 0.3
 [ "$(xclip -selection clipboard -o)" = "number1" ] || fail "Find did not select the match: $(xclip -selection clipboard -o)"
 xdotool key ctrl+a ctrl+c
 sleep 0.3
-[ "$(xclip -selection clipboard -o)" = "clip 1, number1" ] || fail "Find did not bring buffer 6 into view"
+[ "$(xclip -selection clipboard -o)" = "clip 1, number1" ] || fail "Find did not bring buffer 5 into view"
 pass "Find by keyboard brings the matching buffer into view with the match selected"
 
 xdotool key F3
@@ -78,3 +82,20 @@ xdotool key ctrl+c
 sleep 0.3
 [ "$(xclip -selection clipboard -o)" = "number1" ] || fail "Find next did not wrap back to the one match"
 pass "Find next wraps back to the only match"
+
+# The menu's first line, Search... (its access key S), opens the pop-up history; Escape closes
+# it.
+xdotool mousemove "$ix" "$iy" click 3
+sleep 0.8
+xdotool key s
+popup=""
+for _ in $(seq 1 100); do
+  popup=$(xdotool search --onlyvisible --name "Pastoro: choose a clip" 2>/dev/null | head -n1 || true)
+  [ -n "$popup" ] && break
+  sleep 0.05
+done
+[ -n "$popup" ] || fail "Search... did not open the pop-up"
+xdotool key Escape
+sleep 0.5
+xdotool search --onlyvisible --name "Pastoro: choose a clip" >/dev/null 2>&1 && fail "Escape left the pop-up open"
+pass "the tray menu's Search... opens the pop-up, Escape closes it"

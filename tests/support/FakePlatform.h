@@ -248,6 +248,19 @@ public:
     QStringList requests;
 };
 
+/// Records what would be pasted into the program that had the focus.
+class Paster final : public platform::Paster {
+public:
+    void rememberFocus() override { ++remembered; }
+    bool pasteIntoRemembered(Key key) override {
+        pasted.push_back(key);
+        return canPaste;
+    }
+    int remembered = 0;
+    QList<Key> pasted;
+    bool canPaste = true;
+};
+
 /// All fakes together, and the Platform that hands them to windows.
 struct FakePlatform {
     Dialogs dialogs;
@@ -259,8 +272,9 @@ struct FakePlatform {
     ScreenMetrics screen;
     Printer printer;
     Picker picker;
-    platform::Platform platform{dialogs,     clipboard, beeper,  clock, process,
-                                windowOrder, screen,    printer, picker};
+    Paster paster;
+    platform::Platform platform{dialogs,     clipboard, beeper,  clock,  process,
+                                windowOrder, screen,    printer, picker, paster};
 };
 
 }  // namespace fake
