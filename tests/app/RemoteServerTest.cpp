@@ -114,6 +114,16 @@ private:
     std::vector<int> held_;
 };
 
+// gcc names an AddressSanitizer build with a macro, clang through __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PASTORO_CLANG_ASAN 1
+#endif
+#endif
+#ifndef PASTORO_CLANG_ASAN
+#define PASTORO_CLANG_ASAN 0
+#endif
+
 /// Records what the server asked for.
 struct FakeCommands : app::RemoteCommands {
     std::array<QString, app::remote::kBufferCount> buffers;
@@ -419,7 +429,7 @@ TEST_F(RemoteServerTest, TheCommandLineWaitsForAFreePlaceWithinItsBound) {
 }
 
 TEST_F(RemoteServerTest, AFullDescriptorTableNeverClosesTheSocket) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || PASTORO_CLANG_ASAN
     // The sanitizers open pipes of their own to check memory: a full table breaks them.
     GTEST_SKIP() << "needs descriptors the sanitizers would take";
 #endif

@@ -267,7 +267,7 @@ echo "figure: $STALLED_READERS --reads taking nothing all dropped after ${droppe
 [ "${dropped_after%% *}" != never ] || fail "--reads that take nothing were kept: $dropped_after"
 awk -v t="$dropped_after" -v b="$STALL_DROP_BOUND_S" 'BEGIN {exit !(t <= b)}' ||
   fail "the stalled --reads were dropped after $dropped_after s"
-if ldd "$PASTORO" | grep -q libasan; then
+if sanitized "$PASTORO"; then
   # AddressSanitizer's allocator pads and keeps freed memory: the sizes mean nothing there.
   echo "resident sizes not compared under AddressSanitizer"
 else
