@@ -27,9 +27,10 @@ struct CommandOption {
     remote::Command command;
 };
 constexpr CommandOption kCommandOptions[] = {
-    {"--list", remote::Command::List}, {"--read", remote::Command::Read},
-    {"--copy", remote::Command::Copy}, {"--show", remote::Command::Show},
-    {"--quit", remote::Command::Quit},
+    {"--list", remote::Command::List},   {"--read", remote::Command::Read},
+    {"--copy", remote::Command::Copy},   {"--show", remote::Command::Show},
+    {"--quit", remote::Command::Quit},   {"--popup", remote::Command::Popup},
+    {"--paste", remote::Command::Paste},
 };
 
 /// The command an argument names ("--read 3", "--read=3", "--list"), or null.
@@ -147,7 +148,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 
 std::string usageText() {
     return "Usage: pastoro [--home DIR] [--clipboard auto|wayland|x11]\n"
-           "       pastoro [--home DIR] --list | --read N | --copy N | --show | --quit\n"
+           "       pastoro [--home DIR] --list | --read N | --copy N | --show | --quit |\n"
+           "                            --popup | --paste N\n"
            "Collects every text copied to the clipboard while its window is minimised.\n"
            "\n"
            "  --home DIR   keep settings, help file and saved buffers in DIR\n"
@@ -161,6 +163,8 @@ std::string usageText() {
            "  --copy N     put buffer N of the running copy on the clipboard\n"
            "  --show       restore and raise the running copy's window\n"
            "  --quit       end the running copy, saving its settings\n"
+           "  --popup      open the running copy's pop-up history at the pointer\n"
+           "  --paste N    bring buffer N of the running copy back and paste it\n"
            "  --version    print the version and exit\n"
            "  --help       print this text and exit\n"
            "\n"
@@ -171,6 +175,9 @@ std::string usageText() {
            "  --copy N     put buffer N on the clipboard\n"
            "  --show       restore and raise the main window\n"
            "  --quit       save the settings and end, as File Exit does\n"
+           "  --popup      open the pop-up history at the pointer (bind it to a key)\n"
+           "  --paste N    move buffer N to 0, put it on the clipboard and paste it into\n"
+           "               the program in use\n"
            "Exit codes: 0 done; 1 no copy is running for the directory (or it could not do\n"
            "it); 2 bad usage; 3 N is not a buffer number; 4 the copy is still starting (a\n"
            "start-up message of its waits for an answer).\n";

@@ -18,6 +18,11 @@ public:
     virtual bool copy(int n) = 0;
     /// Restores and raises the main window.
     virtual void show() = 0;
+    /// Opens the pop-up history at the pointer.
+    virtual void popup() = 0;
+    /// Brings buffer n back and pastes it into the program in use, as choosing it in the
+    /// pop-up does; false when the clipboard refused it.
+    virtual bool paste(int n) = 0;
     /// Ends the program as File Exit does.
     virtual void quit() = 0;
 };

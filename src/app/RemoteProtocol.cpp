@@ -15,9 +15,10 @@ struct CommandName {
     QByteArrayView name;
 };
 constexpr std::array kCommandNames{
-    CommandName{Command::List, "list"}, CommandName{Command::Read, "read"},
-    CommandName{Command::Copy, "copy"}, CommandName{Command::Show, "show"},
-    CommandName{Command::Quit, "quit"},
+    CommandName{Command::List, "list"},   CommandName{Command::Read, "read"},
+    CommandName{Command::Copy, "copy"},   CommandName{Command::Show, "show"},
+    CommandName{Command::Quit, "quit"},   CommandName{Command::Popup, "popup"},
+    CommandName{Command::Paste, "paste"},
 };
 
 struct ErrorName {
@@ -79,7 +80,7 @@ qsizetype chunkEnd(QByteArrayView utf8, qsizetype from, qsizetype end) {
 }  // namespace
 
 bool takesBuffer(Command command) {
-    return command == Command::Read || command == Command::Copy;
+    return command == Command::Read || command == Command::Copy || command == Command::Paste;
 }
 
 QByteArray requestLine(const Request& request) {

@@ -28,11 +28,11 @@ inline constexpr qsizetype kMaxChunkBytes = 1 << 20;
 /// The list cuts each buffer's first line at this many characters.
 inline constexpr int kPreviewCharacters = 60;
 
-enum class Command { List, Read, Copy, Show, Quit };
+enum class Command { List, Read, Copy, Show, Quit, Popup, Paste };
 
 struct Request {
     Command command = Command::List;
-    int buffer = 0;  ///< for Read and Copy
+    int buffer = 0;  ///< for Read, Copy and Paste
     bool operator==(const Request&) const = default;
 };
 

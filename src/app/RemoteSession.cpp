@@ -82,14 +82,24 @@ void RemoteSession::answer(const remote::Request& request) {
             stream(commands_.read(request.buffer));
             return;
         case Command::Copy:
+        case Command::Paste: {
             // An empty buffer would only empty the clipboard, as a row's Copy never does.
             if (commands_.read(request.buffer).isEmpty()) {
                 sendError(remote::ErrorKind::Empty);
-            } else if (commands_.copy(request.buffer)) {
+                return;
+            }
+            const bool done = request.command == Command::Copy ? commands_.copy(request.buffer)
+                                                               : commands_.paste(request.buffer);
+            if (done) {
                 stream({});
             } else {
                 sendError(remote::ErrorKind::Failed);
             }
+            return;
+        }
+        case Command::Popup:
+            commands_.popup();
+            stream({});
             return;
         case Command::Show:
             commands_.show();

@@ -611,18 +611,30 @@ bool MainWindow::bringBack(int n) {
     return taken;
 }
 
-void MainWindow::showPopup() {
+void MainWindow::rememberPasteTarget() {
     // Only another program is pasted into: a box of this window would take the text as an edit.
     pasteOnChoice_ = QApplication::activeWindow() == nullptr;
     platform_.paster.rememberFocus();
+}
+
+void MainWindow::showPopup() {
+    rememberPasteTarget();
     popup_->openAt(QCursor::pos());
 }
 
-void MainWindow::chooseFromPopup(int n) {
-    if (bringBack(n) && pasteOnChoice_ &&
-        app::isChecked(state_.settings, app::kPasteAfterChoosingOption)) {
+bool MainWindow::pasteBuffer(int n) {
+    rememberPasteTarget();
+    return chooseFromPopup(n);
+}
+
+bool MainWindow::chooseFromPopup(int n) {
+    if (!bringBack(n)) {
+        return false;
+    }
+    if (pasteOnChoice_ && app::isChecked(state_.settings, app::kPasteAfterChoosingOption)) {
         platform_.paster.pasteIntoRemembered(kPasteKey);
     }
+    return true;
 }
 
 void MainWindow::findText() {

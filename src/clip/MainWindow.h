@@ -84,6 +84,9 @@ public:
     /// the program that had the focus.
     void showPopup();
     PopupWindow& popup() const { return *popup_; }
+    /// Brings buffer n back and pastes it as a choice in the pop-up would, without the pop-up
+    /// (a key bound to `pastoro --paste N`). False when the clipboard refused it.
+    bool pasteBuffer(int n);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -146,8 +149,10 @@ private:
     void applyTray();
     /// A left click on the tray icon: shows a minimised window, minimises an open one.
     void toggleFromTray();
-    /// A buffer chosen in the pop-up.
-    void chooseFromPopup(int n);
+    /// A buffer chosen in the pop-up; false when the clipboard refused it.
+    bool chooseFromPopup(int n);
+    /// Notes where a chosen buffer is to be pasted: the program in use, not this window.
+    void rememberPasteTarget();
     /// Edit Find: asks for a text and searches the buffers from buffer 0.
     void findText();
     /// Edit Find next: searches on from the buffer after the current match.

@@ -28,6 +28,14 @@ void MainWindowCommands::show() {
     window_.activateWindow();
 }
 
+void MainWindowCommands::popup() {
+    window_.showPopup();
+}
+
+bool MainWindowCommands::paste(int n) {
+    return window_.pasteBuffer(n);
+}
+
 void MainWindowCommands::quit() {
     window_.exitProgram();
 }

@@ -21,6 +21,8 @@ public:
     bool copy(int n) override;
     void show() override;
     void quit() override;
+    void popup() override;
+    bool paste(int n) override;
 
 private:
     clip::MainWindow& window_;

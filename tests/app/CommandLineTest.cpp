@@ -41,6 +41,8 @@ TEST(CommandLine, ReadsTheCommandsForTheRunningCopy) {
         {{"--home", "/h", "--copy", "02"}, Command::Copy, 2},
         {{"--show", "--home=/h"}, Command::Show, 0},
         {{"--quit"}, Command::Quit, 0},
+        {{"--popup"}, Command::Popup, 0},
+        {{"--paste", "9"}, Command::Paste, 9},
     };
     for (const Case& c : cases) {
         const auto cli = parse(c.args);
@@ -50,7 +52,8 @@ TEST(CommandLine, ReadsTheCommandsForTheRunningCopy) {
     EXPECT_EQ(parse({"--home", "/h", "--list"}).home, "/h");
     EXPECT_EQ(parse({"--list", "--help"}).action, Action::Help);
     const std::string usage = app::usageText();
-    for (const char* command : {"--list", "--read N", "--copy N", "--show", "--quit"}) {
+    for (const char* command :
+         {"--list", "--read N", "--copy N", "--show", "--quit", "--popup", "--paste N"}) {
         EXPECT_THAT(usage, testing::HasSubstr(command));
     }
 }
@@ -66,6 +69,7 @@ TEST(CommandLine, TellsBadUsageFromANumberThatIsNoBuffer) {
         {{"--list", "3"}, 2},      {{"--read", "18"}, 3},
         {{"--copy", "-1"}, 3},     {{"--read=abc"}, 3},
         {{"--read", "1.5"}, 3},    {{"--read", "99999999999999999999"}, 3},
+        {{"--paste"}, 2},          {{"--paste", "18"}, 3},
     };
     for (const Case& c : cases) {
         const auto cli = parse(c.args);

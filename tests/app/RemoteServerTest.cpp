@@ -137,6 +137,11 @@ struct FakeCommands : app::RemoteCommands {
         return clipboardTakes;
     }
     void show() override { calls << QStringLiteral("show"); }
+    void popup() override { calls << QStringLiteral("popup"); }
+    bool paste(int n) override {
+        calls << QStringLiteral("paste %1").arg(n);
+        return clipboardTakes;
+    }
     void quit() override { calls << QStringLiteral("quit"); }
 };
 
@@ -213,12 +218,14 @@ TEST_F(RemoteServerTest, AnswersEachCommand) {
     EXPECT_EQ(lines[1], "1\t0\t");
     EXPECT_EQ(lines[17], "17\t6\toldest");
 
-    for (const char* request : {"pastoro/1 copy 17\n", "pastoro/1 show\n", "pastoro/1 quit\n"}) {
+    for (const char* request : {"pastoro/1 copy 17\n", "pastoro/1 show\n", "pastoro/1 popup\n",
+                                "pastoro/1 paste 17\n", "pastoro/1 quit\n"}) {
         const Exchange done = exchange(request);
         EXPECT_EQ(done.status, ReplyReader::Status::Done) << request;
         EXPECT_TRUE(done.text.isEmpty()) << request;
     }
-    EXPECT_THAT(commands.calls, testing::ElementsAre("copy 17", "show", "quit"));
+    EXPECT_THAT(commands.calls,
+                testing::ElementsAre("copy 17", "show", "popup", "paste 17", "quit"));
 }
 
 TEST_F(RemoteServerTest, RefusesWhatItCannotDo) {
@@ -232,6 +239,7 @@ TEST_F(RemoteServerTest, RefusesWhatItCannotDo) {
     const Case cases[] = {
         {"pastoro/1 copy 1\n", app::remote::ErrorKind::Failed},
         {"pastoro/1 copy 2\n", app::remote::ErrorKind::Empty},  // the clipboard is not emptied
+        {"pastoro/1 paste 2\n", app::remote::ErrorKind::Empty},
         {"pastoro/1 read 18\n", app::remote::ErrorKind::NotABuffer},
         {"pastoro/7 read 1\n", app::remote::ErrorKind::Version},
         {"pastoro/1 erase 1\n", app::remote::ErrorKind::Malformed},

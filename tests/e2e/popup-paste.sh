@@ -85,3 +85,31 @@ xdotool search --onlyvisible --pid "$PASTORO_PID" --name "Pastoro: choose a clip
   fail "the first copy lost its shortcut"
 xdotool key Escape
 pass "a second copy finds the shortcut taken and keeps running; the first keeps it"
+
+# pastoro --paste N: the same without the pop-up (a key bound to it), and --popup opens it.
+sleep 0.5
+xdotool windowactivate --sync "$editor" 2>/dev/null || true
+sleep 0.3
+xdotool key ctrl+End Return
+"$PASTORO" --home "$E2E_HOME" --paste 2 || fail "--paste 2 failed"
+sleep 0.8
+xdotool key ctrl+s
+for _ in $(seq 1 50); do
+  [ "$(sed -n 2p "$doc")" = "apple pie" ] && break
+  sleep 0.1
+done
+[ "$(sed -n 2p "$doc")" = "apple pie" ] || fail "--paste 2 left the editor with '$(cat "$doc")'"
+[ "$("$PASTORO" --home "$E2E_HOME" --read 0)" = "apple pie" ] || fail "--paste 2 did not bring buffer 2 to 0"
+[ "$(title_of "$win")" = "Clips:  3" ] || fail "--paste counted a new clip"
+pass "--paste 2 brings buffer 2 back and pastes it into the editor"
+
+"$PASTORO" --home "$E2E_HOME" --popup || fail "--popup failed"
+popup=""
+for _ in $(seq 1 100); do
+  popup=$(xdotool search --onlyvisible --pid "$PASTORO_PID" --name "Pastoro: choose a clip" 2>/dev/null | head -n1 || true)
+  [ -n "$popup" ] && break
+  sleep 0.05
+done
+[ -n "$popup" ] || fail "--popup did not open the pop-up"
+xdotool key Escape
+pass "--popup opens the pop-up history"
