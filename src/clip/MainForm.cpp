@@ -46,7 +46,9 @@ constexpr FontSpec kLineFont = FontSpec::sans(12);
 // clang-format off
 constexpr FormRow kControls[] = {
     // Row 0's label strip, left to right; row k lies kRowPitch * k lower.
-    {"Label2", "Buf:", {60, 0, 495, 255}, {}, kOnGrey},
+    // "Buf:" ends 15 twips before the number (the design had it reach 15 under its frame,
+    // where the right-aligned colon touched the frame at high resolutions).
+    {"Label2", "Buf:", {60, 0, 465, 255}, {}, kOnGrey},
     {"c", "", {540, 0, 435, 255}, FontSpec::sans(9.75, true), kRedOnGrey},
     {"cut", "Cut", {1020, 0, 855, 255}, kButtonFont, kOnGrey},
     {"cop", "Copy", {1920, 0, 975, 255}, kButtonFont, kOnGrey},

@@ -384,6 +384,12 @@ TEST_F(MainWindowTest, EveryControlLiesInsideTheWindowAtEveryResolutionAndSize) 
                         << "x" << size.height();
                 }
             }
+            // A row's "Buf:" ends before the frame of the number beside it.
+            auto* label = window->findChild<QLabel*>(QStringLiteral("Label20"));
+            auto* number = window->findChild<QLabel*>(QStringLiteral("c0"));
+            ASSERT_TRUE(label != nullptr && number != nullptr);
+            EXPECT_LT(label->geometry().right(), number->geometry().left())
+                << dpi << " at " << size.width();
         }
         window.reset();
     }
