@@ -18,6 +18,7 @@
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
 #include "calendar/ShortDate.h"
+#include "platform/NamedComboBox.h"
 #include "calendar/SpecDaysDialog.h"
 #include "calendar/Texts.h"
 #include "platform/FocusReturn.h"

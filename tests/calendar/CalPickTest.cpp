@@ -25,6 +25,7 @@
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
 #include "calendar/SpecDaysDialog.h"
+#include "support/Accessible.h"
 #include "support/FakePlatform.h"
 #include "support/QtPrint.h"
 
@@ -334,6 +335,33 @@ TEST_F(CalPickTest, DoubleClickOnAnEmptyCellDoesNothing) {
     EXPECT_TRUE(exchange.calendarReply.isEmpty());
     EXPECT_FALSE(closed(window));
     EXPECT_EQ(w.selDay(), 21);
+}
+
+// What a screen reader hears: the heading as shown, after every change; names a person says.
+TEST_F(CalPickTest, ScreenReadersHearTheShownMonthAndPlainNames) {
+    CalPickWindow& w = open();
+    const auto name = [](QWidget* control) {
+        return support::accessible(control)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(LblHeader(w)), "December 1994");
+    EXPECT_EQ(support::accessible(LblHeader(w))->text(QAccessible::Description), "Month");
+    CmdMonth(w, 1)->click();
+    EXPECT_EQ(name(LblHeader(w)), LblHeader(w)->text());
+    EXPECT_EQ(name(LblHeader(w)), "February 1994");
+    const struct {
+        QWidget* control;
+        QAccessible::Role role;
+        QString name;
+    } kControls[] = {
+        {CmdOkay(w), QAccessible::Button, "OK"},
+        {ComboYear(w), QAccessible::ComboBox, "Year"},
+        {ComboYear(w)->view(), QAccessible::List, "Year"},
+        {CmdMonth(w, 0), QAccessible::Button, "Jan"},
+    };
+    for (const auto& c : kControls) {
+        EXPECT_EQ(support::accessible(c.control)->role(), c.role) << c.name.toStdString();
+        EXPECT_EQ(name(c.control), c.name);
+    }
 }
 
 TEST_F(CalPickTest, OkAndCancelReplyAndClose) {
