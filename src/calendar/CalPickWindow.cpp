@@ -18,10 +18,10 @@
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
 #include "calendar/ShortDate.h"
-#include "platform/NamedComboBox.h"
 #include "calendar/SpecDaysDialog.h"
 #include "calendar/Texts.h"
 #include "platform/FocusReturn.h"
+#include "platform/NamedComboBox.h"
 #include "platform/Platform.h"
 #include "platform/WaitCursor.h"
 
