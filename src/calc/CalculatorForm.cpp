@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/SharedValues.h"
+#include "platform/AccessibleControls.h"
 #include "platform/FormRow.h"
 #include "platform/Look.h"
 #include "platform/ReSize.h"
@@ -40,7 +41,7 @@ constexpr FontSpec kTapeFont = FontSpec::serif(8.25, true);
 // clang-format off
 constexpr FormRow kControls[] = {
     {"Readout", "", {300, 120, 2655, 375}, kSmallKeyFont,
-     ColourSpec::of(kWhite, kBlack), nullptr, "Display"},
+     ColourSpec::of(kWhite, kBlack), nullptr, nullptr, "Display"},
     // Digit keys: 7 8 9 / 4 5 6 / 1 2 3 in three columns, 0 below.
     {"number", "0", {240, 2280, 855, 375}, kKeyFont},
     {"number", "1", {240, 1680, 495, 495}, kKeyFont},
@@ -179,6 +180,7 @@ void CalculatorForm::setLook() {
     for (QWidget* hidden : hiddenAtStart) {
         hidden->hide();
     }
+    platform::keepFromScreenReaders(Label1);
 }
 
 }  // namespace calc

@@ -1,5 +1,6 @@
 #include "calendar/CalPickForm.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "draw/Bevel.h"
 #include "platform/FormRow.h"
 #include "platform/Look.h"
+#include "platform/NamedComboBox.h"
 #include "platform/ReSize.h"
 #include "platform/ScreenMetrics.h"
 
@@ -35,7 +37,7 @@ constexpr QSize kClientTwips(3525, 5145);
 // clang-format off
 constexpr FormRow kRows[] = {
     {"LblHeader", "", {240, 180, 3015, 300}, FontSpec::sans(12),
-     ColourSpec::of(platform::kLightGrey, platform::kDarkRed), nullptr, "Month"},
+     ColourSpec::of(platform::kLightGrey, platform::kDarkRed), nullptr, nullptr, "Month"},
     {"LblDaysOfWeek", "  S      M    T     W     T     F     S", {240, 600, 3015, 195},
      {}, {}, nullptr, "Days of the week"},
     {"PicCal", "", {240, 840, 3015, 2055}, {}, {}, nullptr, "Days of the month"},
@@ -57,7 +59,7 @@ constexpr FormRow kRows[] = {
     {"CmdCalculations", "Calculations", {1680, 4260, 1575, 375}},
     {"CmdToday", "&Today", {240, 4620, 855, 375}},
     {"CmdCancel", "&Cancel", {1080, 4620, 855, 375}},
-    {"CmdOkay", "O &K A Y", {1920, 4620, 1335, 375}},
+    {"CmdOkay", "O &K A Y", {1920, 4620, 1335, 375}, {}, {}, nullptr, "OK"},
 };
 
 constexpr platform::MenuRow<CalPickForm> kMenus[] = {
@@ -131,6 +133,7 @@ void CalPickForm::setupUi(QDialog* window, const platform::ScreenMetrics& screen
 
     LblHeader->setAlignment(Qt::AlignCenter);
     ComboYear->setEditable(false);
+    ComboYear->view()->setAccessibleName(ComboYear->accessibleName());  // its open list too
     PicCal->setScreenDpi(screen.logicalDpi());
     for (QPushButton* month : CmdMonth) {
         month->setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key

@@ -13,6 +13,7 @@ class QPushButton;
 class QWidget;
 
 namespace platform {
+class NamedComboBox;
 class ReSize;
 class ScreenMetrics;
 }  // namespace platform
@@ -35,7 +36,7 @@ public:
     QLabel* LblHeader = nullptr;              // month and year
     WeekdayHeading* LblDaysOfWeek = nullptr;  // the weekday letters over the grid
     MonthGrid* PicCal = nullptr;              // the days of the month
-    QComboBox* ComboYear = nullptr;
+    platform::NamedComboBox* ComboYear = nullptr;
     QPushButton* CmdSpecial = nullptr;        // "&Special Days"
     std::array<QPushButton*, 12> CmdMonth{};  // "&Jan" .. "&Dec"
     QPushButton* CmdLunar = nullptr;          // "Lunar Phases"

@@ -21,6 +21,7 @@
 #include "calendar/SpecDaysDialog.h"
 #include "calendar/Texts.h"
 #include "platform/FocusReturn.h"
+#include "platform/NamedComboBox.h"
 #include "platform/Platform.h"
 #include "platform/WaitCursor.h"
 

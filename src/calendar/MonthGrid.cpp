@@ -1,5 +1,7 @@
 #include "calendar/MonthGrid.h"
 
+#include <QAccessible>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include <optional>
 
 #include "calendar/DayNumber.h"
+#include "calendar/MonthGridAccess.h"
 #include "calendar/MonthLayout.h"
 #include "platform/Look.h"
 
@@ -50,6 +53,7 @@ MonthGrid::MonthGrid(QWidget* parent) : QWidget(parent) {
                         platform::fromBgr(platform::kBlack));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    installMonthGridAccess();
 }
 
 void MonthGrid::setMonth(int y, int m, int selectedDay) {
@@ -57,6 +61,9 @@ void MonthGrid::setMonth(int y, int m, int selectedDay) {
     month_ = m;
     selectedDay_ = selectedDay;
     update();
+    // Screen readers read the days and the selection again.
+    QAccessibleEvent changed(this, QAccessible::VisibleDataChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 int MarkPixels(double logicalDpi, double deviceScale) {

@@ -38,7 +38,7 @@ constexpr FormRow kRows[] = {
     {"List1", "", {240, 900, 2655, 1590}, {}, ColourSpec::box(), nullptr,
      "Special days"},
     {"CmdCancel", "&Cancel", {240, 2580, 1215, 375}},
-    {"CmdOkay", "O &K A Y", {1560, 2580, 1275, 375}},
+    {"CmdOkay", "O &K A Y", {1560, 2580, 1275, 375}, {}, {}, nullptr, "OK"},
 };
 // clang-format on
 

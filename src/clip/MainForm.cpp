@@ -12,10 +12,12 @@
 
 #include "clip/BufferBox.h"
 #include "clip/Icons.h"
+#include "platform/AccessibleControls.h"
 #include "platform/FitLabel.h"
 #include "platform/FormRow.h"
 #include "platform/LabelButton.h"
 #include "platform/Look.h"
+#include "platform/MessageLine.h"
 #include "platform/ReSize.h"
 
 namespace clip {
@@ -41,8 +43,8 @@ constexpr ColourSpec kFocusBar = ColourSpec::of(platform::kFocusRed, platform::k
 constexpr FontSpec kButtonFont = FontSpec::sans(9.75);
 constexpr FontSpec kLineFont = FontSpec::sans(12);
 
-// Name, caption, {left, top, width, height} in twips, font, colours, container and the
-// name a screen reader says.
+// Name, caption, {left, top, width, height} in twips, font, colours, container, the
+// name a screen reader says and what it says a control is whose name is its changing text.
 // clang-format off
 constexpr FormRow kControls[] = {
     // Row 0's label strip, left to right; row k lies kRowPitch * k lower.
@@ -68,14 +70,17 @@ constexpr FormRow kControls[] = {
 
     {"VScroll1", "", {8280, 480, 435, 5655}, {}, {}, nullptr, "Buffer view"},
     {"Image1", "", {8280, 0, 495, 495}, {}, {}, nullptr, "Print"},
-    {"where", " ", {0, 5760, 4095, 375}, kLineFont, kOnGrey},
-    {"er", " ", {4080, 5760, 4215, 375}, kLineFont, kRedOnGrey},
+    {"where", " ", {0, 5760, 4095, 375}, kLineFont, kOnGrey, nullptr, nullptr, "Status line"},
+    {"er", " ", {4080, 5760, 4215, 375}, kLineFont, kRedOnGrey, nullptr, nullptr, "Messages"},
     {"Text1", "Text1", {3240, 2820, 1215, 495}},
 };
 
 constexpr MenuRow kMenus[] = {
     {Menu::Menu, "menufile", "&File"},
     {Menu::Item, "menuopen", "O&pen", &MainForm::menuopen},
+    // The row's Save and the printer icon from the keyboard; "O&pen" has the P.
+    {Menu::Item, "menusave", "&Save buffer", &MainForm::menusave, Qt::CTRL | Qt::Key_S},
+    {Menu::Item, "menuprint", "P&rint buffer", &MainForm::menuprint, Qt::CTRL | Qt::Key_P},
     {Menu::Item, "menuexit", "&Exit", &MainForm::menuexit},
     {Menu::Menu, "menuedit", "&Edit"},
     {Menu::Item, "menucut", "&Cut", &MainForm::menucut},
@@ -196,7 +201,7 @@ void MainForm::makeOtherControls(platform::FormBuilder& builder) {
     Image1->setScaledContents(true);
     Image1->setPixmap(printerPixmap(64));
     Text1->setEnabled(false);
-    Text1->hide();
+    platform::keepFromScreenReaders(Text1);
 
     Image1->raise();
     VScroll1->raise();

@@ -16,6 +16,7 @@ namespace platform {
 class FitLabel;
 class FormBuilder;
 class LabelButton;
+class MessageLine;
 class ReSize;
 class ScreenMetrics;
 }  // namespace platform
@@ -52,11 +53,13 @@ public:
     QScrollBar* VScroll1 = nullptr;           // the first buffer shown
     platform::LabelButton* Image1 = nullptr;  // the printer: prints what is clicked or dropped
     QLabel* where = nullptr;                  // the status line
-    platform::FitLabel* er = nullptr;         // the message line: a long file name shrinks to fit
+    platform::MessageLine* er = nullptr;      // the message line: a long file name shrinks to fit
     QLineEdit* Text1 = nullptr;  // carries the dragged text; the user never works in it
 
-    QAction* menuopen = nullptr;  // "O&pen"
-    QAction* menuexit = nullptr;  // "&Exit"
+    QAction* menuopen = nullptr;   // "O&pen"
+    QAction* menusave = nullptr;   // "&Save buffer": the focused box's selection to its file
+    QAction* menuprint = nullptr;  // "P&rint buffer": the focused box's selection printed
+    QAction* menuexit = nullptr;   // "&Exit"
     QAction* menucut = nullptr;
     QAction* menucopy = nullptr;
     QAction* menupaste = nullptr;

@@ -30,6 +30,7 @@
 #include "platform/FitLabel.h"
 #include "platform/LabelButton.h"
 #include "platform/Look.h"
+#include "platform/MessageLine.h"
 #include "platform/Platform.h"
 
 namespace clip {
@@ -247,6 +248,9 @@ void MainWindow::connectMenuCommands() {
     BufferCommands& cmd = *commands_;
     const MainForm& ui = *ui_;
     connect(ui.menuopen, &QAction::triggered, this, command([this] { files_->OpenIntoFocused(); }));
+    connect(ui.menusave, &QAction::triggered, this,
+            command([this] { files_->SaveFocusedSelection(); }));
+    connect(ui.menuprint, &QAction::triggered, this, command([this] { files_->PrintSelection(); }));
     connect(ui.menuexit, &QAction::triggered, this, &MainWindow::exitProgram);
     connect(ui.menucut, &QAction::triggered, this, command([&cmd] { cmd.CutSelection(); }));
     connect(ui.menucopy, &QAction::triggered, this, command([&cmd] { cmd.CopySelection(); }));
@@ -360,13 +364,13 @@ void MainWindow::saveSettings() {
 
 void MainWindow::ShowMessage(const QString& text) {
     platform_.beeper.beep();
-    ui_->er->setText(text);
+    ui_->er->say(text);
     ui_->er->setToolTip(QString());  // an earlier message's reason is not this one's
     ui_->Timer4->start();
 }
 
 void MainWindow::showNotice(const QString& text, const QString& detail) {
-    ui_->er->setText(text);
+    ui_->er->say(text);
     ui_->er->setToolTip(detail);
     ui_->Timer4->start();
 }
@@ -410,7 +414,8 @@ void MainWindow::updateRowNames(int row, int buffer) {
                                                    suffix);
     }
     ui_->t[i]->setAccessibleName(kBoxName.arg(buffer));
-    ui_->info[i]->setAccessibleName(kLengthName.arg(buffer));
+    // The length itself is the label's name, heard as it changes.
+    ui_->info[i]->setAccessibleDescription(kLengthName.arg(buffer));
 }
 
 const ClipHistory& MainWindow::historyWithEdits() {

@@ -74,6 +74,15 @@ void SaveOpenPrint::SaveSelection(int row) {
     commands_.message(kWrittenToText + name);
 }
 
+void SaveOpenPrint::SaveFocusedSelection() {
+    const BufferBox* box = commands_.focusedBox();
+    if (box == nullptr) {
+        commands_.message(kNotActiveText);
+        return;
+    }
+    SaveSelection(box->row());
+}
+
 void SaveOpenPrint::OpenIntoFocused() {
     // Without a focused box there is nowhere to load a file: the picker is not shown in vain.
     BufferBox* box = commands_.focusedBox();

@@ -35,6 +35,8 @@ public:
     /// Writes the selection of row's box to "pastoro." + the buffer number (two digits) in the
     /// program's directory, asking for another name while that file exists and is not empty.
     void SaveSelection(int row);
+    /// SaveSelection for the focused box's row (File Save buffer).
+    void SaveFocusedSelection();
     /// Loads a file chosen with the picker into the focused box.
     void OpenIntoFocused();
     /// Prints the selection of the box last focused. Returns at once; a failure is reported in

@@ -39,7 +39,8 @@ constexpr ColourSpec kBlackOnRed = ColourSpec::of(platform::kRed, platform::kBla
 // clang-format off
 constexpr FormRow kControls[] = {
     {"top", "Topic", {1560, 240, 3855, 855}, FontSpec::sans(9.75), kFrame},
-    {"topic", "", {0, 360, 3855, 495}, FontSpec::sans(12), kTitle, "top", "Topic title"},
+    {"topic", "", {0, 360, 3855, 495}, FontSpec::sans(12), kTitle, "top", nullptr,
+     "Topic title"},
     // Help text is written in a text editor: a fixed-pitch face keeps its columns aligned.
     {"message", "", {240, 1200, 7335, 1590}, FontSpec::fixed(), kGrey, nullptr,
      "Topic text"},

@@ -49,6 +49,8 @@ HelpWindow::HelpWindow(platform::Platform& platform, const QString& programDir, 
     }
     opened_ = true;
     setWindowTitle(app::titleText);
+    setAccessibleName(kHelpWindowName);
+    setAccessibleDescription(kHelpWindowName);
     app::CenterForm(this, platform_.screen);
     session_.ShowTopic(QString());
     render();

@@ -15,6 +15,9 @@ inline const QString kCantCreateHelpText = QStringLiteral("Can't create help fil
 inline const QString kCantImportText = QStringLiteral("Can't read the file to import");
 inline const QString kCantStartEditorText = QStringLiteral("Can't start the text editor");
 
+// What a screen reader calls the viewer's window, whose title is the program's.
+inline const QString kHelpWindowName = QStringLiteral("Pastoro help");
+
 // The Edit key's caption while the text editor runs: a second click takes the edited file in.
 // (Plain strings, so that the form's table can use them too.)
 inline constexpr char kEditCaption[] = "Edit";

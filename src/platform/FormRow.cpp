@@ -90,6 +90,9 @@ void FormBuilder::apply(QWidget* control, const FormRow& row, int index) {
     if (row.accessible != nullptr) {
         control->setAccessibleName(QString::fromUtf8(row.accessible));
     }
+    if (row.described != nullptr) {
+        control->setAccessibleDescription(QString::fromUtf8(row.described));
+    }
     placement_(control, row.twips);
     made_.insert(name, control);
 }

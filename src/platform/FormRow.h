@@ -65,6 +65,9 @@ struct FormRow {
     ColourSpec colours = {};
     const char* container = nullptr;   // name of the row that holds it; null for the form
     const char* accessible = nullptr;  // the name a screen reader says, where the caption is not it
+    // What a screen reader says a control is whose name is the text it shows now (a display, a
+    // heading): the shown text stays its name, so that each new value is heard.
+    const char* described = nullptr;
 };
 
 /// A fault in a form's own table (a name it lacks, a container not made yet), found the first

@@ -2,10 +2,13 @@
 
 #include <QMouseEvent>
 
+#include "platform/AccessibleControls.h"
+
 namespace platform {
 
 LabelButton::LabelButton(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setFocusPolicy(Qt::NoFocus);
+    installAccessibleControls();  // a screen reader presses it instead
     setMouseTracking(true);
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QAccessible>
 #include <QDrag>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "app/DragCarrier.h"
 #include "calc/Calculator.h"
 #include "platform/QtPlatform.h"
+#include "support/Accessible.h"
 #include "support/Controls.h"
 #include "support/FakeAccessories.h"
 #include "support/FakePlatform.h"
@@ -177,11 +179,10 @@ TEST_F(CalculatorTest, ControlsCarryTheirSpokenNamesAndFonts) {
     const struct {
         const char* name;
         const char* spoken;
-    } spoken[] = {{"Readout", "Display"},      {"Decimal", "Decimal point"},
-                  {"Cancel", "Clear all"},     {"CancelEntry", "Clear entry"},
-                  {"Operator0", "Divide"},     {"Operator4", "Equals"},
-                  {"Command7", "Square root"}, {"Command9", "Whole part"},
-                  {"List1", "Value list"},     {"List2", "Tape"}};
+    } spoken[] = {
+        {"Decimal", "Decimal point"}, {"Cancel", "Clear all"}, {"CancelEntry", "Clear entry"},
+        {"Operator0", "Divide"},      {"Operator4", "Equals"}, {"Command7", "Square root"},
+        {"Command9", "Whole part"},   {"List1", "Value list"}, {"List2", "Tape"}};
     for (const auto& s : spoken) {
         EXPECT_EQ(child(s.name)->accessibleName(), s.spoken) << s.name;
     }
@@ -194,6 +195,22 @@ TEST_F(CalculatorTest, ControlsCarryTheirSpokenNamesAndFonts) {
     for (const auto& f : fonts) {
         EXPECT_DOUBLE_EQ(child(f.name)->font().pointSizeF(), f.points) << f.name;
         EXPECT_TRUE(child(f.name)->font().bold()) << f.name;
+    }
+}
+
+// The display's name is the number shown, so a screen reader hears each new one.
+TEST_F(CalculatorTest, TheDisplaySaysTheNumberShown) {
+    QAccessibleInterface* display = support::accessible(child("Readout"));
+    EXPECT_EQ(display->text(QAccessible::Description), "Display");
+    EXPECT_EQ(display->text(QAccessible::Name), "0.");
+    keys("1 2");
+    EXPECT_EQ(readout(), "12.");
+    EXPECT_EQ(display->text(QAccessible::Name), "12.");
+    // The drag carrier is never shown and never heard.
+    QAccessibleInterface* controls = display->parent();
+    ASSERT_NE(controls, nullptr);
+    for (int i = 0; i < controls->childCount(); ++i) {
+        EXPECT_NE(controls->child(i)->object(), child("Label1"));
     }
 }
 

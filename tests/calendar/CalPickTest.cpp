@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
 #include "calendar/SpecDaysDialog.h"
+#include "support/Accessible.h"
 #include "support/FakePlatform.h"
 #include "support/QtPrint.h"
 
@@ -334,6 +336,65 @@ TEST_F(CalPickTest, DoubleClickOnAnEmptyCellDoesNothing) {
     EXPECT_TRUE(exchange.calendarReply.isEmpty());
     EXPECT_FALSE(closed(window));
     EXPECT_EQ(w.selDay(), 21);
+}
+
+// What a screen reader hears: the heading as shown, after every change; names a person says.
+TEST_F(CalPickTest, ScreenReadersHearTheShownMonthAndPlainNames) {
+    CalPickWindow& w = open();
+    const auto name = [](QWidget* control) {
+        return support::accessible(control)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(LblHeader(w)), "December 1994");
+    EXPECT_EQ(support::accessible(LblHeader(w))->text(QAccessible::Description), "Month");
+    CmdMonth(w, 1)->click();
+    EXPECT_EQ(name(LblHeader(w)), LblHeader(w)->text());
+    EXPECT_EQ(name(LblHeader(w)), "February 1994");
+    const struct {
+        QWidget* control;
+        QAccessible::Role role;
+        QString name;
+    } kControls[] = {
+        {CmdOkay(w), QAccessible::Button, "OK"},
+        {ComboYear(w), QAccessible::ComboBox, "Year"},
+        {ComboYear(w)->view(), QAccessible::List, "Year"},
+        {CmdMonth(w, 0), QAccessible::Button, "Jan"},
+    };
+    for (const auto& c : kControls) {
+        EXPECT_EQ(support::accessible(c.control)->role(), c.role) << c.name.toStdString();
+        EXPECT_EQ(name(c.control), c.name);
+    }
+}
+
+// The days read as a table: weekday columns, week rows, the selected day selected.
+TEST_F(CalPickTest, ScreenReadersReadTheDaysAsATable) {
+    CalPickWindow& w = open();  // December 1994, the 1st a Thursday
+    QAccessibleInterface* grid = support::accessible(PicCal(w));
+    ASSERT_EQ(grid->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 6);
+    EXPECT_EQ(table->columnCount(), 7);
+    EXPECT_EQ(table->columnDescription(0), QLocale().standaloneDayName(7));
+    const auto day = [table](int row, int column) {
+        return table->cellAt(row, column)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(day(0, 3), "");  // Wednesday before the 1st
+    EXPECT_EQ(day(0, 4), "1");
+    EXPECT_EQ(day(4, 6), "31");
+    EXPECT_EQ(day(5, 0), "");
+    QAccessibleTableCellInterface* first = table->cellAt(0, 4)->tableCellInterface();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->rowIndex(), 0);
+    EXPECT_EQ(first->columnIndex(), 4);
+    EXPECT_EQ(first->table(), grid);
+    ASSERT_EQ(table->selectedCellCount(), 1);
+    EXPECT_TRUE(table->selectedCells()[0]->state().selected);
+    const QString selected = table->selectedCells()[0]->text(QAccessible::Name);
+    EXPECT_EQ(selected, QString::number(PicCal(w)->selectedDay()));
+    // Another month: the cells read its days.
+    CmdMonth(w, 1)->click();  // February 1994 begins on a Tuesday
+    EXPECT_EQ(day(0, 2), "1");
+    EXPECT_EQ(day(4, 1), "28");
 }
 
 TEST_F(CalPickTest, OkAndCancelReplyAndClose) {

@@ -328,6 +328,8 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndDelShortcut) {
     }
     EXPECT_EQ(captions, (QStringList{"&File",
                                      "O&pen",
+                                     "&Save buffer",
+                                     "P&rint buffer",
                                      "&Exit",
                                      "&Edit",
                                      "&Cut",
@@ -366,6 +368,8 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndDelShortcut) {
     EXPECT_EQ(action("menudelete")->shortcut(), QKeySequence(Qt::Key_Delete));
     EXPECT_EQ(action("menufind")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
     EXPECT_EQ(action("menufindnext")->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(action("menusave")->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(action("menuprint")->shortcut(), QKeySequence(QKeySequence::Print));
 }
 
 TEST_F(MainWindowTest, EveryControlLiesInsideTheWindowAtEveryResolutionAndSize) {

@@ -1,6 +1,7 @@
 #include "help/HelpWindow.h"
 
 #include <gmock/gmock.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
@@ -69,6 +70,8 @@ TEST(HelpWindow, OpensCentredOnTheSortedTopicListWithAnEmptyTopic) {
     ASSERT_TRUE(w.opened());
     EXPECT_EQ(w.objectName(), "hlp");
     EXPECT_EQ(w.windowTitle(), "Pastoro 2.10");
+    // A screen reader calls it help, though its title is the program's.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&w)->text(QAccessible::Name), "Pastoro help");
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     EXPECT_EQ(w.pos(), QPoint(1600 / 2 - w.width() / 2, 1200 / 2 - w.height() / 2));
     w.show();
@@ -191,6 +194,8 @@ TEST(HelpWindow, TopicsAreChosenWithNextSelectAndDoubleClick) {
     EXPECT_TRUE(ui.searchimage->isHidden());
     click(ui.Command9);
     EXPECT_EQ(ui.topic->text(), "a");
+    // The title is heard as it is shown.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(ui.topic)->text(QAccessible::Name), "a");
     EXPECT_THAT(itemTexts(ui.message), ElementsAre("Body of a"));
 
     click(ui.Command1);
