@@ -76,8 +76,10 @@ qsizetype CaselessAscii::indexIn(QByteArrayView text) const {
         std::array<unsigned char, kBlock> hit{};
         unsigned char any = 0;
         for (qsizetype k = 0; k < kBlock; ++k) {
-            hit[std::size_t(k)] = (lowerAscii(t[block + k]) == first) &
-                                  (lowerAscii(t[block + k + length - 1]) == last);
+            // Both compared without a branch, so the block goes through vector instructions.
+            hit[std::size_t(k)] =
+                static_cast<unsigned char>(lowerAscii(t[block + k]) == first) &
+                static_cast<unsigned char>(lowerAscii(t[block + k + length - 1]) == last);
             any |= hit[std::size_t(k)];
         }
         if (any == 0) {

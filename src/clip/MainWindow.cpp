@@ -165,14 +165,18 @@ void MainWindow::makeHelpers() {
 template <class Run>
 auto MainWindow::command(Run run) {
     return [this, run](auto&&... args) {
-        untilHistory_.run([this, run, args...] {
-            clearMessage();
-            if constexpr (std::is_invocable_v<Run>) {
-                run();  // a menu action's checked flag is of no use here
-            } else {
+        if constexpr (std::is_invocable_v<Run>) {
+            // A menu action's checked flag is of no use here.
+            untilHistory_.run([this, run] {
+                clearMessage();
+                run();
+            });
+        } else {
+            untilHistory_.run([this, run, args...] {
+                clearMessage();
                 run(args...);
-            }
-        });
+            });
+        }
     };
 }
 
