@@ -1,6 +1,8 @@
 // Find over a full history of large buffers: the whole search, no match (every buffer read).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "clip/FindInBuffers.h"
 #include "clip/PopupRows.h"
 
@@ -24,13 +26,16 @@ const clip::FindSnapshot& fullHistory() {
     return snapshot;
 }
 
+/// The argument is the number of threads searching; 0 takes one a core, as Find does.
 void FindNoMatchIn18TimesTenMillion(benchmark::State& state, const char* needle) {
     const clip::FindSnapshot& snapshot = fullHistory();
     const QString text = QString::fromLatin1(needle);
+    const auto threads = unsigned(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(clip::findInBuffers(snapshot, text, 0));
+        benchmark::DoNotOptimize(clip::findInBuffers(snapshot, text, 0, nullptr, threads));
     }
     state.SetItemsProcessed(state.iterations() * clip::kBufferCount * 10'000'000);  // characters
+    state.SetLabel(threads == 0 ? "every core" : std::to_string(threads) + " threads");
 }
 
 void FindInTheLastBuffer(benchmark::State& state) {
@@ -81,12 +86,27 @@ void PopupFilterNarrowedPerTypedLetter(benchmark::State& state, const char* type
 }  // namespace
 
 BENCHMARK_CAPTURE(FindNoMatchIn18TimesTenMillion, Zebra, "zebra")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(FindNoMatchIn18TimesTenMillion, CommonLetters, "eeeeee")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(FindNoMatchIn18TimesTenMillion, OneLetter, "q")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(FindInTheLastBuffer)->Unit(benchmark::kMillisecond)->UseRealTime();

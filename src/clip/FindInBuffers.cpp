@@ -1,5 +1,6 @@
 #include "clip/FindInBuffers.h"
 
+#include "clip/CaselessAscii.h"
 #include "platform/Utf8Text.h"
 
 #include <QStringView>
@@ -17,7 +18,6 @@ namespace {
 // cancel is seen within a few milliseconds. A slice is decoded on its thread, so no decoded
 // copy of a whole buffer is ever made.
 constexpr qsizetype kSliceBytes = qsizetype(1) << 20;
-constexpr unsigned kMostThreads = 8;
 
 using platform::characterBoundaryFrom;
 
@@ -62,25 +62,43 @@ std::vector<Slice> slicesInOrder(const FindSnapshot& snapshot, FindStart start) 
     return slices;
 }
 
-/// The first match starting in a slice (it may end beyond it).
-std::optional<FindMatch> findInSlice(const FindSnapshot& snapshot, const Slice& slice,
-                                     const QString& needle) {
-    const QByteArrayView text(snapshot.texts[std::size_t(slice.buffer)]);
-    // A UTF-16 unit of a match takes at most three bytes, whatever its case.
-    const qsizetype reach =
-        characterBoundaryFrom(text, std::min(text.size(), slice.end + 3 * needle.size()));
-    const QByteArrayView part = text.sliced(slice.begin, reach - slice.begin);
+/// What is searched for, with its shortcut for ASCII text when it has one.
+struct Needle {
+    explicit Needle(const QString& text) : text(text), ascii(CaselessAscii::of(text)) {}
+
+    QString text;
+    std::optional<CaselessAscii> ascii;
+};
+
+/// Where the needle first starts in a part of a buffer: a byte, and the bytes it takes.
+std::optional<std::pair<qsizetype, qsizetype>> findInPart(QByteArrayView part,
+                                                          const Needle& needle) {
+    // Nearly all text is ASCII: searched as bytes, one byte a character, nothing decoded.
+    if (needle.ascii && isAscii(part)) {
+        const qsizetype at = needle.ascii->indexIn(part);
+        return at < 0 ? std::nullopt : std::optional(std::pair(at, needle.text.size()));
+    }
     const QString decoded = platform::textOfUtf8(part);
-    const qsizetype at = decoded.indexOf(needle, 0, Qt::CaseInsensitive);
+    const qsizetype at = decoded.indexOf(needle.text, 0, Qt::CaseInsensitive);
     if (at < 0) {
         return std::nullopt;
     }
     const qsizetype start = byteOfUnit(part, at);
-    if (slice.begin + start >= slice.end) {
+    return std::pair(start, byteOfUnit(part, at + needle.text.size()) - start);
+}
+
+/// The first match starting in a slice (it may end beyond it).
+std::optional<FindMatch> findInSlice(const FindSnapshot& snapshot, const Slice& slice,
+                                     const Needle& needle) {
+    const QByteArrayView text(snapshot.texts[std::size_t(slice.buffer)]);
+    // A UTF-16 unit of a match takes at most three bytes, whatever its case.
+    const qsizetype reach =
+        characterBoundaryFrom(text, std::min(text.size(), slice.end + 3 * needle.text.size()));
+    const auto found = findInPart(text.sliced(slice.begin, reach - slice.begin), needle);
+    if (!found || slice.begin + found->first >= slice.end) {
         return std::nullopt;
     }
-    const qsizetype stop = byteOfUnit(part, at + needle.size());
-    return FindMatch{slice.buffer, slice.begin + start, stop - start};
+    return FindMatch{slice.buffer, slice.begin + found->first, found->second};
 }
 
 /// Lowers an atomic index to i unless it is lower already.
@@ -90,11 +108,12 @@ void lowerTo(std::atomic<std::size_t>& index, std::size_t i) {
     }
 }
 
-/// Searches the slices on up to kMostThreads threads, in order, each slice that `needed` still
-/// wants; `foundAt` hears of each slice with a match. Gives the matches by slice.
+/// Searches the slices on `threads` threads (0: one a core), in order, each slice that `needed`
+/// still wants; `foundAt` hears of each slice with a match. Gives the matches by slice.
 std::vector<std::optional<FindMatch>> searchSlices(
-    const FindSnapshot& snapshot, const std::vector<Slice>& slices, const QString& needle,
-    const std::atomic<bool>* cancelled, const std::function<bool(std::size_t)>& needed,
+    const FindSnapshot& snapshot, const std::vector<Slice>& slices, const Needle& needle,
+    const std::atomic<bool>* cancelled, unsigned threads,
+    const std::function<bool(std::size_t)>& needed,
     const std::function<void(std::size_t)>& foundAt) {
     std::vector<std::optional<FindMatch>> found(slices.size());
     std::atomic<std::size_t> next{0};
@@ -113,17 +132,17 @@ std::vector<std::optional<FindMatch>> searchSlices(
             }
         }
     };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned wanted =
+        threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
     const std::size_t helpers =
-        std::min<std::size_t>(std::min(cores, kMostThreads), slices.size()) -
-        (slices.empty() ? 0 : 1);
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
+        std::min<std::size_t>(wanted, slices.size()) - (slices.empty() ? 0 : 1);
+    std::vector<std::thread> running;
+    running.reserve(helpers);
     for (std::size_t k = 0; k < helpers; ++k) {
-        threads.emplace_back(work);
+        running.emplace_back(work);
     }
     work();
-    for (std::thread& thread : threads) {
+    for (std::thread& thread : running) {
         thread.join();
     }
     return found;
@@ -148,7 +167,8 @@ FindStart findStartAfter(const std::optional<FindMatch>& currentMatch) {
 }
 
 std::optional<FindMatch> findInBuffers(const FindSnapshot& snapshot, const QString& needle,
-                                       FindStart start, const std::atomic<bool>* cancelled) {
+                                       FindStart start, const std::atomic<bool>* cancelled,
+                                       unsigned threads) {
     if (needle.isEmpty()) {
         return std::nullopt;
     }
@@ -156,8 +176,8 @@ std::optional<FindMatch> findInBuffers(const FindSnapshot& snapshot, const QStri
     // Slices are taken in search order; once one holds a match, no later slice can matter.
     std::atomic<std::size_t> best{slices.size()};
     const std::vector<std::optional<FindMatch>> found = searchSlices(
-        snapshot, slices, needle, cancelled, [&](std::size_t i) { return i < best.load(); },
-        [&](std::size_t i) { lowerTo(best, i); });
+        snapshot, slices, Needle(needle), cancelled, threads,
+        [&](std::size_t i) { return i < best.load(); }, [&](std::size_t i) { lowerTo(best, i); });
     if ((cancelled && cancelled->load()) || best.load() >= slices.size()) {
         return std::nullopt;
     }
@@ -189,7 +209,8 @@ std::optional<MatchInEach> firstMatchInEach(const FindSnapshot& snapshot, const 
         return best[std::size_t(slices[i].buffer)];
     };
     const std::vector<std::optional<FindMatch>> found = searchSlices(
-        snapshot, slices, needle, cancelled, [&](std::size_t i) { return i < bestOf(i).load(); },
+        snapshot, slices, Needle(needle), cancelled, 0,
+        [&](std::size_t i) { return i < bestOf(i).load(); },
         [&](std::size_t i) { lowerTo(bestOf(i), i); });
     if (cancelled && cancelled->load()) {
         return std::nullopt;

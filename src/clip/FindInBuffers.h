@@ -46,10 +46,11 @@ FindStart findStartAfter(const std::optional<FindMatch>& currentMatch);
 /// buffers after it to 17, then from 0 on, and last the part of the first buffer before
 /// `start.at`, so every text is searched once. The work is split across threads; the result is
 /// the first match in that order, the same as a search on one thread. Nothing for an empty
-/// needle, no match, or a cancelled search.
+/// needle, no match, or a cancelled search. `threads` 0 takes one a core.
 std::optional<FindMatch> findInBuffers(const FindSnapshot& snapshot, const QString& needle,
                                        FindStart start,
-                                       const std::atomic<bool>* cancelled = nullptr);
+                                       const std::atomic<bool>* cancelled = nullptr,
+                                       unsigned threads = 0);
 
 /// A match, or none, for each buffer.
 using MatchInEach = std::array<std::optional<FindMatch>, kBufferCount>;

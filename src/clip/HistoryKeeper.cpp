@@ -21,7 +21,25 @@ HistoryKeeper::HistoryKeeper(std::filesystem::path programDir, ClipHistory& hist
 HistoryKeeper::~HistoryKeeper() = default;
 
 bool HistoryKeeper::restore() {
-    HistoryFile::Loaded loaded = file_.load();
+    return restoreFrom(file_.load());
+}
+
+void HistoryKeeper::restoreInBackground(std::function<void(bool restored)> done) {
+    auto loaded = std::make_shared<HistoryFile::Loaded>();
+    reading_ = std::make_unique<BackgroundTask>(
+        [file = file_, loaded](const std::atomic<bool>&) {
+            *loaded = file.load();
+            return true;
+        },
+        this,
+        [this, loaded, done = std::move(done)](bool) {
+            const bool restored = restoreFrom(std::move(*loaded));
+            reading_.reset();
+            done(restored);
+        });
+}
+
+bool HistoryKeeper::restoreFrom(HistoryFile::Loaded loaded) {
     switch (loaded.found) {
         case HistoryFile::Found::None:
         case HistoryFile::Found::Intact:

@@ -36,6 +36,9 @@ public:
     /// or an unreadable file is left as it is and nothing is written this run. True when a
     /// history with content came back.
     bool restore();
+    /// The same, with the file read off the window's thread: `done` hears the answer on the
+    /// window's thread once the history is in.
+    void restoreInBackground(std::function<void(bool restored)> done);
 
     /// The user asked for keeping: the history is written at once, and from now on.
     void startKeeping();
@@ -59,6 +62,7 @@ private:
     /// Finished: the last write of the run was made; the file stays as it is from now on.
     enum class Mode { Off, Keeping, LeftAlone, Finished };
 
+    bool restoreFrom(HistoryFile::Loaded loaded);
     void writeWhenDue();
     void startWrite();
     void cancelWrite();
@@ -78,6 +82,7 @@ private:
     QElapsedTimer sinceWriteBegan_;
     QTimer gapTimer_;
     std::unique_ptr<BackgroundTask> running_;
+    std::unique_ptr<BackgroundTask> reading_;  ///< the kept history read at start
     /// Why the running write failed, set on its thread before it ends.
     std::shared_ptr<std::error_code> writeError_;
 };

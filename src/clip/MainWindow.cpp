@@ -109,7 +109,9 @@ MainWindow::MainWindow(platform::Platform& platform, app::SharedState& state,
             [this](const QIcon& icon) { tray_->setIcon(icon); });
     setWindowIcon(closedFolderIcon());
     connect(&platform_.clipboard, &platform::Clipboard::readFinished, this,
-            &MainWindow::onClipboardRead);
+            [this](const platform::ClipRead& read) {
+                untilHistory_.run([this, read] { onClipboardRead(read); });
+            });
 }
 
 MainWindow::~MainWindow() = default;
@@ -131,7 +133,7 @@ void MainWindow::makeHelpers() {
         [this](const std::optional<BufferFinder::Found>& found) { showFound(found); });
     tray_ = std::make_unique<TrayIcon>(TrayIcon::Hooks{
         [this] { return summarizeForTray(historyWithEdits()); },
-        [this](int n) { bringBack(n); },
+        [this](int n) { untilHistory_.run([this, n] { bringBack(n); }); },
         [this] { showPopup(); },
         [this] { toggleFromTray(); },
         [this] {
@@ -143,13 +145,14 @@ void MainWindow::makeHelpers() {
         state_.programDir,
     });
     popup_ = std::make_unique<PopupWindow>(
-        platform_.screen, PopupWindow::Hooks{
-                              [this] {
-                                  writeBackEdits();  // an edit waiting in a box is listed
-                                  return PopupSnapshot::of(history_);
-                              },
-                              [this](int n) { chooseFromPopup(n); },
-                          });
+        platform_.screen,
+        PopupWindow::Hooks{
+            [this] {
+                writeBackEdits();  // an edit waiting in a box is listed
+                return PopupSnapshot::of(history_);
+            },
+            [this](int n) { untilHistory_.run([this, n] { chooseFromPopup(n); }); },
+        });
     keeper_ = std::make_unique<HistoryKeeper>(QDir(state_.programDir).absolutePath().toStdString(),
                                               history_,
                                               [this](const QString& text, const QString& detail) {
@@ -163,11 +166,17 @@ void MainWindow::makeHelpers() {
 template <class Run>
 auto MainWindow::command(Run run) {
     return [this, run](auto&&... args) {
-        clearMessage();
         if constexpr (std::is_invocable_v<Run>) {
-            run();  // a menu action's checked flag is of no use here
+            // A menu action's checked flag is of no use here.
+            untilHistory_.run([this, run] {
+                clearMessage();
+                run();
+            });
         } else {
-            run(args...);
+            untilHistory_.run([this, run, args...] {
+                clearMessage();
+                run(args...);
+            });
         }
     };
 }
@@ -316,10 +325,13 @@ bool MainWindow::load() {
     ui_->Timer1->setInterval(kPollStartMs);
     ui_->Timer1->start();
 
-    // A kept history comes back before the clipboard's content is read, so that content is
+    // A kept history comes back before the clipboard's content is taken, so that content is
     // seen as a clip that came after it, and the first poll compares with the kept buffer 0.
-    if (ui_->menukeep->isChecked() && keeper_->restore()) {
-        capture_.historyRestored();
+    // It is read off the window's thread: the window shows at once, and reads and commands
+    // wait for the history meanwhile.
+    if (ui_->menukeep->isChecked()) {
+        untilHistory_.startHolding();
+        keeper_->restoreInBackground([this](bool restored) { historyIn(restored); });
     }
 
     // The clipboard's present content arrives as its first read; the window does not wait.
@@ -331,6 +343,16 @@ bool MainWindow::load() {
     applyStayOnTop();
     applyTray();
     return true;
+}
+
+void MainWindow::historyIn(bool restored) {
+    if (restored) {
+        capture_.historyRestored();
+        if (isVisible() && !isMinimized()) {
+            ShowBuffers(viewStart_);
+        }
+    }
+    untilHistory_.historyIn();
 }
 
 void MainWindow::showAtStart() {
@@ -508,6 +530,9 @@ bool MainWindow::countsAsMinimised() const {
 }
 
 void MainWindow::onTimer1Timeout() {
+    if (untilHistory_.holding()) {
+        return;  // the next tick polls, with the history in
+    }
     if (!countsAsMinimised()) {
         ui_->Timer1->setInterval(kPollOpenMs);
         return;
@@ -522,7 +547,10 @@ void MainWindow::setSelectionSource(platform::Clipboard* selection,
     selection_ = selection;
     buttonHeld_ = std::move(buttonHeld);
     if (selection_ != nullptr) {
-        connect(selection_, &platform::Clipboard::readFinished, this, &MainWindow::onSelectionRead);
+        connect(selection_, &platform::Clipboard::readFinished, this,
+                [this](const platform::ClipRead& read) {
+                    untilHistory_.run([this, read] { onSelectionRead(read); });
+                });
     }
     applySelection();
 }
@@ -576,11 +604,13 @@ void MainWindow::onMenukeepTriggered(bool on) {
             .saveElement(app::kKeepHistoryOption.element,
                          on ? app::kKeepHistoryOption.checked : app::kKeepHistoryOption.cleared);
     }
-    if (on) {
-        keeper_->startKeeping();
-    } else {
-        keeper_->stopKeeping();
-    }
+    untilHistory_.run([this, on] {
+        if (on) {
+            keeper_->startKeeping();
+        } else {
+            keeper_->stopKeeping();
+        }
+    });
 }
 
 void MainWindow::applyTray() {

@@ -8,6 +8,7 @@
 #include "clip/BufferFinder.h"
 #include "clip/Capture.h"
 #include "clip/ClipHistory.h"
+#include "clip/HeldUntilHistory.h"
 
 namespace app {
 class Accessories;
@@ -70,6 +71,8 @@ public:
     int shownBuffer(int row) const;
     /// Whether a search is still running (tests wait for it).
     bool findRunning() const { return finder_->running(); }
+    /// The kept history is still being read: reads and commands wait for it.
+    bool readingHistory() const { return untilHistory_.holding(); }
 
     /// Brings buffer n back: it moves to buffer 0 (the buffers above its place move down one,
     /// no new clip is counted) and goes on the clipboard. Returns false when the clipboard
@@ -111,6 +114,8 @@ private:
     void onTTextChanged(int row);
     void onMenukeepTriggered(bool on);
     void onMenuindexTriggered();
+    /// The kept history is in (restored: with content): held reads and commands run now.
+    void historyIn(bool restored);
     /// Timer1: the clipboard poll.
     void onTimer1Timeout();
     /// Timer2: the icon blink after a capture.
@@ -168,6 +173,7 @@ private:
     ClipHistory history_;
     Capture capture_{history_, [this](QByteArray text) { CaptureClip(std::move(text)); }};
     std::unique_ptr<HistoryKeeper> keeper_;
+    HeldUntilHistory untilHistory_;
     std::unique_ptr<BufferCommands> commands_;
     std::unique_ptr<BufferDrag> drag_;
     std::unique_ptr<SaveOpenPrint> files_;

@@ -38,7 +38,9 @@ class FindInBuffersTest : public testing::TestWithParam<FindCase> {};
 TEST_P(FindInBuffersTest, FindsTheFirstMatchInSearchOrder) {
     static const FindSnapshot snapshot = history();
     const FindCase& c = GetParam();
-    EXPECT_EQ(clip::findInBuffers(snapshot, QString::fromUtf8(c.needle), c.first), c.expected);
+    const QString needle = QString::fromUtf8(c.needle);
+    EXPECT_EQ(clip::findInBuffers(snapshot, needle, c.first), c.expected);
+    EXPECT_EQ(clip::findInBuffers(snapshot, needle, c.first, nullptr, 1), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"AcrossASliceBoundary", "SEAM", 5, FindMatch{6, kSlice - 2, 4}},
         FindCase{"HugeBufferBeforeALaterSmallOne", "tail", 5, FindMatch{6, kSlice * 3 + 2, 4}},
         FindCase{"CaseOfNonAscii", "ärger MIT", 0, FindMatch{4, 0, 10}},  // bytes: Ä takes two
+        FindCase{"AsciiInNonAsciiText", "MIT dem str", 0, FindMatch{4, 7, 11}},
+        FindCase{"LongSFoldsToS", "\u017Feam", 5, FindMatch{6, kSlice - 2, 4}},
         FindCase{"NoMatch", "zebra", 0, std::nullopt}, FindCase{"EmptyText", "", 0, std::nullopt}),
     [](const auto& info) { return std::string(info.param.label); });
 

@@ -147,6 +147,30 @@ TEST_F(KeepHistoryWindowTest, TheStartTextMovesTheKeptHistoryDownOnlyWhenItIsNew
     }
 }
 
+TEST_F(KeepHistoryWindowTest, TheWindowShowsFirstAndReadsMeanwhileAreTakenAfterTheHistoryInOrder) {
+    keepHistoryInSettings();
+    keptFromLastRun();
+    fakes.clipboard.copyFromOutside(QStringLiteral("D"));
+    ASSERT_TRUE(start(true, false));
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(window->readingHistory());
+    EXPECT_EQ(buffers(0, 2), (QStringList{"", ""}));
+
+    // Copies and a command while the history is read: none may shift an empty history or be
+    // overwritten by the kept one.
+    window->showMinimized();
+    fakes.clipboard.copyFromOutside(QStringLiteral("E"));
+    fakes.clipboard.copyFromOutside(QStringLiteral("F"));
+    action("menukeep")->trigger();  // unchecked: the kept file goes, after the history is in
+    EXPECT_EQ(buffers(0, 2), (QStringList{"", ""}));
+    EXPECT_THAT(historyNames(), testing::ElementsAre("Pastoro.his"));
+
+    waitForKeptHistory();
+    EXPECT_EQ(buffers(0, 7), (QStringList{"F", "E", "D", "C", "B", "A", "S"}));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clips:  6"));
+    EXPECT_THAT(historyNames(), IsEmpty());
+}
+
 TEST_F(KeepHistoryWindowTest, ExitWritesTheLastCapturesAndEditsAndTheNextStartHasThem) {
     keepHistoryInSettings();
     fakes.clipboard.copyFromOutside(QStringLiteral("start"));

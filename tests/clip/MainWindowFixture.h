@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 #include <stdexcept>
@@ -41,8 +42,9 @@ struct MainWindowFixture {
         home.write(QStringLiteral("Pastoro.fil"), text);
     }
 
-    /// Builds and loads the window (shown unless told otherwise). False if load() refused.
-    bool start(bool showIt = true) {
+    /// Builds and loads the window (shown unless told otherwise), with the kept history in
+    /// unless told not to wait for it. False if load() refused.
+    bool start(bool showIt = true, bool waitForHistory = true) {
         state.programDir = home.path();
         window = std::make_unique<clip::MainWindow>(fakes.platform, state, accessories);
         if (!window->load()) {
@@ -51,7 +53,22 @@ struct MainWindowFixture {
         if (showIt) {
             window->showAtStart();
         }
+        if (waitForHistory) {
+            waitForKeptHistory();
+        }
         return true;
+    }
+    /// Lets the kept history, read off the window's thread, come in.
+    void waitForKeptHistory() const {
+        for (int i = 0; i < 5000 && window->readingHistory(); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            if (window->readingHistory()) {
+                QThread::msleep(1);
+            }
+        }
+        if (window->readingHistory()) {
+            throw std::runtime_error("the kept history did not come in");
+        }
     }
 
     // The window's controls, found by their design names.

@@ -284,6 +284,7 @@ TEST_P(HistoryOnFailingDisk, SaysOnceThatTheHistoryCantBeKeptAndKeepsTheOldFile)
     clip::MainWindow* window = onDisk.window.get();
     ASSERT_TRUE(window->load());
     window->showMinimized();
+    QTRY_VERIFY(!window->readingHistory());
     EXPECT_EQ(window->history().text(0), QStringLiteral("kept from the last run"));
     for (int i = 1; i <= 3; ++i) {
         fakes.clipboard.copyFromOutside(QStringLiteral("clip %1").arg(i));
