@@ -30,6 +30,27 @@ TEST_F(MainWindowTest, SecondCopyIsRefusedBeforeAnyWindowShows) {
     EXPECT_FALSE(home.exists(QStringLiteral("Pastoro.fil")));
 }
 
+TEST_F(MainWindowTest, SecondCopyBringsUpTheFirstAndWaitsForOkOnlyWhereSomeoneCanAnswer) {
+    struct Case {
+        bool firstShown;
+        bool fromTerminal;
+        bool box;
+    };
+    for (const Case c : {Case{true, false, false}, Case{true, true, true}, Case{false, false, true},
+                         Case{false, true, true}}) {
+        fakes.process.otherCopy = true;
+        fakes.process.otherCopyShows = c.firstShown;
+        fakes.process.fromTerminal = c.fromTerminal;
+        fakes.process.showRequests = 0;
+        fakes.dialogs.messages.clear();
+        EXPECT_FALSE(start());
+        EXPECT_EQ(fakes.process.showRequests, 1);
+        EXPECT_EQ(fakes.dialogs.messages.size(), c.box ? 1 : 0)
+            << c.firstShown << " " << c.fromTerminal;
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
 TEST_F(MainWindowTest, WaitingSetupProgramIsStartedAndTheProgramEnds) {
     home.write(QStringLiteral("setup.exe"), "#!/bin/sh\n");
     EXPECT_FALSE(start());
