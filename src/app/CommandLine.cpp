@@ -139,6 +139,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             lastCommandEnd = i;
         } else if (arg == "--help" || arg == "-h") {
             result.action = CommandLine::Action::Help;
+        } else if (arg == "--minimized") {
+            result.minimized = true;
         } else if (arg == "--version") {
             if (result.action == CommandLine::Action::Run) {
                 result.action = CommandLine::Action::Version;
@@ -171,7 +173,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-    return "Usage: pastoro [--home DIR] [--clipboard auto|wayland|x11]\n"
+    return "Usage: pastoro [--home DIR] [--clipboard auto|wayland|x11] [--minimized]\n"
            "       pastoro [--home DIR] --list | --read N | --copy N | --show | --quit |\n"
            "                            --popup | --paste N\n"
            "Collects every text copied to the clipboard while its window is minimised.\n"
@@ -182,6 +184,7 @@ std::string usageText() {
            "  --clipboard auto|wayland|x11\n"
            "               which clipboard to watch: on a Wayland desktop that offers it,\n"
            "               the compositor's own (auto picks it), else the X11 one\n"
+           "  --minimized  start with the window minimised (as the autostart entry does)\n"
            "  --version    print the version and exit\n"
            "  --help       print this text and exit\n"
            "  --           end of the options\n"

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include "app/Accessories.h"
+#include "app/Autostart.h"
 #include "app/FramePlacement.h"
 #include "app/SharedState.h"
 #include "app/StartUp.h"
@@ -258,6 +260,7 @@ void MainWindow::connectMenuCommands() {
     connect(ui.menukeep, &QAction::triggered, this, &MainWindow::onMenukeepTriggered);
     connect(ui.menutray, &QAction::triggered, this, [this] { applyTray(); });
     connect(ui.menusel, &QAction::triggered, this, [this] { applySelection(); });
+    connect(ui.menuauto, &QAction::triggered, this, &MainWindow::applyStartWithDesktop);
     connect(ui.menucald, &QAction::triggered, this, [this] { accessories_.showCalendar(); });
     connect(ui.menucalc, &QAction::triggered, this, [this] { accessories_.showCalculator(); });
     connect(ui.menustay, &QAction::triggered, this, [this] { applyStayOnTop(); });
@@ -302,6 +305,7 @@ bool MainWindow::load() {
     for (const OptionItem& option : kOptionItems) {
         (*ui_.*option.item)->setChecked(app::isChecked(settings, option.option));
     }
+    ui_->menuauto->setChecked(QFileInfo::exists(app::autostartEntryPath()));
 
     const QSize screen = platform_.screen.screenPixels();
     resize(int(screen.width() * kShareOfScreen), int(screen.height() * kShareOfScreen));
@@ -329,8 +333,26 @@ bool MainWindow::load() {
     return true;
 }
 
+void MainWindow::applyStartWithDesktop(bool on) {
+    QStringList arguments;
+    if (!state_.givenHome.isEmpty()) {
+        arguments << QStringLiteral("--home") << state_.givenHome;
+    }
+    arguments << QStringLiteral("--minimized");
+    const QString failed = on ? app::writeAutostartEntry(app::autostartEntry(
+                                    QCoreApplication::applicationFilePath(), arguments))
+                              : app::removeAutostartEntry();
+    if (!failed.isEmpty()) {
+        ui_->menuauto->setChecked(!on);
+        platform_.dialogs.message(this, app::titleText, kAutostartNotChangedText.arg(failed));
+    }
+    const app::OptionElement& option = app::kStartWithDesktopOption;
+    state_.settings[std::size_t(option.element)] =
+        ui_->menuauto->isChecked() ? option.checked : option.cleared;
+}
+
 void MainWindow::showAtStart() {
-    if (ui_->menumin->isChecked()) {
+    if (ui_->menumin->isChecked() || state_.startMinimized) {
         showMinimized();
     } else {
         show();

@@ -201,6 +201,10 @@ int main(int argc, char** argv) {
                      cli.home.empty() ? "" : ": ", cli.home.c_str());
         return 2;
     }
+    if (!cli.home.empty()) {
+        state.givenHome = state.programDir;
+    }
+    state.startMinimized = cli.minimized;
     provideShippedHelp(state.programDir);
     return runProgram(cli, state);
 }

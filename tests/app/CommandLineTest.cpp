@@ -24,6 +24,8 @@ TEST(CommandLine, ReadsTheProgramsOptions) {
     EXPECT_EQ(parse({"--clipboard", "auto"}).clipboard, Clipboard::Auto);
     EXPECT_EQ(parse({"--home", "/h", "--"}).home, "/h");
     EXPECT_EQ(parse({"--"}).action, Action::Run);
+    EXPECT_FALSE(parse({}).minimized);
+    EXPECT_TRUE(parse({"--minimized", "--home", "/h"}).minimized);
     const auto qt = parse({"-platform", "offscreen"});
     EXPECT_EQ(qt.action, Action::Run);
     EXPECT_THAT(qt.qtArgs, testing::ElementsAre("-platform", "offscreen"));
@@ -58,8 +60,8 @@ TEST(CommandLine, ReadsTheCommandsForTheRunningCopy) {
 TEST(CommandLine, HelpDescribesEachOptionAndCommandOnce) {
     const std::string usage = app::usageText();
     for (const std::string option :
-         {"--home DIR", "--clipboard auto|wayland|x11", "--version", "--help", "--", "--list",
-          "--read N", "--copy N", "--show", "--quit", "--popup", "--paste N"}) {
+         {"--home DIR", "--clipboard auto|wayland|x11", "--minimized", "--version", "--help", "--",
+          "--list", "--read N", "--copy N", "--show", "--quit", "--popup", "--paste N"}) {
         int lines = 0;
         for (const char end : {' ', '\n'}) {
             const std::string line = "\n  " + option + end;
