@@ -353,6 +353,8 @@ void MainWindow::applyStartWithDesktop(bool on) {
 
 void MainWindow::showAtStart() {
     if (ui_->menumin->isChecked() || state_.startMinimized) {
+        minimizedStartPending_ = true;
+        QTimer::singleShot(1000, this, [this] { minimizedStartPending_ = false; });
         showMinimized();
     } else {
         show();
@@ -747,6 +749,10 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         const bool minimized = isMinimized();
+        if (minimizedStartPending_ && wasMinimized_ && !minimized) {
+            minimizedStartPending_ = false;
+            QTimer::singleShot(0, this, [this] { showMinimized(); });
+        }
         if (wasMinimized_ && !minimized) {
             refreshAfterShow();
         }

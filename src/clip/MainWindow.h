@@ -186,6 +186,9 @@ private:
     bool bufferChanged_ = false;
     int iconToggle_ = 0;
     bool wasMinimized_ = false;
+    /// Started minimised: a window manager that maps the window normal anyway (openbox) is
+    /// answered by minimising it again, once, in the first second, before a user restores it.
+    bool minimizedStartPending_ = false;
 };
 
 }  // namespace clip
