@@ -51,7 +51,12 @@ done
 pass "a second start raises the first copy's window and ends in ${took} ms"
 
 # Where the first copy cannot be reached the second shows its message and waits for OK.
-socket=$(ss -xlp 2>/dev/null | awk -v pid="pid=$first," 'index($0, pid) {print $5; exit}')
+# The first copy's listening socket: one of its descriptors' inodes in /proc/net/unix.
+socket=""
+for inode in $(find "/proc/$first/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n'); do
+  socket=$(awk -v inode="$inode" '$7 == inode && $8 ~ /pastoro-.*[.]socket$/ {print $8}' /proc/net/unix)
+  [ -n "$socket" ] && break
+done
 [ -n "$socket" ] || fail "no socket of the first copy found"
 mv "$socket" "$socket.hidden"
 start_pastoro
