@@ -91,6 +91,19 @@ std::optional<std::string> readCommand(const std::vector<std::string>& args, std
     return std::nullopt;
 }
 
+/// What is wrong with an argument that is no option: the program takes none, but one right
+/// after a command was most likely meant for it.
+std::string extraArgumentText(const std::string& arg, const CommandOption* commandBefore) {
+    if (commandBefore == nullptr) {
+        return "pastoro takes no arguments besides its options; '" + arg + "' is extra";
+    }
+    const std::string name = commandBefore->name;
+    return name +
+           (remote::takesBuffer(commandBefore->command) ? " takes one buffer number; '"
+                                                        : " takes no buffer number; '") +
+           arg + "' is extra";
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -103,18 +116,31 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     bool missing = false;
     std::string value;
     std::optional<remote::Command> command;
+    const CommandOption* lastCommand = nullptr;
+    std::size_t lastCommandEnd = 0;
+    bool optionsEnded = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (const CommandOption* commandOption = commandOptionOf(arg)) {
+        if (optionsEnded || (!arg.empty() && arg.front() != '-')) {
+            const bool rightAfterCommand = lastCommand != nullptr && lastCommandEnd == i - 1;
+            return fail(extraArgumentText(arg, rightAfterCommand ? lastCommand : nullptr));
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+        } else if (const CommandOption* commandOption = commandOptionOf(arg)) {
             if (command) {
                 return fail("give one command at a time");
             }
             command = commandOption->command;
+            lastCommand = commandOption;
             if (std::optional<std::string> wrong = readCommand(args, i, *commandOption, result)) {
                 return fail(std::move(*wrong));
             }
+            lastCommandEnd = i;
         } else if (arg == "--help" || arg == "-h") {
             result.action = CommandLine::Action::Help;
+        } else if (arg == "--minimized") {
+            result.minimized = true;
         } else if (arg == "--version") {
             if (result.action == CommandLine::Action::Run) {
                 result.action = CommandLine::Action::Version;
@@ -147,7 +173,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-    return "Usage: pastoro [--home DIR] [--clipboard auto|wayland|x11]\n"
+    return "Usage: pastoro [--home DIR] [--clipboard auto|wayland|x11] [--minimized]\n"
            "       pastoro [--home DIR] --list | --read N | --copy N | --show | --quit |\n"
            "                            --popup | --paste N\n"
            "Collects every text copied to the clipboard while its window is minimised.\n"
@@ -158,15 +184,10 @@ std::string usageText() {
            "  --clipboard auto|wayland|x11\n"
            "               which clipboard to watch: on a Wayland desktop that offers it,\n"
            "               the compositor's own (auto picks it), else the X11 one\n"
-           "  --list       list the running copy's buffers\n"
-           "  --read N     print buffer N of the running copy\n"
-           "  --copy N     put buffer N of the running copy on the clipboard\n"
-           "  --show       restore and raise the running copy's window\n"
-           "  --quit       end the running copy, saving its settings\n"
-           "  --popup      open the running copy's pop-up history at the pointer\n"
-           "  --paste N    bring buffer N of the running copy back and paste it\n"
+           "  --minimized  start with the window minimised (as the autostart entry does)\n"
            "  --version    print the version and exit\n"
            "  --help       print this text and exit\n"
+           "  --           end of the options\n"
            "\n"
            "Commands for the copy already running for the program directory:\n"
            "  --list       print each buffer 0 to 17: number, tab, length in characters, tab,\n"
@@ -179,8 +200,9 @@ std::string usageText() {
            "  --paste N    move buffer N to 0, put it on the clipboard and paste it into\n"
            "               the program in use\n"
            "Exit codes: 0 done; 1 no copy is running for the directory (or it could not do\n"
-           "it); 2 bad usage; 3 N is not a buffer number; 4 the copy is still starting (a\n"
-           "start-up message of its waits for an answer).\n";
+           "it, or the output could not be written); 2 bad usage; 3 N is not a buffer\n"
+           "number; 4 the copy is still starting (a start-up message of its waits for an\n"
+           "answer).\n";
 }
 
 }  // namespace app

@@ -16,6 +16,7 @@ struct CommandLine {
     /// Which clipboard to watch: found out at start, or the user's choice.
     enum class Clipboard { Auto, Wayland, X11 };
     std::string home;                       ///< --home DIR, empty when not given
+    bool minimized = false;                 ///< --minimized
     Clipboard clipboard = Clipboard::Auto;  ///< --clipboard auto|wayland|x11
     remote::Request request;                ///< for Action::Remote
     std::string error;                      ///< for Action::Error

@@ -33,6 +33,8 @@ inline constexpr OptionElement kKeepHistoryOption{20, "1", "0"};
 inline constexpr OptionElement kShowInTrayOption{21, "1", "0", true};
 inline constexpr OptionElement kCaptureSelectionOption{22, "1", "0"};
 inline constexpr OptionElement kPasteAfterChoosingOption{23, "1", "0", true};
+/// Kept for the record: the desktop's autostart entry itself says whether it is on.
+inline constexpr OptionElement kStartWithDesktopOption{24, "1", "0"};
 
 /// A settings file larger than this is not read (it is no settings file of this program).
 inline constexpr std::size_t kSettingsFileLimit = 16 * 1024 * 1024;

@@ -20,6 +20,8 @@ struct SharedState {
     /// Captures go on while no window of the program is active (Wayland sessions, where a
     /// window may never become minimised).
     bool captureWhileInactive = false;
+    QString givenHome;            ///< --home as given, made absolute; empty when none was
+    bool startMinimized = false;  ///< --minimized: the desktop's autostart started this copy
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include <QDir>
+#include <cstdio>
 
 #include "app/SharedState.h"
 #include "app/Texts.h"
@@ -13,7 +14,15 @@ StartOutcome StartUp(platform::Platform& platform, SharedState& state) {
         return StartOutcome::Run;
     }
     if (platform.process.anotherCopyRunning(state.programDir)) {
-        platform.dialogs.message(nullptr, titleText, kOneCopyText + titleText);
+        // The user wanted their window: the running copy brings it up. Started by a launcher
+        // or a script, with no one at a terminal, nothing is left waiting for OK then.
+        const QString oneCopy = kOneCopyText + titleText;
+        if (platform.process.showOtherCopy(state.programDir) &&
+            !platform.process.startedFromTerminal()) {
+            std::fprintf(stderr, "pastoro: %s\n", oneCopy.toLocal8Bit().constData());
+        } else {
+            platform.dialogs.message(nullptr, titleText, oneCopy);
+        }
         return StartOutcome::End;
     }
 

@@ -74,6 +74,7 @@ public:
     QAction* menutray = nullptr;      // "Sh&ow in tray"
     QAction* menusel = nullptr;       // "Capture &selection"
     QAction* menupasting = nullptr;   // "&Paste after choosing"
+    QAction* menuauto = nullptr;      // "Start &with the desktop"
     QAction* menucald = nullptr;      // "Calen&dar"
     QAction* menucalc = nullptr;      // "&Calculator"
     QAction* menustay = nullptr;      // "S&tay on top"

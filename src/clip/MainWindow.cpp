@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include "app/Accessories.h"
+#include "app/Autostart.h"
 #include "app/FramePlacement.h"
 #include "app/SharedState.h"
 #include "app/StartUp.h"
@@ -271,6 +273,7 @@ void MainWindow::connectMenuCommands() {
     connect(ui.menukeep, &QAction::triggered, this, &MainWindow::onMenukeepTriggered);
     connect(ui.menutray, &QAction::triggered, this, [this] { applyTray(); });
     connect(ui.menusel, &QAction::triggered, this, [this] { applySelection(); });
+    connect(ui.menuauto, &QAction::triggered, this, &MainWindow::applyStartWithDesktop);
     connect(ui.menucald, &QAction::triggered, this, [this] { accessories_.showCalendar(); });
     connect(ui.menucalc, &QAction::triggered, this, [this] { accessories_.showCalculator(); });
     connect(ui.menustay, &QAction::triggered, this, [this] { applyStayOnTop(); });
@@ -315,6 +318,7 @@ bool MainWindow::load() {
     for (const OptionItem& option : kOptionItems) {
         (*ui_.*option.item)->setChecked(app::isChecked(settings, option.option));
     }
+    ui_->menuauto->setChecked(QFileInfo::exists(app::autostartEntryPath()));
 
     const QSize screen = platform_.screen.screenPixels();
     resize(int(screen.width() * kShareOfScreen), int(screen.height() * kShareOfScreen));
@@ -355,8 +359,28 @@ void MainWindow::historyIn(bool restored) {
     untilHistory_.historyIn();
 }
 
+void MainWindow::applyStartWithDesktop(bool on) {
+    QStringList arguments;
+    if (!state_.givenHome.isEmpty()) {
+        arguments << QStringLiteral("--home") << state_.givenHome;
+    }
+    arguments << QStringLiteral("--minimized");
+    const QString failed = on ? app::writeAutostartEntry(app::autostartEntry(
+                                    QCoreApplication::applicationFilePath(), arguments))
+                              : app::removeAutostartEntry();
+    if (!failed.isEmpty()) {
+        ui_->menuauto->setChecked(!on);
+        platform_.dialogs.message(this, app::titleText, kAutostartNotChangedText.arg(failed));
+    }
+    const app::OptionElement& option = app::kStartWithDesktopOption;
+    state_.settings[std::size_t(option.element)] =
+        ui_->menuauto->isChecked() ? option.checked : option.cleared;
+}
+
 void MainWindow::showAtStart() {
-    if (ui_->menumin->isChecked()) {
+    if (ui_->menumin->isChecked() || state_.startMinimized) {
+        minimizedStartPending_ = true;
+        QTimer::singleShot(1000, this, [this] { minimizedStartPending_ = false; });
         showMinimized();
     } else {
         show();
@@ -760,6 +784,10 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         const bool minimized = isMinimized();
+        if (minimizedStartPending_ && wasMinimized_ && !minimized) {
+            minimizedStartPending_ = false;
+            QTimer::singleShot(0, this, [this] { showMinimized(); });
+        }
         if (wasMinimized_ && !minimized) {
             refreshAfterShow();
         }

@@ -152,6 +152,9 @@ private:
     void applySelection();
     /// Shows or hides the tray icon as Show in tray says.
     void applyTray();
+    /// Writes or removes the desktop's autostart entry as Start with the desktop says; the
+    /// check goes back when that fails.
+    void applyStartWithDesktop(bool on);
     /// A left click on the tray icon: shows a minimised window, minimises an open one.
     void toggleFromTray();
     /// A buffer chosen in the pop-up; false when the clipboard refused it.
@@ -189,6 +192,9 @@ private:
     bool bufferChanged_ = false;
     int iconToggle_ = 0;
     bool wasMinimized_ = false;
+    /// Started minimised: a window manager that maps the window normal anyway (openbox) is
+    /// answered by minimising it again, once, in the first second, before a user restores it.
+    bool minimizedStartPending_ = false;
 };
 
 }  // namespace clip

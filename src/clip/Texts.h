@@ -88,6 +88,10 @@ inline QString settingsNotSavedToText(const QString& path, const QString& reason
                             : kSettingsNotSavedToBecauseText.arg(path, reason);
 }
 
+/// Options, Start with the desktop could not write or remove the autostart entry (%1: why).
+inline const QString kAutostartNotChangedText =
+    QStringLiteral("The desktop's autostart entry could not be changed (%1).");
+
 // The status line: what the mouse is over.
 inline const QString kBufferStatus = QStringLiteral("Buffer ");  // the buffer number follows
 inline const QString kPrinterStatus = QStringLiteral("Drag and drop to LPT");

@@ -1,7 +1,10 @@
 #include "RemoteControl.h"
 
+#include <QEventLoop>
+#include <chrono>
 #include <cstdio>
 
+#include "app/RemoteCall.h"
 #include "app/RemoteProtocol.h"
 #include "app/RemoteSocketPath.h"
 #include "clip/MainWindow.h"
@@ -52,6 +55,27 @@ void RemoteControl::listen(const QString& programDir) {
                      path.toLocal8Bit().constData(),
                      server_.errorString().toLocal8Bit().constData());
     }
+}
+
+bool RealProcess::showOtherCopy(const QString& programDir) {
+    const QString path = app::remoteSocketPath(programDir, false);
+    if (path.isEmpty()) {
+        return false;
+    }
+    // Short bounds: a copy that does not answer at once is left to the one-copy message.
+    const app::RemoteCall::Bounds bounds{std::chrono::milliseconds(1000),
+                                         std::chrono::milliseconds(1000)};
+    app::RemoteCall call([](QByteArrayView) { return true; }, bounds);
+    QEventLoop loop;
+    bool shown = false;
+    QObject::connect(&call, &app::RemoteCall::finished, &loop,
+                     [&loop, &shown](const app::RemoteCallOutcome& outcome) {
+                         shown = outcome.ending == app::RemoteCallOutcome::Ending::Done;
+                         loop.quit();
+                     });
+    call.start(path, {app::remote::Command::Show, 0});
+    loop.exec();
+    return shown;
 }
 
 bool RealProcess::anotherCopyRunning(const QString& programDir) {

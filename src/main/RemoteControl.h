@@ -55,6 +55,8 @@ public:
     std::function<void()> onLockTaken;
 
     bool anotherCopyRunning(const QString& programDir) override;
+    bool showOtherCopy(const QString& programDir) override;
+    bool startedFromTerminal() const override { return process_.startedFromTerminal(); }
     bool startProgram(const QString& program, const QStringList& arguments) override {
         return process_.startProgram(program, arguments);
     }

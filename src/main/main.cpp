@@ -1,7 +1,9 @@
 // Pastoro: collects what passes through the clipboard while its window is minimised.
 #include <QApplication>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 #include "ClipboardChoice.h"
 #include "RemoteControl.h"
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "app/ProgramDir.h"
 #include "app/RemoteClient.h"
 #include "app/SharedState.h"
@@ -75,6 +78,18 @@ std::optional<int> answerWithoutWindows(const app::CommandLine& cli, const char*
             break;
     }
     return std::nullopt;
+}
+
+/// The exit code of an answer printed on stdout, or 1 when it could not all be written (a full
+/// disk, a closed pipe): buffered output fails only here, at the flush.
+int closeStdout(int exitCode) {
+    const bool unwritten = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    const bool unclosed = std::fclose(stdout) != 0;
+    if ((unwritten || unclosed) && exitCode == 0) {
+        std::fprintf(stderr, "pastoro: could not write the output: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return exitCode;
 }
 
 /// The options Qt is given: the program's name and Qt's own options from the command line.
@@ -157,7 +172,17 @@ int main(int argc, char** argv) {
     }
     const app::CommandLine cli = app::parseCommandLine(std::vector<std::string>(argv, argv + argc));
     if (const std::optional<int> answered = answerWithoutWindows(cli, argv[0])) {
-        return *answered;
+        return closeStdout(*answered);
+    }
+
+    const app::DisplayEnvironment environment{
+        qEnvironmentVariable("QT_QPA_PLATFORM").toStdString(),
+        qEnvironmentVariable("DISPLAY").toStdString(),
+        qEnvironmentVariable("WAYLAND_DISPLAY").toStdString()};
+    if (const std::optional<std::string> missing =
+            app::missingDisplayText(cli.qtArgs, environment)) {
+        std::fprintf(stderr, "pastoro: %s\n", missing->c_str());
+        return 1;
     }
 
     // The windows stay on X11 (through XWayland on a Wayland desktop), where placing,
@@ -176,6 +201,10 @@ int main(int argc, char** argv) {
                      cli.home.empty() ? "" : ": ", cli.home.c_str());
         return 2;
     }
+    if (!cli.home.empty()) {
+        state.givenHome = state.programDir;
+    }
+    state.startMinimized = cli.minimized;
     provideShippedHelp(state.programDir);
     return runProgram(cli, state);
 }

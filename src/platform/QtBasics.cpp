@@ -21,6 +21,10 @@ void QtBeeper::beep() {
     QApplication::beep();
 }
 
+bool QtProcess::startedFromTerminal() const {
+    return ::isatty(STDIN_FILENO) == 1;
+}
+
 bool QtProcess::anotherCopyRunning(const QString& programDir) {
     // One lock per user and program directory; QLockFile takes over a lock whose owner died.
     QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

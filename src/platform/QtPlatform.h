@@ -65,6 +65,9 @@ public:
 class QtProcess final : public Process {
 public:
     bool anotherCopyRunning(const QString& programDir) override;
+    /// The socket to the running copy is the program's own (RealProcess asks over it).
+    bool showOtherCopy(const QString&) override { return false; }
+    bool startedFromTerminal() const override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void end(int exitCode) override;
 

@@ -22,6 +22,10 @@ TEST(CommandLine, ReadsTheProgramsOptions) {
     EXPECT_EQ(parse({"--clipboard", "wayland"}).clipboard, Clipboard::Wayland);
     EXPECT_EQ(parse({"--clipboard=x11", "--home", "/h"}).clipboard, Clipboard::X11);
     EXPECT_EQ(parse({"--clipboard", "auto"}).clipboard, Clipboard::Auto);
+    EXPECT_EQ(parse({"--home", "/h", "--"}).home, "/h");
+    EXPECT_EQ(parse({"--"}).action, Action::Run);
+    EXPECT_FALSE(parse({}).minimized);
+    EXPECT_TRUE(parse({"--minimized", "--home", "/h"}).minimized);
     const auto qt = parse({"-platform", "offscreen"});
     EXPECT_EQ(qt.action, Action::Run);
     EXPECT_THAT(qt.qtArgs, testing::ElementsAre("-platform", "offscreen"));
@@ -51,10 +55,22 @@ TEST(CommandLine, ReadsTheCommandsForTheRunningCopy) {
     }
     EXPECT_EQ(parse({"--home", "/h", "--list"}).home, "/h");
     EXPECT_EQ(parse({"--list", "--help"}).action, Action::Help);
+}
+
+TEST(CommandLine, HelpDescribesEachOptionAndCommandOnce) {
     const std::string usage = app::usageText();
-    for (const char* command :
-         {"--list", "--read N", "--copy N", "--show", "--quit", "--popup", "--paste N"}) {
-        EXPECT_THAT(usage, testing::HasSubstr(command));
+    for (const std::string option :
+         {"--home DIR", "--clipboard auto|wayland|x11", "--minimized", "--version", "--help", "--",
+          "--list", "--read N", "--copy N", "--show", "--quit", "--popup", "--paste N"}) {
+        int lines = 0;
+        for (const char end : {' ', '\n'}) {
+            const std::string line = "\n  " + option + end;
+            for (std::size_t at = usage.find(line); at != std::string::npos;
+                 at = usage.find(line, at + 1)) {
+                ++lines;
+            }
+        }
+        EXPECT_EQ(lines, 1) << option;
     }
 }
 
@@ -76,6 +92,30 @@ TEST(CommandLine, TellsBadUsageFromANumberThatIsNoBuffer) {
         EXPECT_EQ(cli.action, Action::Error) << c.args.front() << " " << c.args.size();
         EXPECT_EQ(cli.errorExitCode, c.exitCode) << c.args.front() << " " << c.args.size();
         EXPECT_FALSE(cli.error.empty());
+    }
+}
+
+TEST(CommandLine, SaysWhatAnArgumentTooManyIs) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--read", "1", "2"}, "--read takes one buffer number; '2' is extra"},
+        {{"--paste=4", "5"}, "--paste takes one buffer number; '5' is extra"},
+        {{"--list", "3"}, "--list takes no buffer number; '3' is extra"},
+        {{"--read", "1", "--home", "/h", "2"},
+         "pastoro takes no arguments besides its options; '2' is extra"},
+        {{"extra"}, "pastoro takes no arguments besides its options; 'extra' is extra"},
+        {{"--", "--list"}, "pastoro takes no arguments besides its options; '--list' is extra"},
+        {{"--read", "1", "--", "2"},
+         "pastoro takes no arguments besides its options; '2' is extra"},
+    };
+    for (const Case& c : cases) {
+        const auto cli = parse(c.args);
+        EXPECT_EQ(cli.action, Action::Error) << c.error;
+        EXPECT_EQ(cli.errorExitCode, 2) << c.error;
+        EXPECT_EQ(cli.error, c.error);
     }
 }
 

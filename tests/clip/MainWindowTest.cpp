@@ -30,6 +30,64 @@ TEST_F(MainWindowTest, SecondCopyIsRefusedBeforeAnyWindowShows) {
     EXPECT_FALSE(home.exists(QStringLiteral("Pastoro.fil")));
 }
 
+TEST_F(MainWindowTest, SecondCopyBringsUpTheFirstAndWaitsForOkOnlyWhereSomeoneCanAnswer) {
+    struct Case {
+        bool firstShown;
+        bool fromTerminal;
+        bool box;
+    };
+    for (const Case c : {Case{true, false, false}, Case{true, true, true}, Case{false, false, true},
+                         Case{false, true, true}}) {
+        fakes.process.otherCopy = true;
+        fakes.process.otherCopyShows = c.firstShown;
+        fakes.process.fromTerminal = c.fromTerminal;
+        fakes.process.showRequests = 0;
+        fakes.dialogs.messages.clear();
+        EXPECT_FALSE(start());
+        EXPECT_EQ(fakes.process.showRequests, 1);
+        EXPECT_EQ(fakes.dialogs.messages.size(), c.box ? 1 : 0)
+            << c.firstShown << " " << c.fromTerminal;
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+TEST_F(MainWindowTest, StartWithTheDesktopWritesAndRemovesTheAutostartEntry) {
+    const fake::TempDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const QString entry = QStringLiteral("autostart/io.github.pastoro.Pastoro.desktop");
+    state.givenHome = QStringLiteral("/home/a b/Pastoro");
+    ASSERT_TRUE(start());
+    QAction* autostart = action("menuauto");
+    EXPECT_FALSE(autostart->isChecked());
+    autostart->trigger();
+    EXPECT_TRUE(autostart->isChecked());
+    EXPECT_THAT(config.read(entry).toStdString(),
+                testing::HasSubstr(" --home \"/home/a b/Pastoro\" --minimized\n"));
+    EXPECT_EQ(state.settings[app::kStartWithDesktopOption.element], "1");
+
+    // The entry's presence is the check on the next start; unchecking removes it.
+    ASSERT_TRUE(start());
+    autostart = action("menuauto");
+    EXPECT_TRUE(autostart->isChecked());
+    autostart->trigger();
+    EXPECT_FALSE(config.exists(entry));
+    EXPECT_EQ(state.settings[app::kStartWithDesktopOption.element], "0");
+
+    // A folder that cannot be made: a message, and the check stays off.
+    ASSERT_TRUE(QDir(config.path()).rmdir(QStringLiteral("autostart")));
+    config.write(QStringLiteral("autostart"), "a file");
+    autostart->trigger();
+    EXPECT_FALSE(autostart->isChecked());
+    EXPECT_EQ(fakes.dialogs.messages.size(), 1);
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+TEST_F(MainWindowTest, AnAutostartedCopyStartsMinimised) {
+    state.startMinimized = true;
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(window->isMinimized());
+}
+
 TEST_F(MainWindowTest, WaitingSetupProgramIsStartedAndTheProgramEnds) {
     home.write(QStringLiteral("setup.exe"), "#!/bin/sh\n");
     EXPECT_FALSE(start());
@@ -348,6 +406,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndDelShortcut) {
                                      "Sh&ow in tray",
                                      "Capture &selection",
                                      "&Paste after choosing",
+                                     "Start &with the desktop",
                                      "Calen&dar",
                                      "&Calculator",
                                      "S&tay on top",

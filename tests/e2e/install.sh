@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package: cpack builds it from the build tree and lintian finds nothing in it;
+# The Debian package: cpack builds it from the build tree, the same bytes twice, and lintian
+# finds nothing in it, nor a hardening tag when pedantic;
 # apt-get installs it, its desktop entry, metadata, manual page and icons pass the desktop's
 # validators, and the installed program starts under Xvfb with a fresh HOME and keeps its files
 # in the per-user data folder, with the shipped help file copied there; then the package is
@@ -33,10 +34,26 @@ trap finish EXIT
 deb=$(ls "$work"/pastoro_*.deb) || fail "no package built"
 pass "cpack built $(basename "$deb")"
 
+# A second run from the same build gives the same bytes: every time stamp is the last commit's.
+mkdir "$work/again"
+(umask 0002 && cpack --config "$BUILD/CPackConfig.cmake" -G DEB -B "$work/again" >"$work/cpack2.log" 2>&1) ||
+  fail "second cpack: $(tail -20 "$work/cpack2.log")"
+again=$(ls "$work"/again/pastoro_*.deb) || fail "no package built the second time"
+first_sum=$(sha256sum <"$deb")
+[ "$first_sum" = "$(sha256sum <"$again")" ] ||
+  fail "two package builds differ: $(cmp "$deb" "$again" 2>&1 | head -n1)"
+pass "two package builds have one checksum: ${first_sum%% *}"
+
 # Warnings count as faults too; the package's own overrides (each with its reason) apply.
 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
   fail "lintian: $(grep -v 'running with root privileges' "$work/lintian.log")"
 pass "lintian finds no error or warning"
+
+# The pedantic run: the binary is hardened as dpkg-buildflags asks and stripped as dh_strip does.
+lintian --pedantic "$deb" >"$work/pedantic.log" 2>&1 || true
+tags=$(grep -E 'hardening-|binary-has-unneeded-section' "$work/pedantic.log" || true)
+[ -z "$tags" ] || fail "lintian --pedantic: $tags"
+pass "lintian --pedantic finds no hardening or unneeded-section tag"
 
 # Recommends (xdg-utils, cups-client) would need the network where they are missing.
 (cd "$work" && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \

@@ -1,4 +1,4 @@
-# Start, one copy only, a killed copy does not block, File Exit saves the options.
+# Start, one copy only (a second start raises the first), a killed copy does not block, File Exit saves the options.
 PASTORO=$1
 source "$(dirname "$0")/../../scripts/e2e/lib.sh"
 
@@ -28,6 +28,37 @@ near $((x - left)) $(((screen_w - frame_w) / 2)) && near $((y - top)) $(((screen
   fail "frame at $((x - left)),$((y - top)) is not centred"
 pass "the framed window takes 70 % of the screen, centred"
 
+# A second start from a launcher (no terminal) brings up the first copy's window and ends at
+# once, saying why on stderr.
+xdotool windowminimize --sync "$win" >/dev/null 2>&1 || true
+started=$(date +%s%N)
+"$PASTORO" --home "$E2E_HOME" </dev/null >/dev/null 2>"$E2E_HOME/second.log" &
+second=$!
+E2E_PIDS+=("$second")
+wait_gone "$second" 2 || fail "the second copy did not end within 2 s"
+took=$((($(date +%s%N) - started) / 1000000))
+[ "$took" -le 2000 ] || fail "the second copy took $took ms to end"
+wait "$second" 2>/dev/null && fail "the second copy exited with 0" || true
+grep -q "You may only run one copy of Pastoro 2.10" "$E2E_HOME/second.log" ||
+  fail "the second copy said nothing on stderr: $(cat "$E2E_HOME/second.log")"
+active=""
+for _ in $(seq 1 40); do
+  active=$(printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}')")
+  [ "$active" = "$win" ] && break
+  sleep 0.05
+done
+[ "$active" = "$win" ] || fail "the first copy's window is not the active one ($active, not $win)"
+pass "a second start raises the first copy's window and ends in ${took} ms"
+
+# Where the first copy cannot be reached the second shows its message and waits for OK.
+# The first copy's listening socket: one of its descriptors' inodes in /proc/net/unix.
+socket=""
+for inode in $(find "/proc/$first/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n'); do
+  socket=$(awk -v inode="$inode" '$7 == inode && $8 ~ /pastoro-.*[.]socket$/ {print $8}' /proc/net/unix)
+  [ -n "$socket" ] && break
+done
+[ -n "$socket" ] || fail "no socket of the first copy found"
+mv "$socket" "$socket.hidden"
 start_pastoro
 second=$PASTORO_PID
 # The message box waits for OK: press Return in it until the copy ends.
@@ -42,11 +73,12 @@ for _ in $(seq 1 100); do
   fi
   sleep 0.1
 done
+mv "$socket.hidden" "$socket"
 wait_gone "$second" 10 || fail "the second copy kept running"
-[ "$seen" = "Pastoro 2.10" ] || fail "the second copy showed no message box"
+[ "$seen" = "Pastoro 2.10" ] || fail "the second copy showed no message box: $(cat "$E2E_HOME/stderr.log")"
 wait "$second" 2>/dev/null && fail "the second copy exited with 0" || true
 kill -0 "$first" || fail "the first copy ended"
-pass "a second copy shows its message and ends"
+pass "a second copy that cannot reach the first shows its message and ends"
 
 kill -9 "$first"
 wait_gone "$first" 5

@@ -135,6 +135,11 @@ public:
         QStringList arguments;
     };
     bool anotherCopyRunning(const QString&) override { return otherCopy; }
+    bool showOtherCopy(const QString&) override {
+        ++showRequests;
+        return otherCopyShows;
+    }
+    bool startedFromTerminal() const override { return fromTerminal; }
     bool startProgram(const QString& program, const QStringList& arguments) override {
         started.push_back({program, arguments});
         return startSucceeds;
@@ -142,6 +147,9 @@ public:
     void end(int exitCode) override { endedWith.push_back(exitCode); }
 
     bool otherCopy = false;
+    bool otherCopyShows = false;
+    bool fromTerminal = true;
+    int showRequests = 0;
     bool startSucceeds = true;
     QList<Start> started;
     QList<int> endedWith;

@@ -19,7 +19,9 @@ constexpr std::uint16_t kIgnored[] = {0, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK,
 }  // namespace
 
 X11GlobalShortcut::X11GlobalShortcut() {
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    // The offscreen platform answers as an X11 one without a connection.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 != nullptr && x11->connection() != nullptr) {
         connection_ = x11->connection();
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     }
