@@ -3,11 +3,27 @@ set -euo pipefail
 
 E2E_HOME=$(mktemp -d)
 E2E_PIDS=()
+E2E_SHARED=""
 e2e_cleanup() {
   for pid in "${E2E_PIDS[@]:-}"; do
     [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
   done
-  rm -rf "$E2E_HOME"
+  rm -rf "$E2E_HOME" "$E2E_SHARED"
+}
+
+# runnable_by USER FILE: a path to FILE that USER can run: FILE itself, or, where USER cannot
+# reach it (a build in root's private home), a copy in a folder every user can read. Call it
+# in the script's own shell (not in $(...)): the path is left in RUNNABLE.
+runnable_by() {
+  RUNNABLE=$2
+  setpriv --reuid="$1" --regid="$(id -g "$1")" --clear-groups test -x "$2" 2>/dev/null && return
+  if [ -z "$E2E_SHARED" ]; then
+    E2E_SHARED=$(mktemp -d /tmp/pastoro-e2e-shared.XXXXXX)
+    chmod 0755 "$E2E_SHARED"
+  fi
+  RUNNABLE=$E2E_SHARED/$(basename "$2")
+  cp -p "$2" "$RUNNABLE"
+  chmod 0755 "$RUNNABLE"
 }
 trap e2e_cleanup EXIT
 

@@ -289,12 +289,14 @@ if [ "$(id -u)" -eq 0 ]; then
   [ "$(stat -c %a "$socket")" = 600 ] || fail "the socket's mode is $(stat -c %a "$socket")"
   chmod 0711 "$RUN"
   as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+  runnable_by nobody "$PASTORO"
+  nobody_pastoro=$RUNNABLE
   nobody_run=$OTHERS/run
   mkdir -m 0700 "$nobody_run" && chown nobody:nogroup "$nobody_run"
   ln -s "$socket" "$nobody_run/$(basename "$socket")"
   RC=0
   as_nobody env XDG_RUNTIME_DIR="$nobody_run" HOME="$nobody_run" \
-    "$PASTORO" --home "$E2E_HOME" --read 0 >"$OUT" 2>"$ERR" || RC=$?
+    "$nobody_pastoro" --home "$E2E_HOME" --read 0 >"$OUT" 2>"$ERR" || RC=$?
   expect_rc 1 "another user's --read"
   grep -q "another user's" "$ERR" || fail "another user's client was told: $(cat "$ERR")"
   [ ! -s "$OUT" ] || fail "another user's client got text"
@@ -306,7 +308,7 @@ if [ "$(id -u)" -eq 0 ]; then
   nobody_home=$OTHERS/home
   mkdir -m 0700 "$nobody_home" && chown nobody:nogroup "$nobody_home"
   as_nobody env XDG_RUNTIME_DIR="$nobody_run" HOME="$nobody_run" \
-    "$PASTORO" --home "$nobody_home" >"$OTHERS/nobody.log" 2>&1 &
+    "$nobody_pastoro" --home "$nobody_home" >"$OTHERS/nobody.log" 2>&1 &
   E2E_PIDS+=("$!")
   their_socket=""
   for _ in $(seq 1 200); do
