@@ -14,11 +14,11 @@
 #include "calendar/CalPickForm.h"
 #include "calendar/DateCalculations.h"
 #include "calendar/DayNames.h"
+#include "calendar/DayNamesDialog.h"
 #include "calendar/DayNumber.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
 #include "calendar/ShortDate.h"
-#include "calendar/SpecDaysDialog.h"
 #include "calendar/Texts.h"
 #include "platform/FocusReturn.h"
 #include "platform/NamedComboBox.h"
@@ -179,11 +179,11 @@ void CalPickWindow::reject() {
 }
 
 void CalPickWindow::onCmdSpecialClicked() {
-    std::unique_ptr<SpecDaysDialog> dialog;
+    std::unique_ptr<DayNamesDialog> dialog;
     {
         const platform::WaitCursor hourglass;
         exchange_.calendarReply = shortDateText(MakeDay(selYear_, selMonth_, selDay_));
-        dialog = std::make_unique<SpecDaysDialog>(platform_, exchange_, this);
+        dialog = std::make_unique<DayNamesDialog>(platform_, exchange_, this);
     }
     {
         const platform::FocusReturn back(this);

@@ -23,9 +23,9 @@
 
 #include "CalendarControls.h"
 #include "calendar/CalPickWindow.h"
+#include "calendar/DayNamesDialog.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
-#include "calendar/SpecDaysDialog.h"
 #include "support/Accessible.h"
 #include "support/FakePlatform.h"
 #include "support/QtPrint.h"
@@ -68,7 +68,7 @@ protected:
     void cancelSpecialDaysWhenOpen() {
         specialDaysCloser.setInterval(5);
         QObject::connect(&specialDaysCloser, &QTimer::timeout, [this] {
-            auto* dialog = window ? window->findChild<SpecDaysDialog*>() : nullptr;
+            auto* dialog = window ? window->findChild<DayNamesDialog*>() : nullptr;
             if (dialog != nullptr && dialog->isVisible()) {
                 ++specialDaysOpenings;
                 CmdCancel(*dialog)->click();
@@ -125,9 +125,9 @@ protected:
     void chooseYear(int y) { ComboYear(*window)->setCurrentText(QString::number(y)); }
 
     // Runs action while the special days dialog is open.
-    void whileSpecialDaysOpen(std::function<void(SpecDaysDialog&)> action) {
+    void whileSpecialDaysOpen(std::function<void(DayNamesDialog&)> action) {
         QTimer::singleShot(0, window, [this, action] {
-            auto* dialog = window->findChild<SpecDaysDialog*>();
+            auto* dialog = window->findChild<DayNamesDialog*>();
             ASSERT_NE(dialog, nullptr);
             EXPECT_TRUE(dialog->isModal());
             EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // the arrow is back
@@ -507,7 +507,7 @@ TEST_F(CalPickTest, SpecialDaysAnswerSelectsTheDay) {
         SCOPED_TRACE(c.entry.toStdString());
         CmdMonth(w, c.month - 1)->click();
         QString shown;
-        whileSpecialDaysOpen([&](SpecDaysDialog& dialog) {
+        whileSpecialDaysOpen([&](DayNamesDialog& dialog) {
             shown = exchange.calendarReply;
             if (c.entry.isEmpty()) {
                 CmdCancel(dialog)->click();
@@ -521,7 +521,7 @@ TEST_F(CalPickTest, SpecialDaysAnswerSelectsTheDay) {
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(w.selDay(), c.day);
         EXPECT_EQ(markedCells(), std::set<int>{CellOfDay(1994, c.month, c.day)});
-        EXPECT_EQ(w.findChild<SpecDaysDialog*>(), nullptr);
+        EXPECT_EQ(w.findChild<DayNamesDialog*>(), nullptr);
     }
 }
 
@@ -795,7 +795,7 @@ TEST_F(CalPickTest, Screenshot) {
     savePicture(w, "calpick");
     CmdMonth(w, 3)->click();
     QTimer::singleShot(0, window, [this] {
-        auto* dialog = window->findChild<SpecDaysDialog*>();
+        auto* dialog = window->findChild<DayNamesDialog*>();
         ASSERT_NE(dialog, nullptr);
         QCoreApplication::processEvents();
         savePicture(*dialog, "specdays");

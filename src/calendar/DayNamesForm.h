@@ -15,7 +15,7 @@ namespace calendar {
 
 /// The special days dialog's controls under their design names. The dialog owns one and keeps
 /// only the behaviour.
-class SpecDaysForm {
+class DayNamesForm {
 public:
     /// Makes every control on the dialog at its design place; the dialog keeps its design size.
     void setupUi(QDialog* dialog, const platform::ScreenMetrics& screen);

@@ -1,4 +1,4 @@
-#include "calendar/SpecDaysDialog.h"
+#include "calendar/DayNamesDialog.h"
 
 #include <QListWidget>
 #include <QPainter>
@@ -6,26 +6,26 @@
 
 #include "app/WindowHelpers.h"
 #include "calendar/DayNames.h"
+#include "calendar/DayNamesForm.h"
 #include "calendar/ShortDate.h"
-#include "calendar/SpecDaysForm.h"
 #include "calendar/Texts.h"
 #include "platform/ChoiceList.h"
 #include "platform/Platform.h"
 
 namespace calendar {
 
-SpecDaysDialog::SpecDaysDialog(platform::Platform& platform, app::CalendarExchange& exchange,
+DayNamesDialog::DayNamesDialog(platform::Platform& platform, app::CalendarExchange& exchange,
                                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       platform_(platform),
       exchange_(exchange),
-      ui_(std::make_unique<SpecDaysForm>()) {
+      ui_(std::make_unique<DayNamesForm>()) {
     setModal(true);
     ui_->setupUi(this, platform_.screen);
 
-    connect(ui_->CmdOkay, &QPushButton::clicked, this, &SpecDaysDialog::onCmdOkayClicked);
-    connect(ui_->CmdCancel, &QPushButton::clicked, this, &SpecDaysDialog::onCmdCancelClicked);
-    connect(ui_->List1, &QListWidget::itemDoubleClicked, this, &SpecDaysDialog::onCmdOkayClicked);
+    connect(ui_->CmdOkay, &QPushButton::clicked, this, &DayNamesDialog::onCmdOkayClicked);
+    connect(ui_->CmdCancel, &QPushButton::clicked, this, &DayNamesDialog::onCmdCancelClicked);
+    connect(ui_->List1, &QListWidget::itemDoubleClicked, this, &DayNamesDialog::onCmdOkayClicked);
 
     // Opening, in this order. The top left of the screen that shows the calendar, clear of
     // the desktop's panels.
@@ -47,9 +47,9 @@ SpecDaysDialog::SpecDaysDialog(platform::Platform& platform, app::CalendarExchan
     }
 }
 
-SpecDaysDialog::~SpecDaysDialog() = default;
+DayNamesDialog::~DayNamesDialog() = default;
 
-void SpecDaysDialog::onCmdOkayClicked() {
+void DayNamesDialog::onCmdOkayClicked() {
     const QList<QListWidgetItem*> selected = ui_->List1->selectedItems();
     const QString entry = selected.isEmpty() ? QString() : selected.front()->text();
     exchange_.calendarReply = entry.left(3);
@@ -59,16 +59,16 @@ void SpecDaysDialog::onCmdOkayClicked() {
     QDialog::done(Accepted);
 }
 
-void SpecDaysDialog::onCmdCancelClicked() {
+void DayNamesDialog::onCmdCancelClicked() {
     exchange_.calendarReply = kSpecialDaysCancelReply;
     QDialog::done(Rejected);
 }
 
-void SpecDaysDialog::reject() {
+void DayNamesDialog::reject() {
     onCmdCancelClicked();
 }
 
-void SpecDaysDialog::paintEvent(QPaintEvent*) {
+void DayNamesDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     ui_->paintBevels(painter);
 }

@@ -14,7 +14,7 @@
 
 #include "CalendarControls.h"
 #include "app/WindowHelpers.h"
-#include "calendar/SpecDaysDialog.h"
+#include "calendar/DayNamesDialog.h"
 #include "support/FakePlatform.h"
 #include "support/QtPrint.h"
 
@@ -23,13 +23,13 @@ namespace {
 
 using namespace controls;
 
-class SpecDaysTest : public testing::Test {
+class DayNamesDialogTest : public testing::Test {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    SpecDaysDialog& open(const QString& shownDate, QWidget* calendar = nullptr) {
+    DayNamesDialog& open(const QString& shownDate, QWidget* calendar = nullptr) {
         exchange.calendarReply = shownDate;
-        dialog = std::make_unique<SpecDaysDialog>(fake.platform, exchange, calendar);
+        dialog = std::make_unique<DayNamesDialog>(fake.platform, exchange, calendar);
         dialog->show();
         QCoreApplication::processEvents();  // lets the list lay out its items
         return *dialog;
@@ -51,10 +51,10 @@ protected:
     fake::FakePlatform fake;
     app::CalendarExchange exchange;
     QWidget calendar;  // the window that opens the dialog, where a test needs one
-    std::unique_ptr<SpecDaysDialog> dialog;
+    std::unique_ptr<DayNamesDialog> dialog;
 };
 
-TEST_F(SpecDaysTest, ListsTheMonthsSpecialDaysSortedWithTheSelectedDayHighlighted) {
+TEST_F(DayNamesDialogTest, ListsTheMonthsSpecialDaysSortedWithTheSelectedDayHighlighted) {
     struct Case {
         QString shown;
         QStringList entries;
@@ -76,19 +76,19 @@ TEST_F(SpecDaysTest, ListsTheMonthsSpecialDaysSortedWithTheSelectedDayHighlighte
     }
 }
 
-TEST_F(SpecDaysTest, AnswersTheFirstThreeCharactersOfTheChosenEntryOrCancel) {
+TEST_F(DayNamesDialogTest, AnswersTheFirstThreeCharactersOfTheChosenEntryOrCancel) {
     struct Case {
         const char* name;
         QString shown;
         int choose;  // -1: leave the list as it opened
-        std::function<void(SpecDaysDialog&)> act;
+        std::function<void(DayNamesDialog&)> act;
         QString reply;
     };
-    const auto ok = [](SpecDaysDialog& d) { CmdOkay(d)->click(); };
-    const auto cancel = [](SpecDaysDialog& d) { CmdCancel(d)->click(); };
-    const auto enter = [](SpecDaysDialog& d) { QTest::keyClick(&d, Qt::Key_Return); };
-    const auto escape = [](SpecDaysDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); };
-    const auto doubleClick = [](SpecDaysDialog& d) {
+    const auto ok = [](DayNamesDialog& d) { CmdOkay(d)->click(); };
+    const auto cancel = [](DayNamesDialog& d) { CmdCancel(d)->click(); };
+    const auto enter = [](DayNamesDialog& d) { QTest::keyClick(&d, Qt::Key_Return); };
+    const auto escape = [](DayNamesDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); };
+    const auto doubleClick = [](DayNamesDialog& d) {
         QListWidget* list = List1(d);
         const QRect item = list->visualItemRect(list->currentItem());
         // A double-click is a click followed by the double-click event.
@@ -108,7 +108,7 @@ TEST_F(SpecDaysTest, AnswersTheFirstThreeCharactersOfTheChosenEntryOrCancel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SpecDaysDialog& d = open(c.shown);
+        DayNamesDialog& d = open(c.shown);
         if (c.choose >= 0) {
             List1(d)->setCurrentRow(c.choose);
         }
@@ -119,8 +119,8 @@ TEST_F(SpecDaysTest, AnswersTheFirstThreeCharactersOfTheChosenEntryOrCancel) {
     }
 }
 
-TEST_F(SpecDaysTest, OpensFramelessAtTheTopLeftWithItsLabels) {
-    SpecDaysDialog& d = open("12/21/1994");
+TEST_F(DayNamesDialogTest, OpensFramelessAtTheTopLeftWithItsLabels) {
+    DayNamesDialog& d = open("12/21/1994");
     EXPECT_EQ(d.objectName(), "SpecDays");
     EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(d.isModal());
@@ -135,7 +135,7 @@ TEST_F(SpecDaysTest, OpensFramelessAtTheTopLeftWithItsLabels) {
     EXPECT_EQ(Label(d, 3)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
 }
 
-TEST_F(SpecDaysTest, OpensAtTheTopLeftOfTheUsableAreaOfTheCalendarsScreen) {
+TEST_F(DayNamesDialogTest, OpensAtTheTopLeftOfTheUsableAreaOfTheCalendarsScreen) {
     // A top panel of 32 pixels on the first screen; the calendar on a second screen whose
     // panel is 24 pixels high.
     fake.screen.origin = {0, 32};
@@ -150,14 +150,14 @@ TEST_F(SpecDaysTest, OpensAtTheTopLeftOfTheUsableAreaOfTheCalendarsScreen) {
                           {"alone", nullptr, {0, 32}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SpecDaysDialog& d = open("12/21/1994", c.parent);
+        DayNamesDialog& d = open("12/21/1994", c.parent);
         EXPECT_EQ(d.pos(), c.at);
         dialog.reset();
     }
 }
 
-TEST_F(SpecDaysTest, NoRowLooksChosenUntilOneIsAndDownChoosesTheFirst) {
-    SpecDaysDialog& d = open("12/1/1994");  // no special day on the 1st
+TEST_F(DayNamesDialogTest, NoRowLooksChosenUntilOneIsAndDownChoosesTheFirst) {
+    DayNamesDialog& d = open("12/1/1994");  // no special day on the 1st
     d.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     ASSERT_EQ(QApplication::focusWidget(), List1(d));
@@ -176,11 +176,11 @@ TEST_F(SpecDaysTest, NoRowLooksChosenUntilOneIsAndDownChoosesTheFirst) {
     EXPECT_EQ(exchange.calendarReply, "21\t");
 }
 
-TEST_F(SpecDaysTest, ListScrollsSidewaysOverTwentyLetters) {
+TEST_F(DayNamesDialogTest, ListScrollsSidewaysOverTwentyLetters) {
     // Entries narrower than the list, and none at all: the scroll width is the letters'.
     for (const char* shown : {"12/21/1994", "8/1/1994"}) {
         SCOPED_TRACE(shown);
-        SpecDaysDialog& d = open(shown);
+        DayNamesDialog& d = open(shown);
         const int extent = app::listHScrollExtent(List1(d), 20, fake.screen);
         const int wanted = extent - List1(d)->viewport()->width();
         ASSERT_GT(wanted, 0);
@@ -193,8 +193,8 @@ TEST_F(SpecDaysTest, ListScrollsSidewaysOverTwentyLetters) {
     }
 }
 
-TEST_F(SpecDaysTest, PaintsSunkenBevelsAroundTheHeadingAndTheList) {
-    SpecDaysDialog& d = open("12/21/1994");
+TEST_F(DayNamesDialogTest, PaintsSunkenBevelsAroundTheHeadingAndTheList) {
+    DayNamesDialog& d = open("12/21/1994");
     const QImage image = d.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb grey = qRgb(128, 128, 128);
     const QRgb white = qRgb(255, 255, 255);

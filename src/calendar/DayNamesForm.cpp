@@ -1,4 +1,4 @@
-#include "calendar/SpecDaysForm.h"
+#include "calendar/DayNamesForm.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -95,7 +95,7 @@ private:
 
 }  // namespace
 
-void SpecDaysForm::setupUi(QDialog* dialog, const platform::ScreenMetrics& screen) {
+void DayNamesForm::setupUi(QDialog* dialog, const platform::ScreenMetrics& screen) {
     dialog->setObjectName(QStringLiteral("SpecDays"));
     dialog->setWindowTitle(QStringLiteral("Special Days"));
     platform::setColors(dialog, platform::fromBgr(platform::kLightGrey),
@@ -121,7 +121,7 @@ void SpecDaysForm::setupUi(QDialog* dialog, const platform::ScreenMetrics& scree
     CmdOkay->setDefault(true);
 }
 
-void SpecDaysForm::paintBevels(QPainter& painter) const {
+void DayNamesForm::paintBevels(QPainter& painter) const {
     draw::DrawBevel(painter, Label1->geometry(), QStringLiteral("sunken"), 1);
     draw::DrawBevel(painter, List1->geometry(), QStringLiteral("sunken"), 1);
 }

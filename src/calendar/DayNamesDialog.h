@@ -11,19 +11,19 @@ struct Platform;
 
 namespace calendar {
 
-class SpecDaysForm;
+class DayNamesForm;
 
 /// The special days of the month whose date (short date text) is in calendarReply, one list
 /// entry per name ("  4", tab, "* Independence Day"), sorted as text. A modal dialog without
 /// frame at the top left of the usable area of its parent's screen; the calendar window opens
 /// it with exec(). On OK it leaves the first three characters of the chosen entry in
 /// calendarReply, otherwise "Cancel".
-class SpecDaysDialog : public QDialog {
+class DayNamesDialog : public QDialog {
     Q_OBJECT
 public:
-    SpecDaysDialog(platform::Platform& platform, app::CalendarExchange& exchange,
+    DayNamesDialog(platform::Platform& platform, app::CalendarExchange& exchange,
                    QWidget* parent = nullptr);
-    ~SpecDaysDialog() override;
+    ~DayNamesDialog() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,7 +36,7 @@ private:
 
     platform::Platform& platform_;
     app::CalendarExchange& exchange_;
-    std::unique_ptr<SpecDaysForm> ui_;
+    std::unique_ptr<DayNamesForm> ui_;
 };
 
 }  // namespace calendar
