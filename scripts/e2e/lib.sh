@@ -57,6 +57,17 @@ window_of() {
 
 title_of() { xdotool getwindowname "$1" 2>/dev/null || true; }
 
+# popup_of PID: the program's pop-up history window, once it shows (waits up to 5 s).
+popup_of() {
+  local id
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --pid "$1" --name "Pastoro: choose a clip" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
 # wait_title WINDOW TEXT [SECONDS]: waits until the window's title is TEXT.
 wait_title() {
   local win=$1 want=$2 limit=${3:-10} t

@@ -20,15 +20,23 @@ QString labelText(QWidget* widget, QAccessible::Text kind) {
     return label != nullptr ? label->text() : QString();
 }
 
-class AccessibleLabelButton : public QAccessibleWidget {
+/// A label in a role of its own, read by the text it shows unless a name was set.
+class AccessibleShownText : public QAccessibleWidget {
 public:
-    explicit AccessibleLabelButton(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::Button) {}
+    AccessibleShownText(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
 
     QString text(QAccessible::Text kind) const override {
         const QString own = labelText(widget(), kind);
         return own.isEmpty() ? QAccessibleWidget::text(kind) : own;
     }
+};
+
+class AccessibleLabelButton : public AccessibleShownText {
+public:
+    explicit AccessibleLabelButton(QWidget* widget)
+        : AccessibleShownText(widget, QAccessible::Button) {}
+
     QStringList actionNames() const override {
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
@@ -39,17 +47,6 @@ public:
             return;
         }
         QAccessibleWidget::doAction(action);
-    }
-};
-
-class AccessibleMessageLine : public QAccessibleWidget {
-public:
-    explicit AccessibleMessageLine(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::AlertMessage) {}
-
-    QString text(QAccessible::Text kind) const override {
-        const QString own = labelText(widget(), kind);
-        return own.isEmpty() ? QAccessibleWidget::text(kind) : own;
     }
 };
 
@@ -78,7 +75,7 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
         return new AccessibleNamedComboBox(widget);
     }
     if (className == QLatin1String("platform::MessageLine")) {
-        return new AccessibleMessageLine(widget);
+        return new AccessibleShownText(widget, QAccessible::AlertMessage);
     }
     return nullptr;
 }

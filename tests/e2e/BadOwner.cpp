@@ -112,6 +112,12 @@ private:
     void serveUntilLimit(const std::string& text);
     void startIncr(const xcb_selection_request_event_t& request, unsigned long announced,
                    Transfer& transfer);
+    /// A request while one INCR transfer may be under way: the target list, the start of the
+    /// transfer, or a refusal (one transfer at a time).
+    void takeIncrRequest(const xcb_selection_request_event_t& request, unsigned long announced,
+                         Transfer& transfer);
+    /// Whether a property event is the requestor asking for the next chunk of the transfer.
+    static bool asksNextChunk(const xcb_property_notify_event_t& change, const Transfer& transfer);
     void sendChunk(unsigned long bytes, Transfer& transfer);
     void notify(const xcb_selection_request_event_t& request, xcb_atom_t property);
     bool isText(xcb_atom_t target) const;
@@ -281,6 +287,22 @@ void BadOwner::sendChunk(unsigned long bytes, Transfer& transfer) {
     ++transfer.chunks;
 }
 
+void BadOwner::takeIncrRequest(const xcb_selection_request_event_t& request,
+                               unsigned long announced, Transfer& transfer) {
+    if (request.target == targets_) {
+        answerTargets(request);
+    } else if (isText(request.target) && transfer.requestor == XCB_NONE) {
+        startIncr(request, announced, transfer);
+    } else {
+        notify(request, XCB_NONE);  // one transfer at a time
+    }
+}
+
+bool BadOwner::asksNextChunk(const xcb_property_notify_event_t& change, const Transfer& transfer) {
+    return change.window == transfer.requestor && change.atom == transfer.property &&
+           change.state == XCB_PROPERTY_DELETE;
+}
+
 int BadOwner::runIncrDie(unsigned long bytes) {
     takeClipboard(0, serverTime());
     say("ready");
@@ -288,18 +310,11 @@ int BadOwner::runIncrDie(unsigned long bytes) {
     while (auto event = x_.nextEvent(limit_)) {
         const int type = e2e::eventType(*event);
         if (type == XCB_SELECTION_REQUEST) {
-            const auto& request = *reinterpret_cast<xcb_selection_request_event_t*>(event.get());
-            if (request.target == targets_) {
-                answerTargets(request);
-            } else if (isText(request.target) && transfer.requestor == XCB_NONE) {
-                startIncr(request, bytes, transfer);
-            } else {
-                notify(request, XCB_NONE);  // one transfer at a time
-            }
+            takeIncrRequest(*reinterpret_cast<xcb_selection_request_event_t*>(event.get()), bytes,
+                            transfer);
         } else if (type == XCB_PROPERTY_NOTIFY) {
-            const auto& change = *reinterpret_cast<xcb_property_notify_event_t*>(event.get());
-            if (change.window == transfer.requestor && change.atom == transfer.property &&
-                change.state == XCB_PROPERTY_DELETE) {
+            if (asksNextChunk(*reinterpret_cast<xcb_property_notify_event_t*>(event.get()),
+                              transfer)) {
                 sendChunk(std::min(incrChunkBytes, bytes - transfer.sent), transfer);
                 say("chunk " + std::to_string(transfer.chunks));
                 if (transfer.chunks == 2 || transfer.sent == bytes) {
@@ -335,18 +350,11 @@ int BadOwner::runIncrEndless(unsigned long announced, unsigned long chunkBytes,
         }
         const int type = e2e::eventType(*event);
         if (type == XCB_SELECTION_REQUEST) {
-            const auto& request = *reinterpret_cast<xcb_selection_request_event_t*>(event.get());
-            if (request.target == targets_) {
-                answerTargets(request);
-            } else if (isText(request.target) && transfer.requestor == XCB_NONE) {
-                startIncr(request, announced, transfer);
-            } else {
-                notify(request, XCB_NONE);  // one transfer at a time
-            }
+            takeIncrRequest(*reinterpret_cast<xcb_selection_request_event_t*>(event.get()),
+                            announced, transfer);
         } else if (type == XCB_PROPERTY_NOTIFY) {
-            const auto& change = *reinterpret_cast<xcb_property_notify_event_t*>(event.get());
-            if (change.window == transfer.requestor && change.atom == transfer.property &&
-                change.state == XCB_PROPERTY_DELETE) {
+            if (asksNextChunk(*reinterpret_cast<xcb_property_notify_event_t*>(event.get()),
+                              transfer)) {
                 chunkDue = Clock::now() + pause;
             }
         } else if (type == XCB_DESTROY_NOTIFY) {

@@ -31,13 +31,7 @@ xdotool windowactivate --sync "$editor" 2>/dev/null || true
 sleep 0.8
 
 xdotool key ctrl+alt+v
-popup=""
-for _ in $(seq 1 100); do
-  popup=$(xdotool search --onlyvisible --name "Pastoro: choose a clip" 2>/dev/null | head -n1 || true)
-  [ -n "$popup" ] && break
-  sleep 0.05
-done
-[ -n "$popup" ] || fail "Ctrl+Alt+V did not open the pop-up"
+popup_of "$PASTORO_PID" >/dev/null || fail "Ctrl+Alt+V did not open the pop-up"
 [ "$(wm_state "$win")" = "Iconic" ] || fail "the pop-up restored the main window"
 pass "Ctrl+Alt+V opens the pop-up over another program, the main window stays minimised"
 
@@ -77,12 +71,7 @@ rm -rf "$other_home"
 xdotool windowactivate --sync "$editor" 2>/dev/null || true
 sleep 0.3
 xdotool key ctrl+alt+v
-for _ in $(seq 1 100); do
-  xdotool search --onlyvisible --pid "$PASTORO_PID" --name "Pastoro: choose a clip" >/dev/null 2>&1 && break
-  sleep 0.05
-done
-xdotool search --onlyvisible --pid "$PASTORO_PID" --name "Pastoro: choose a clip" >/dev/null 2>&1 ||
-  fail "the first copy lost its shortcut"
+popup_of "$PASTORO_PID" >/dev/null || fail "the first copy lost its shortcut"
 xdotool key Escape
 pass "a second copy finds the shortcut taken and keeps running; the first keeps it"
 
@@ -104,12 +93,6 @@ done
 pass "--paste 2 brings buffer 2 back and pastes it into the editor"
 
 "$PASTORO" --home "$E2E_HOME" --popup || fail "--popup failed"
-popup=""
-for _ in $(seq 1 100); do
-  popup=$(xdotool search --onlyvisible --pid "$PASTORO_PID" --name "Pastoro: choose a clip" 2>/dev/null | head -n1 || true)
-  [ -n "$popup" ] && break
-  sleep 0.05
-done
-[ -n "$popup" ] || fail "--popup did not open the pop-up"
+popup_of "$PASTORO_PID" >/dev/null || fail "--popup did not open the pop-up"
 xdotool key Escape
 pass "--popup opens the pop-up history"

@@ -88,13 +88,7 @@ pass "Find next wraps back to the only match"
 xdotool mousemove "$ix" "$iy" click 3
 sleep 0.8
 xdotool key s
-popup=""
-for _ in $(seq 1 100); do
-  popup=$(xdotool search --onlyvisible --name "Pastoro: choose a clip" 2>/dev/null | head -n1 || true)
-  [ -n "$popup" ] && break
-  sleep 0.05
-done
-[ -n "$popup" ] || fail "Search... did not open the pop-up"
+popup_of "$PASTORO_PID" >/dev/null || fail "Search... did not open the pop-up"
 xdotool key Escape
 sleep 0.5
 xdotool search --onlyvisible --name "Pastoro: choose a clip" >/dev/null 2>&1 && fail "Escape left the pop-up open"
