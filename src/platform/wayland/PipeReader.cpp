@@ -16,7 +16,7 @@ constexpr int kPipeSize = 1 << 20;
 /// Bytes read per system call.
 constexpr qsizetype kChunk = 1 << 20;
 /// Bytes read before the event loop gets its turn again.
-constexpr qsizetype kTurnBudget = 8 << 20;
+constexpr qsizetype kTurnBudget = 2 << 20;
 
 }  // namespace
 
