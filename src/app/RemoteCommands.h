@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 
 namespace app {
 
@@ -9,6 +10,11 @@ namespace app {
 class RemoteCommands {
 public:
     virtual ~RemoteCommands() = default;
+
+    /// Runs `then` once the commands can see the whole history (at once, unless the kept
+    /// history is still being read): a request is answered from the buffers as they will be,
+    /// never from a history not yet in.
+    virtual void whenReady(std::function<void()> then) { then(); }
 
     /// Buffer n as it is held, in UTF-8 (shared, not copied).
     virtual QByteArray read(int n) const = 0;

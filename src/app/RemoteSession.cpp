@@ -1,5 +1,7 @@
 #include "app/RemoteSession.h"
 
+#include <QPointer>
+
 #include "app/RemoteCommands.h"
 
 namespace app {
@@ -48,7 +50,14 @@ void RemoteSession::readRequest() {
         case Status::Ready:
             // Before the window has loaded, nothing of it may be asked.
             if (answering_) {
-                answer(parsed.request);
+                // The request is taken; a client that leaves meanwhile ends the session.
+                answered_ = true;
+                deadline_.stop();
+                commands_.whenReady([session = QPointer(this), request = parsed.request] {
+                    if (session) {
+                        session->answer(request);
+                    }
+                });
             } else {
                 sendError(remote::ErrorKind::Starting);
             }

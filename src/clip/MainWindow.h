@@ -73,6 +73,8 @@ public:
     bool findRunning() const { return finder_->running(); }
     /// The kept history is still being read: reads and commands wait for it.
     bool readingHistory() const { return untilHistory_.holding(); }
+    /// Runs `work` now, or in its turn once the kept history is in.
+    void whenHistoryIn(std::function<void()> work) { untilHistory_.run(std::move(work)); }
 
     /// Brings buffer n back: it moves to buffer 0 (the buffers above its place move down one,
     /// no new clip is counted) and goes on the clipboard. Returns false when the clipboard

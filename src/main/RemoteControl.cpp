@@ -11,6 +11,11 @@
 
 static_assert(app::remote::kBufferCount == clip::ClipHistory::historyLimit);
 
+void MainWindowCommands::whenReady(std::function<void()> then) {
+    // In turn with the clipboard reads held meanwhile, so nothing is answered out of order.
+    window_.whenHistoryIn(std::move(then));
+}
+
 QByteArray MainWindowCommands::read(int n) const {
     return window_.historyWithEdits().bytes(n);
 }

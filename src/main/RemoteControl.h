@@ -16,6 +16,7 @@ class MainWindowCommands final : public app::RemoteCommands {
 public:
     explicit MainWindowCommands(clip::MainWindow& window) : window_(window) {}
 
+    void whenReady(std::function<void()> then) override;
     QByteArray read(int n) const override;
     qsizetype length(int n) const override;
     bool copy(int n) override;

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -129,7 +130,17 @@ struct FakeCommands : app::RemoteCommands {
     std::array<QString, app::remote::kBufferCount> buffers;
     bool clipboardTakes = true;
     QStringList calls;
+    /// While set, requests wait here as they would for the kept history.
+    bool holding = false;
+    std::vector<std::function<void()>> held;
 
+    void whenReady(std::function<void()> then) override {
+        if (holding) {
+            held.push_back(std::move(then));
+        } else {
+            then();
+        }
+    }
     QByteArray read(int n) const override { return buffers.at(std::size_t(n)).toUtf8(); }
     qsizetype length(int n) const override { return buffers.at(std::size_t(n)).size(); }
     bool copy(int n) override {
@@ -277,6 +288,53 @@ TEST_F(RemoteServerTest, TellsItIsStartingUntilItAnswers) {
     EXPECT_TRUE(commands.calls.isEmpty());
     server().startAnswering();
     EXPECT_EQ(exchange("pastoro/1 read 0\n").text, "not loaded yet");
+}
+
+TEST_F(RemoteServerTest, ARequestWaitsForTheHistoryPastTheRequestBound) {
+    commands.holding = true;
+    start({.bounds = {.requestTimeoutMs = 100}});
+    QLocalSocket client;
+    client.connectToServer(path());
+    ASSERT_TRUE(client.waitForConnected(1000));
+    client.write("pastoro/1 read 0\n");
+    client.flush();
+    runFor(300);
+    EXPECT_EQ(client.state(), QLocalSocket::ConnectedState);
+    EXPECT_TRUE(client.readAll().isEmpty());
+    ASSERT_EQ(commands.held.size(), 1U);
+
+    // The history came in: the reply tells what it holds.
+    commands.buffers[0] = QStringLiteral("kept from last time");
+    commands.holding = false;
+    commands.held.front()();
+    QByteArray text;
+    ReplyReader reader([&](QByteArrayView bytes) { text += bytes; });
+    support::runUntil(
+        [&] {
+            reader.feed(client.readAll());
+            return reader.status() != ReplyReader::Status::Pending;
+        },
+        5000);
+    EXPECT_EQ(reader.status(), ReplyReader::Status::Done);
+    EXPECT_EQ(text, "kept from last time");
+}
+
+TEST_F(RemoteServerTest, AClientGoneWhileItsRequestWaitsIsForgotten) {
+    commands.holding = true;
+    commands.buffers[2] = QStringLiteral("two");
+    start();
+    {
+        QLocalSocket client;
+        client.connectToServer(path());
+        ASSERT_TRUE(client.waitForConnected(1000));
+        client.write("pastoro/1 copy 2\n");
+        client.flush();
+        support::runUntil([&] { return !commands.held.empty(); }, 5000);
+    }
+    runFor(100);  // the session sees the client go
+    ASSERT_EQ(commands.held.size(), 1U);
+    commands.held.front()();
+    EXPECT_TRUE(commands.calls.isEmpty());
 }
 
 TEST_F(RemoteServerTest, DropsAClientThatSaysNothing) {
