@@ -40,6 +40,15 @@ std::unique_ptr<platform::Paster> choosePaster() {
     return std::make_unique<platform::NoPaster>();
 }
 
+/// The pop-up's global key: grabbed on X11 where no Wayland compositor stands between the
+/// windows and the other programs; elsewhere none.
+std::unique_ptr<platform::GlobalShortcut> chooseShortcut() {
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !waylandSession()) {
+        return std::make_unique<platform::X11GlobalShortcut>();
+    }
+    return std::make_unique<platform::NoGlobalShortcut>();
+}
+
 /// The real platform over Qt. The picker only keeps the reference until its first use.
 struct RealPlatform {
     explicit RealPlatform(ClipboardChoice choice) : clipboardChoice(std::move(choice)) {}
@@ -55,8 +64,9 @@ struct RealPlatform {
     platform::QtPrinter printer{QCoreApplication::applicationFilePath()};
     picker::PickerDialogHost picker{platform};
     std::unique_ptr<platform::Paster> paster = choosePaster();
-    platform::Platform platform{dialogs,     clipboard, beeper,  clock,  process,
-                                windowOrder, screen,    printer, picker, *paster};
+    std::unique_ptr<platform::GlobalShortcut> shortcut = chooseShortcut();
+    platform::Platform platform{dialogs, clipboard, beeper, clock,   process,  windowOrder,
+                                screen,  printer,   picker, *paster, *shortcut};
 };
 
 /// What the command line asks for besides running: the exit code, or nothing to run the
@@ -151,14 +161,6 @@ int runProgram(const app::CommandLine& cli, app::SharedState& state) {
         QObject::connect(fallback, &platform::FallbackClipboard::switched, &window, [&window] {
             window.showNotice(clip::kWaylandLostNotice, clip::kWaylandLostDetail);
         });
-    }
-    // Ctrl+Alt+V opens the pop-up history from any program (X11 only for now).
-    platform::X11GlobalShortcut shortcut;
-    QObject::connect(&shortcut, &platform::X11GlobalShortcut::activated, &window,
-                     &clip::MainWindow::showPopup);
-    if (!waylandSession() && QGuiApplication::platformName() == QLatin1String("xcb") &&
-        !shortcut.grab()) {
-        window.showNotice(clip::kShortcutTakenText);
     }
     return QApplication::exec();
 }
