@@ -26,6 +26,7 @@
 #include "platform/Look.h"
 #include "platform/QtPlatform.h"
 #include "platform/TextPrintJob.h"
+#include "platform/portal/PortalGlobalShortcut.h"
 #include "platform/x11/X11GlobalShortcut.h"
 #include "platform/x11/X11Paster.h"
 
@@ -41,9 +42,13 @@ std::unique_ptr<platform::Paster> choosePaster() {
 }
 
 /// The pop-up's global key: grabbed on X11 where no Wayland compositor stands between the
-/// windows and the other programs; elsewhere none.
+/// windows and the other programs; on Wayland asked of the desktop portal (which may not offer
+/// it: then none).
 std::unique_ptr<platform::GlobalShortcut> chooseShortcut() {
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && !waylandSession()) {
+    if (waylandSession()) {
+        return std::make_unique<platform::portal::PortalGlobalShortcut>();
+    }
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         return std::make_unique<platform::X11GlobalShortcut>();
     }
     return std::make_unique<platform::NoGlobalShortcut>();
