@@ -22,7 +22,7 @@ done
 
 xdotool key ctrl+alt+v
 sleep 1.5
-xdotool search --onlyvisible --pid "$PASTORO_PID" --name "Pastoro: choose a clip" >/dev/null 2>&1 &&
+xdotool search --all --onlyvisible --pid "$PASTORO_PID" --name "Pastoro: choose a clip" >/dev/null 2>&1 &&
   fail "Ctrl+Alt+V still opens the pop-up"
 [ "$(sed -n 27p "$E2E_HOME/Pastoro.fil" | tr -d '\r')" = "Ctrl+Alt+K" ] ||
   fail "the settings file lost the key: $(sed -n 27p "$E2E_HOME/Pastoro.fil")"
