@@ -103,18 +103,24 @@ void PortalGlobalShortcut::openSession() {
     const quint64 generation = generation_;
     const QVariantMap options{
         {QStringLiteral("session_handle_token"), QStringLiteral("pastoro_%1").arg(generation)}};
-    PortalRequest::call(bus_, kInterface, QStringLiteral("CreateSession"), {}, options, this,
-                        [this, generation](const std::optional<QVariantMap>& results) {
-                            if (!results) {
-                                return;
-                            }
-                            session_ = handleOf(results->value(QStringLiteral("session_handle")));
-                            if (generation != generation_) {
-                                closeSession();  // a newer key opens its own
-                                return;
-                            }
-                            bind();
-                        });
+    PortalRequest::call(
+        bus_, kInterface, QStringLiteral("CreateSession"), {}, options, this,
+        [this, generation](const std::optional<QVariantMap>& results) {
+            if (!results) {
+                return;
+            }
+            // A handle that is no object path is cleared: no session then.
+            session_ =
+                QDBusObjectPath(handleOf(results->value(QStringLiteral("session_handle")))).path();
+            if (session_.isEmpty()) {
+                return;
+            }
+            if (generation != generation_) {
+                closeSession();  // a newer key opens its own
+                return;
+            }
+            bind();
+        });
 }
 
 void PortalGlobalShortcut::bind() {
