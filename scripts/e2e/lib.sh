@@ -42,6 +42,18 @@ start_pastoro() {
   E2E_PIDS+=("$PASTORO_PID")
 }
 
+# settings_with ELEMENT VALUE: a settings file whose element ELEMENT holds VALUE, the others empty.
+settings_with() {
+  local i
+  {
+    printf '.main\r\n'
+    for i in $(seq 0 30); do
+      [ "$i" = "$1" ] && printf '%s' "$2"
+      printf '\r\n'
+    done
+  } >"$E2E_HOME/Pastoro.fil"
+}
+
 # window_of PID: the program's main window id (waits up to 10 s).
 window_of() {
   local pid=$1 id
@@ -61,7 +73,7 @@ title_of() { xdotool getwindowname "$1" 2>/dev/null || true; }
 popup_of() {
   local id
   for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --pid "$1" --name "Pastoro: choose a clip" 2>/dev/null | head -n1 || true)
+    id=$(xdotool search --all --onlyvisible --pid "$1" --name "Pastoro: choose a clip" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
   done

@@ -36,6 +36,9 @@ inline constexpr OptionElement kPasteAfterChoosingOption{23, "1", "0", true};
 /// Kept for the record: the desktop's autostart entry itself says whether it is on.
 inline constexpr OptionElement kStartWithDesktopOption{24, "1", "0"};
 
+/// The pop-up's global key (see platform::popupKeyOfSetting); empty for the default.
+inline constexpr int kPopupKeyElement = 25;
+
 /// A settings file larger than this is not read (it is no settings file of this program).
 inline constexpr std::size_t kSettingsFileLimit = 16 * 1024 * 1024;
 

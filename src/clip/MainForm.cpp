@@ -100,6 +100,7 @@ constexpr MenuRow kMenus[] = {
     {Menu::Check, "menusel", "Capture &selection", &MainForm::menusel},
     {Menu::Check, "menupasting", "&Paste after choosing", &MainForm::menupasting},
     {Menu::Check, "menuauto", "Start &with the desktop", &MainForm::menuauto},
+    {Menu::Item, "menupopupkey", "Pop-&up key...", &MainForm::menupopupkey},
     {Menu::Item, "menucald", "Calen&dar", &MainForm::menucald},
     {Menu::Item, "menucalc", "&Calculator", &MainForm::menucalc},
     {Menu::Check, "menustay", "S&tay on top", &MainForm::menustay},

@@ -75,6 +75,7 @@ public:
     QAction* menusel = nullptr;       // "Capture &selection"
     QAction* menupasting = nullptr;   // "&Paste after choosing"
     QAction* menuauto = nullptr;      // "Start &with the desktop"
+    QAction* menupopupkey = nullptr;  // "Pop-&up key..."
     QAction* menucald = nullptr;      // "Calen&dar"
     QAction* menucalc = nullptr;      // "&Calculator"
     QAction* menustay = nullptr;      // "S&tay on top"

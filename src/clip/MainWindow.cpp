@@ -34,6 +34,7 @@
 #include "platform/Look.h"
 #include "platform/MessageLine.h"
 #include "platform/Platform.h"
+#include "platform/PopupKey.h"
 
 namespace clip {
 
@@ -278,6 +279,12 @@ void MainWindow::connectMenuCommands() {
     connect(ui.menucalc, &QAction::triggered, this, [this] { accessories_.showCalculator(); });
     connect(ui.menustay, &QAction::triggered, this, [this] { applyStayOnTop(); });
     connect(ui.menuindex, &QAction::triggered, this, &MainWindow::onMenuindexTriggered);
+    connect(ui.menupopupkey, &QAction::triggered, this,
+            command([this] { onMenupopupkeyTriggered(); }));
+    connect(&platform_.shortcut, &platform::GlobalShortcut::activated, this,
+            &MainWindow::showPopup);
+    connect(&platform_.shortcut, &platform::GlobalShortcut::taken, this,
+            &MainWindow::onShortcutTaken);
 }
 
 void MainWindow::connectPrinter() {
@@ -346,6 +353,7 @@ bool MainWindow::load() {
 
     applyStayOnTop();
     applyTray();
+    applyPopupKey();
     return true;
 }
 
@@ -694,6 +702,29 @@ bool MainWindow::chooseFromPopup(int n) {
         platform_.paster.pasteIntoRemembered(kPasteKey);
     }
     return true;
+}
+
+void MainWindow::onMenupopupkeyTriggered() {
+    const std::string& element = state_.settings[std::size_t(app::kPopupKeyElement)];
+    const std::optional<QKeySequence> key = platform_.dialogs.key(
+        this, kPopupKeyPrompt, app::titleText, platform::popupKeyOfSetting(element));
+    if (!key) {
+        return;
+    }
+    state_.settings[std::size_t(app::kPopupKeyElement)] = platform::settingOfPopupKey(*key);
+    applyPopupKey();
+}
+
+void MainWindow::applyPopupKey() {
+    platform_.shortcut.setKey(
+        platform::popupKeyOfSetting(state_.settings[std::size_t(app::kPopupKeyElement)]));
+}
+
+void MainWindow::onShortcutTaken(const QKeySequence& key) {
+    if (!takenTold_.contains(key)) {
+        takenTold_.append(key);
+        showNotice(kShortcutTakenText.arg(key.toString(QKeySequence::NativeText)));
+    }
 }
 
 void MainWindow::findText() {

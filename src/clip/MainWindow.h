@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -159,6 +161,12 @@ private:
     void applyStartWithDesktop(bool on);
     /// A left click on the tray icon: shows a minimised window, minimises an open one.
     void toggleFromTray();
+    /// Options, Pop-up key...: asks for the pop-up's global key and holds it at once.
+    void onMenupopupkeyTriggered();
+    /// Holds the pop-up's global key the settings name, in place of the one held before.
+    void applyPopupKey();
+    /// Another program holds the key (told once for each key).
+    void onShortcutTaken(const QKeySequence& key);
     /// A buffer chosen in the pop-up; false when the clipboard refused it.
     bool chooseFromPopup(int n);
     /// Notes where a chosen buffer is to be pasted: the program in use, not this window.
@@ -187,6 +195,7 @@ private:
     std::unique_ptr<PopupWindow> popup_;
     bool pasteOnChoice_ = false;  ///< the pop-up was opened over another program
     bool noTrayTold_ = false;
+    QList<QKeySequence> takenTold_;  ///< global keys found taken, each told once
     platform::Clipboard* selection_ = nullptr;
     std::function<bool()> buttonHeld_;
     bool selectionStarted_ = false;

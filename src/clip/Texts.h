@@ -39,8 +39,11 @@ inline const QString kPopupName = QStringLiteral("Pastoro: choose a clip");
 inline const QString kPopupFilterHint = QStringLiteral("Type to filter, 0-9 to choose");
 inline const QString kPopupListName = QStringLiteral("Buffers");
 inline const QString kPopupPreviewName = QStringLiteral("First lines of the buffer");
-/// Another program holds the pop-up's global shortcut (told once, after start).
-inline const QString kShortcutTakenText = QStringLiteral("Ctrl+Alt+V is taken by another program.");
+/// Another program holds the pop-up's global key, %1 (told once for each key).
+inline const QString kShortcutTakenText = QStringLiteral("%1 is taken by another program.");
+/// Options, Pop-up key...: the box that asks for the key.
+inline const QString kPopupKeyPrompt =
+    QStringLiteral("Key that opens the pop-up history from any program:");
 
 /// Show in tray is checked on a desktop without a tray (told once, on the status line).
 inline const QString kNoTrayText = QStringLiteral("No tray on this desktop.");

@@ -26,6 +26,7 @@
 #include "platform/Look.h"
 #include "platform/QtPlatform.h"
 #include "platform/TextPrintJob.h"
+#include "platform/portal/PortalGlobalShortcut.h"
 #include "platform/x11/X11GlobalShortcut.h"
 #include "platform/x11/X11Paster.h"
 
@@ -38,6 +39,19 @@ std::unique_ptr<platform::Paster> choosePaster() {
         return std::make_unique<platform::X11Paster>();
     }
     return std::make_unique<platform::NoPaster>();
+}
+
+/// The pop-up's global key: grabbed on X11 where no Wayland compositor stands between the
+/// windows and the other programs; on Wayland asked of the desktop portal (which may not offer
+/// it: then none).
+std::unique_ptr<platform::GlobalShortcut> chooseShortcut() {
+    if (waylandSession()) {
+        return std::make_unique<platform::portal::PortalGlobalShortcut>();
+    }
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        return std::make_unique<platform::X11GlobalShortcut>();
+    }
+    return std::make_unique<platform::NoGlobalShortcut>();
 }
 
 /// The real platform over Qt. The picker only keeps the reference until its first use.
@@ -55,8 +69,9 @@ struct RealPlatform {
     platform::QtPrinter printer{QCoreApplication::applicationFilePath()};
     picker::PickerDialogHost picker{platform};
     std::unique_ptr<platform::Paster> paster = choosePaster();
-    platform::Platform platform{dialogs,     clipboard, beeper,  clock,  process,
-                                windowOrder, screen,    printer, picker, *paster};
+    std::unique_ptr<platform::GlobalShortcut> shortcut = chooseShortcut();
+    platform::Platform platform{dialogs, clipboard, beeper, clock,   process,  windowOrder,
+                                screen,  printer,   picker, *paster, *shortcut};
 };
 
 /// What the command line asks for besides running: the exit code, or nothing to run the
@@ -151,14 +166,6 @@ int runProgram(const app::CommandLine& cli, app::SharedState& state) {
         QObject::connect(fallback, &platform::FallbackClipboard::switched, &window, [&window] {
             window.showNotice(clip::kWaylandLostNotice, clip::kWaylandLostDetail);
         });
-    }
-    // Ctrl+Alt+V opens the pop-up history from any program (X11 only for now).
-    platform::X11GlobalShortcut shortcut;
-    QObject::connect(&shortcut, &platform::X11GlobalShortcut::activated, &window,
-                     &clip::MainWindow::showPopup);
-    if (!waylandSession() && QGuiApplication::platformName() == QLatin1String("xcb") &&
-        !shortcut.grab()) {
-        window.showNotice(clip::kShortcutTakenText);
     }
     return QApplication::exec();
 }

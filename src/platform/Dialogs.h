@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -23,6 +25,13 @@ public:
     /// (empty text when the script is exhausted).
     virtual QString input(QWidget* parent, const QString& prompt, const QString& title,
                           const QString& defaultAnswer) = 0;
+
+    /// Asks for one key with its modifiers, showing current first. Returns the key chosen
+    /// (empty: none), or nothing for Cancel.
+    /// The fake records the prompt and current key and pops the next scripted answer
+    /// (Cancel when the script is exhausted).
+    virtual std::optional<QKeySequence> key(QWidget* parent, const QString& prompt,
+                                            const QString& title, const QKeySequence& current) = 0;
 };
 
 }  // namespace platform

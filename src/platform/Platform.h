@@ -4,6 +4,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/GlobalShortcut.h"
 #include "platform/Paster.h"
 #include "platform/Picker.h"
 #include "platform/Printer.h"
@@ -26,6 +27,7 @@ struct Platform {
     Printer& printer;
     Picker& picker;
     Paster& paster;
+    GlobalShortcut& shortcut;
 };
 
 }  // namespace platform

@@ -1,11 +1,15 @@
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QKeySequenceEdit>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "platform/FocusReturn.h"
 #include "platform/QtPlatform.h"
@@ -45,6 +49,11 @@ void widenForTitle(QInputDialog& box) {
     }
 }
 
+/// One key, not a sequence of them: a key typed after another replaces it.
+QKeySequence lastKey(const QKeySequence& keys) {
+    return keys.isEmpty() ? keys : QKeySequence(keys[keys.count() - 1]);
+}
+
 }  // namespace
 
 void QtDialogs::message(QWidget* parent, const QString& title, const QString& text, Icon icon) {
@@ -66,6 +75,37 @@ QString QtDialogs::input(QWidget* parent, const QString& prompt, const QString& 
     installDialogFrame(&box);
     const FocusReturn back(parent);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+std::optional<QKeySequence> QtDialogs::key(QWidget* parent, const QString& prompt,
+                                           const QString& title, const QKeySequence& current) {
+    QDialog box(parent);
+    box.setWindowTitle(titled(title));
+    auto* layout = new QVBoxLayout(&box);
+    auto* label = new QLabel(prompt, &box);
+    label->setMinimumWidth(titleRoom(box.windowTitle()));
+    auto* edit = new QKeySequenceEdit(current, &box);
+    edit->setObjectName(QStringLiteral("keyEdit"));
+    label->setBuddy(edit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
+    QPushButton* none = buttons->addButton(QStringLiteral("&None"), QDialogButtonBox::ResetRole);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    QObject::connect(none, &QPushButton::clicked, edit, &QKeySequenceEdit::clear);
+    // The edit takes every key, Tab and Return too: once a key is recorded, OK has the focus.
+    QObject::connect(edit, &QKeySequenceEdit::editingFinished, &box, [edit, buttons] {
+        edit->setKeySequence(lastKey(edit->keySequence()));
+        buttons->button(QDialogButtonBox::Ok)->setFocus();
+    });
+    installDialogFrame(&box);
+    const FocusReturn back(parent);
+    if (box.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return lastKey(edit->keySequence());
 }
 
 }  // namespace platform

@@ -21,6 +21,8 @@ public:
     void message(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
     QString input(QWidget* parent, const QString& prompt, const QString& title,
                   const QString& defaultAnswer) override;
+    std::optional<QKeySequence> key(QWidget* parent, const QString& prompt, const QString& title,
+                                    const QKeySequence& current) override;
 
     /// The width in pixels a box needs to show the whole title in its window manager's frame.
     static int titleRoom(const QString& title);

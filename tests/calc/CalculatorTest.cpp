@@ -402,9 +402,9 @@ TEST_F(CalculatorTest, SaveByDefaultPrintsTheTapeAndFailsSilently) {
 TEST_F(CalculatorTest, SaveWritesATapeOfThreeLinesToAFileInOrder) {
     // The real line writer on a file path; everything else stays fake.
     platform::QtPrinter printer{QString()};
-    platform::Platform withFiles{fakes.dialogs, fakes.clipboard,   fakes.beeper, fakes.clock,
-                                 fakes.process, fakes.windowOrder, fakes.screen, printer,
-                                 fakes.picker,  fakes.paster};
+    platform::Platform withFiles{fakes.dialogs, fakes.clipboard,   fakes.beeper,  fakes.clock,
+                                 fakes.process, fakes.windowOrder, fakes.screen,  printer,
+                                 fakes.picker,  fakes.paster,      fakes.shortcut};
     open(withFiles);
     fake::TempDir dir;
     dir.write("tape.txt", "old content that is longer than the tape\r\n");

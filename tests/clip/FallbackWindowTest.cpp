@@ -51,9 +51,9 @@ protected:
     fake::Clipboard* wayland = nullptr;
     fake::Clipboard* x11 = nullptr;
     std::unique_ptr<platform::FallbackClipboard> fallback = makeFallback();
-    platform::Platform platform{fakes.dialogs, *fallback,         fakes.beeper, fakes.clock,
-                                fakes.process, fakes.windowOrder, fakes.screen, fakes.printer,
-                                fakes.picker,  fakes.paster};
+    platform::Platform platform{fakes.dialogs, *fallback,         fakes.beeper,  fakes.clock,
+                                fakes.process, fakes.windowOrder, fakes.screen,  fakes.printer,
+                                fakes.picker,  fakes.paster,      fakes.shortcut};
 };
 
 TEST_P(FallbackWindowTest, TheSwitchAddsNoClipOfItsOwnAndCopiesAreCapturedAfterIt) {

@@ -407,6 +407,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndDelShortcut) {
                                      "Capture &selection",
                                      "&Paste after choosing",
                                      "Start &with the desktop",
+                                     "Pop-&up key...",
                                      "Calen&dar",
                                      "&Calculator",
                                      "S&tay on top",

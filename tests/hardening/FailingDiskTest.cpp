@@ -175,9 +175,9 @@ TEST_P(FailingDisk, EveryWriteFailsAsTheProgramSaysAndNothingIsLost) {
     // Saving the tape fails silently.
     {
         platform::QtPrinter printer{QString()};
-        platform::Platform withFiles{fakes.dialogs, fakes.clipboard,   fakes.beeper, fakes.clock,
-                                     fakes.process, fakes.windowOrder, fakes.screen, printer,
-                                     fakes.picker,  fakes.paster};
+        platform::Platform withFiles{fakes.dialogs, fakes.clipboard,   fakes.beeper,  fakes.clock,
+                                     fakes.process, fakes.windowOrder, fakes.screen,  printer,
+                                     fakes.picker,  fakes.paster,      fakes.shortcut};
         QPointer<calc::Calculator> calculator = new calc::Calculator(withFiles, onDisk.accessories);
         calculator->show();
         QTest::mouseClick(calculator->findChild<QPushButton*>("Command1"), Qt::LeftButton);

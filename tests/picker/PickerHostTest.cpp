@@ -19,9 +19,9 @@ using picker::PickerDialog;
 struct Wiring {
     fake::FakePlatform fakes;
     picker::PickerDialogHost host{platform};
-    platform::Platform platform{fakes.dialogs, fakes.clipboard,   fakes.beeper, fakes.clock,
-                                fakes.process, fakes.windowOrder, fakes.screen, fakes.printer,
-                                host,          fakes.paster};
+    platform::Platform platform{fakes.dialogs, fakes.clipboard,   fakes.beeper,  fakes.clock,
+                                fakes.process, fakes.windowOrder, fakes.screen,  fakes.printer,
+                                host,          fakes.paster,      fakes.shortcut};
 };
 
 class PickerHostTest : public ::testing::Test, protected picker_test::PickerControls {

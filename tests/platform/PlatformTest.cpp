@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QKeySequenceEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -213,6 +216,51 @@ TEST(QtDialogs, BoxesHaveADialogFrameWideEnoughForTheirTitle) {
         EXPECT_TRUE(box.flags.testFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
         EXPECT_FALSE(box.flags & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint));
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// The key box: what it shows first, a key typed (a second one replaces it), None, Cancel.
+TEST(QtDialogs, KeyBoxTakesOneKeyNoneOrCancel) {
+    platform::QtDialogs real(QStringLiteral("Pastoro 2.10"));
+    platform::Dialogs& dialogs = real;
+    const QKeySequence ctrlAltV(Qt::CTRL | Qt::ALT | Qt::Key_V);
+    QString shown;
+    const auto answer = [&shown](std::function<void(QDialog&, QKeySequenceEdit&)> act) {
+        QTimer::singleShot(0, [&shown, act] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* edit = box->findChild<QKeySequenceEdit*>(QStringLiteral("keyEdit"));
+            shown = edit->keySequence().toString();
+            act(*box, *edit);
+        });
+    };
+    const auto press = [](const char* text, QDialog& box) {
+        for (QPushButton* button : box.findChildren<QPushButton*>()) {
+            if (button->text() == QLatin1String(text)) {
+                button->click();
+            }
+        }
+    };
+    answer([&press](QDialog& box, QKeySequenceEdit& edit) {
+        QTest::keyClick(&edit, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(&edit, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+        press("OK", box);
+    });
+    EXPECT_EQ(dialogs.key(nullptr, QStringLiteral("Key:"), QString(), ctrlAltV)->toString(),
+              QStringLiteral("Ctrl+Alt+K"));
+    EXPECT_EQ(shown, QStringLiteral("Ctrl+Alt+V"));
+    answer([&press](QDialog& box, QKeySequenceEdit&) {
+        press("&None", box);
+        press("OK", box);
+    });
+    EXPECT_EQ(dialogs.key(nullptr, QStringLiteral("Key:"), QString(), ctrlAltV), QKeySequence());
+    answer([](QDialog& box, QKeySequenceEdit& edit) {
+        QTest::keyClick(&edit, Qt::Key_K, Qt::ControlModifier);
+        box.reject();
+    });
+    EXPECT_EQ(dialogs.key(nullptr, QStringLiteral("Key:"), QString(), ctrlAltV), std::nullopt);
 }
 
 }  // namespace

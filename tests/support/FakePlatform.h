@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QPointer>
 #include <QQueue>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "platform/Platform.h"
@@ -37,10 +39,17 @@ public:
         questions.push_back({prompt, title, defaultAnswer});
         return answers.isEmpty() ? QString() : answers.dequeue();
     }
+    std::optional<QKeySequence> key(QWidget*, const QString& prompt, const QString& title,
+                                    const QKeySequence& current) override {
+        keyQuestions.push_back({prompt, title, current.toString()});
+        return keyAnswers.isEmpty() ? std::nullopt : keyAnswers.dequeue();
+    }
 
     QList<Message> messages;
     QList<Question> questions;
     QQueue<QString> answers;
+    QList<Question> keyQuestions;  ///< defaultAnswer: the current key's text
+    QQueue<std::optional<QKeySequence>> keyAnswers;
     std::function<void()> onMessage;
 };
 
@@ -269,6 +278,29 @@ public:
     bool canPaste = true;
 };
 
+/// Records the keys asked for; a key in takenKeys is held by another program. press()
+/// is the key pressed anywhere on the desktop.
+class GlobalShortcut final : public platform::GlobalShortcut {
+public:
+    void setKey(const QKeySequence& key) override {
+        keys.push_back(key);
+        held = takenKeys.contains(key) ? QKeySequence() : key;
+        if (!held.isEmpty() || key.isEmpty()) {
+            return;
+        }
+        emit taken(key);
+    }
+    /// The held key pressed (nothing happens without one).
+    void press() {
+        if (!held.isEmpty()) {
+            emit activated();
+        }
+    }
+    QList<QKeySequence> keys;
+    QKeySequence held;
+    QList<QKeySequence> takenKeys;
+};
+
 /// All fakes together, and the Platform that hands them to windows.
 struct FakePlatform {
     Dialogs dialogs;
@@ -281,8 +313,9 @@ struct FakePlatform {
     Printer printer;
     Picker picker;
     Paster paster;
-    platform::Platform platform{dialogs,     clipboard, beeper,  clock,  process,
-                                windowOrder, screen,    printer, picker, paster};
+    GlobalShortcut shortcut;
+    platform::Platform platform{dialogs, clipboard, beeper, clock,  process, windowOrder,
+                                screen,  printer,   picker, paster, shortcut};
 };
 
 }  // namespace fake
