@@ -182,7 +182,8 @@ TEST_F(CalculatorTest, ControlsCarryTheirSpokenNamesAndFonts) {
     } spoken[] = {
         {"Decimal", "Decimal point"}, {"Cancel", "Clear all"}, {"CancelEntry", "Clear entry"},
         {"Operator0", "Divide"},      {"Operator4", "Equals"}, {"Command7", "Square root"},
-        {"Command9", "Whole part"},   {"List1", "Value list"}, {"List2", "Tape"}};
+        {"Command9", "Whole part"},   {"List1", "Value list"}, {"List2", "Tape"},
+        {"client", "Calculator"}};  // holds the focus at open
     for (const auto& s : spoken) {
         EXPECT_EQ(child(s.name)->accessibleName(), s.spoken) << s.name;
     }

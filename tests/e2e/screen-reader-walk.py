@@ -1,0 +1,170 @@
+"""Walks the running program as a screen reader does, over AT-SPI: every control that takes the
+focus has a name in the main window, the calendar, the calculator and the help viewer (each
+opened through its menu item's press action); the calculator adds 7 + 5 through its keys' press
+actions; a row's Save writes the buffer through its press action.
+Usage: screen-reader-walk.py PID HOME CLIP (CLIP: the text buffer 0 holds at start)."""
+
+import os
+import sys
+import time
+
+import pyatspi
+
+pid, home, clip = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+problems = []
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, probe, seconds=20):
+    """Polls probe until it gives a true value; the tree may change under a probe meanwhile."""
+    end = time.monotonic() + seconds
+    last_error = None
+    while time.monotonic() < end:
+        try:
+            found = probe()
+            if found:
+                return found
+        except Exception as error:  # an object gone while it was read: read again
+            last_error = error
+        time.sleep(0.1)
+    fail(f"no {what} within {seconds} s" + (f" ({last_error})" if last_error else ""))
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def descendants(node):
+    for child in children(node):
+        if child is None:
+            continue
+        yield child
+        # A list's or a table's items are its data, named by what they hold; the container is
+        # the control (the year list alone has hundreds).
+        if child.getRole() not in (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE):
+            yield from descendants(child)
+
+
+def find(node, role, name=None):
+    for child in descendants(node):
+        if child.getRole() == role and name in (None, child.name):
+            return child
+    return None
+
+
+def press(node, role, name):
+    control = find(node, role, name)
+    if control is None:
+        fail(f"no control '{name}' in '{node.name}'")
+    actions = control.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if "Press" not in names:
+        fail(f"'{name}' has no press action, only {names}")
+    actions.doAction(names.index("Press"))
+
+
+def application():
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def window(app, title, holding=None):
+    """The program's window of that name (any with None) that holds a button so named."""
+    for top in children(app):
+        if top is not None and title in (None, top.name) and (
+                holding is None or find(top, pyatspi.ROLE_PUSH_BUTTON, holding) is not None):
+            return top
+    return None
+
+
+def check_names(top, label):
+    """Every shown control that takes the focus has a name a screen reader can say."""
+    count = 0
+    for node in descendants(top):
+        states = node.getState()
+        if not states.contains(pyatspi.STATE_FOCUSABLE) or not states.contains(pyatspi.STATE_VISIBLE):
+            continue
+        count += 1
+        if not node.name.strip():
+            parent = node.parent
+            problems.append(f"{label}: a focusable {node.getRoleName()} has no name (in the"
+                            f" {parent.getRoleName()} '{parent.name}', at"
+                            f" {node.queryComponent().getExtents(pyatspi.WINDOW_COORDS)})")
+    if count == 0:
+        problems.append(f"{label}: no focusable control at all")
+    print(f"ok: {label}: {count} focusable controls walked")
+
+
+app = wait_for("application of pid %d on the accessibility bus" % pid, application)
+main = wait_for("main window", lambda: next(
+    (top for top in children(app) if top is not None and find(top, pyatspi.ROLE_TEXT, "Buffer 0")),
+    None))
+check_names(main, "main window")
+
+# The row's Save, as a screen reader user reaches it: focus the box, Select all, Save.
+box = wait_for("buffer 0 holding the clip", lambda: next(
+    (t for t in [find(main, pyatspi.ROLE_TEXT, "Buffer 0")]
+     if t is not None and t.queryText().getText(0, -1) == clip), None))
+box.queryComponent().grabFocus()
+wait_for("focus in buffer 0", lambda: box.getState().contains(pyatspi.STATE_FOCUSED), 5)
+press(main, pyatspi.ROLE_PUSH_BUTTON, "Select all, buffer 0")
+press(main, pyatspi.ROLE_PUSH_BUTTON, "Save, buffer 0")
+saved = os.path.join(home, "pastoro.00")
+wait_for("pastoro.00 from the row's Save", lambda: os.path.isfile(saved) and os.path.getsize(saved), 5)
+with open(saved, "rb") as written:
+    content = written.read()
+if content != clip.encode() + b"\r\n":
+    problems.append(f"the row's Save wrote {content!r}")
+alert = find(main, pyatspi.ROLE_ALERT, "written to pastoro.00")
+if alert is None:
+    problems.append("the message line does not say 'written to pastoro.00'")
+print("ok: the row's Save is a press action and wrote pastoro.00")
+
+press(main, pyatspi.ROLE_MENU_ITEM, "Calendar")
+calendar = wait_for("calendar window", lambda: window(app, "Calendar Date Selection"))
+check_names(calendar, "calendar")
+grid = find(calendar, pyatspi.ROLE_TABLE)
+if grid is None or grid.queryTable().nRows != 6 or grid.queryTable().nColumns != 7:
+    problems.append("the calendar has no table of days")
+
+press(main, pyatspi.ROLE_MENU_ITEM, "Calculator")
+calculator = wait_for("calculator window",
+                      lambda: window(app, "Pastoro 2.10 Drag n drop Calculator"))
+check_names(calculator, "calculator")
+for key in ("7", "Plus", "5", "Equals"):
+    press(calculator, pyatspi.ROLE_PUSH_BUTTON, key)
+display = next((node for node in descendants(calculator) if node.description == "Display"), None)
+if display is None:
+    fail("the calculator has no control described as its display")
+
+
+def display_reads_12():
+    try:
+        return float(display.name.strip()) == 12
+    except ValueError:
+        return False
+
+
+end = time.monotonic() + 5
+while not display_reads_12() and time.monotonic() < end:
+    time.sleep(0.1)
+if not display_reads_12():
+    problems.append(f"after 7 + 5 = the display reads '{display.name}'")
+else:
+    print(f"ok: 7 + 5 = through the keys' press actions reads '{display.name}'")
+
+press(main, pyatspi.ROLE_MENU_ITEM, "Index")
+helper = wait_for("help viewer", lambda: window(app, None, holding="Exit help"))
+check_names(helper, "help viewer")
+
+if problems:
+    for problem in problems:
+        print(f"FAIL: {problem}", file=sys.stderr)
+    sys.exit(1)
+print("ok: every window a screen reader walks names its focusable controls")
