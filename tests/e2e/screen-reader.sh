@@ -18,6 +18,7 @@ fi
 # shellcheck source=../../scripts/e2e/lib.sh
 source "$here/../../scripts/e2e/lib.sh"
 
+unset AT_SPI_BUS_ADDRESS  # the bus of this session, never one handed down
 # Debian's python3, whose modules hold pyatspi, whatever python3 comes first on PATH.
 python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed (scripts/install-deps)"
