@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A private CUPS server for the print tests: its own folders and a local socket, no network
 # port, and a printer that is a socket of the test, so what a job sends can be read. Source it,
 # then call cups_cleanup from the test's EXIT trap. Needs root (cupsd) and Debian's cups and

@@ -22,7 +22,6 @@ trap cleanup EXIT
 
 start_printer "$work" 3
 start_cups "$work"
-cupsd_pid=$CUPSD_PID
 export HOME=$work QT_QPA_PLATFORM=offscreen
 
 # The tool prints "sent MS", "outcome K NAME MS" per job, "stall MS".
@@ -48,9 +47,9 @@ add_default_queue "$work" pastoro_test "$PRINTER_PORT"
 
 # A print service that does not answer: each job is abandoned after the 10 s bound, the text
 # job and the "LPT1" job through lp alike, and the window's loop goes on meanwhile.
-kill -STOP "$cupsd_pid"
+kill -STOP "$CUPSD_PID"
 "$tool" text "abandoned text" lines "abandoned lines" >"$work/stopped.out" || true
-kill -CONT "$cupsd_pid"
+kill -CONT "$CUPSD_PID"
 cat "$work/stopped.out"
 for k in 1 2; do
   [ "$(outcome $k "$work/stopped.out")" = NoAnswer ] || {

@@ -121,9 +121,9 @@ with open(saved, "rb") as written:
     content = written.read()
 if content != clip.encode() + b"\r\n":
     problems.append(f"the row's Save wrote {content!r}")
-alert = find(main, pyatspi.ROLE_ALERT, "written to pastoro.00")
-if alert is None:
-    problems.append("the message line does not say 'written to pastoro.00'")
+# The message line says so (for 5 s), as an alert a screen reader reads out.
+wait_for("alert 'written to pastoro.00'",
+         lambda: find(main, pyatspi.ROLE_ALERT, "written to pastoro.00"), 3)
 print("ok: the row's Save is a press action and wrote pastoro.00")
 
 press(main, pyatspi.ROLE_MENU_ITEM, "Calendar")
