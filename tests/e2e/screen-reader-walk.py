@@ -19,19 +19,27 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, probe, seconds=20):
-    """Polls probe until it gives a true value; the tree may change under a probe meanwhile."""
+def until(probe, seconds):
+    """Polls probe until it gives a true value, or None after that long; the tree may change
+    under a probe meanwhile. The last error a probe met is kept in until.error."""
     end = time.monotonic() + seconds
-    last_error = None
+    until.error = None
     while time.monotonic() < end:
         try:
             found = probe()
             if found:
                 return found
         except Exception as error:  # an object gone while it was read: read again
-            last_error = error
+            until.error = error
         time.sleep(0.1)
-    fail(f"no {what} within {seconds} s" + (f" ({last_error})" if last_error else ""))
+    return None
+
+
+def wait_for(what, probe, seconds=20):
+    found = until(probe, seconds)
+    if not found:
+        fail(f"no {what} within {seconds} s" + (f" ({until.error})" if until.error else ""))
+    return found
 
 
 def children(node):
@@ -151,10 +159,7 @@ def display_reads_12():
         return False
 
 
-end = time.monotonic() + 5
-while not display_reads_12() and time.monotonic() < end:
-    time.sleep(0.1)
-if not display_reads_12():
+if not until(display_reads_12, 5):
     problems.append(f"after 7 + 5 = the display reads '{display.name}'")
 else:
     print(f"ok: 7 + 5 = through the keys' press actions reads '{display.name}'")
