@@ -16,9 +16,14 @@ cups_require() {
   [ -z "$why" ] || { echo "SKIP: $why"; exit 77; }
 }
 
+# cups_cleanup: stops the server and the printer and waits until they have ended, so that
+# their folders can go.
 cups_cleanup() {
   for pid in "${CUPS_PIDS[@]:-}"; do
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${CUPS_PIDS[@]:-}"; do
+    [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
   done
 }
 

@@ -13,12 +13,7 @@ cups_require
 
 work=$(mktemp -d)
 chmod 755 "$work"
-cleanup() {
-  cups_cleanup
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'cups_cleanup; rm -rf "$work"' EXIT
 
 start_printer "$work" 3
 start_cups "$work"
