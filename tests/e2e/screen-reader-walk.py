@@ -1,14 +1,17 @@
 """Walks the running program as a screen reader does, over AT-SPI: every control that takes the
 focus has a name in the main window, the calendar, the calculator and the help viewer (each
 opened through its menu item's press action); the calculator adds 7 + 5 through its keys' press
-actions; a row's Save writes the buffer through its press action.
+actions; a row's Save writes the buffer through its press action; the calendar's selected day
+takes a screen reader's focus when the grid gets it and when an arrow key moves it.
 Usage: screen-reader-walk.py PID HOME CLIP (CLIP: the text buffer 0 holds at start)."""
 
 import os
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 pid, home, clip = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 problems = []
@@ -75,6 +78,32 @@ def press(node, role, name):
     actions.doAction(names.index("Press"))
 
 
+focused = []  # (role, name, description) of each object that took the focus, as told
+
+
+def on_focus(event):
+    if event.detail1 == 1:
+        focused.append((event.source.getRole(), event.source.name, event.source.description))
+
+
+def told_focus(probe, seconds):
+    """Lets the events told meanwhile arrive until probe holds, or that long."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        if probe():
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def day_focused(description_start):
+    return lambda: any(role == pyatspi.ROLE_TABLE_CELL and description.startswith(description_start)
+                       for role, _, description in focused)
+
+
 def application():
     for app in children(pyatspi.Registry.getDesktop(0)):
         if app is not None and app.get_process_id() == pid:
@@ -109,6 +138,9 @@ def check_names(top, label):
     print(f"ok: {label}: {count} focusable controls walked")
 
 
+# Listened for from the start: the program tells only what someone listens for, and learns of a
+# new listener through the registry a moment later.
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 app = wait_for("application of pid %d on the accessibility bus" % pid, application)
 main = wait_for("main window", lambda: next(
     (top for top in children(app) if top is not None and find(top, pyatspi.ROLE_TEXT, "Buffer 0")),
@@ -139,7 +171,43 @@ calendar = wait_for("calendar window", lambda: window(app, "Calendar Date Select
 check_names(calendar, "calendar")
 grid = find(calendar, pyatspi.ROLE_TABLE)
 if grid is None or grid.queryTable().nRows != 6 or grid.queryTable().nColumns != 7:
-    problems.append("the calendar has no table of days")
+    fail("the calendar has no table of days")
+
+# The selected day as a screen reader hears it: focused with the grid, then moved by Right.
+def selected_day():
+    for k in range(grid.childCount):
+        cell = grid.getChildAtIndex(k)
+        if cell.getState().contains(pyatspi.STATE_SELECTED):
+            return cell
+    return None
+
+
+today = selected_day()
+if today is None or not today.description:
+    fail("the calendar has no selected day described by its date")
+
+
+def in_calendar(*keys):
+    """Activates the calendar's window (a focus inside goes nowhere while it is inactive) and
+    types the keys there."""
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Calendar Date Selection$",
+                    "windowactivate", "--sync", *(["key", "--clearmodifiers", *keys] if keys else [])],
+                   check=False, stderr=subprocess.DEVNULL)
+
+
+in_calendar()
+grid.queryComponent().grabFocus()
+if not told_focus(day_focused(today.description), 5):
+    problems.append(f"the grid's focus did not reach its selected day '{today.description}'"
+                    f" (focus told: {focused[-3:]})")
+in_calendar("Right")
+following = wait_for("a new selected day", lambda: next(
+    (cell for cell in [selected_day()] if cell is not None and cell.name != today.name), None), 5)
+if not told_focus(day_focused(following.description), 5):
+    problems.append(f"Right did not move the focus to '{following.description}'"
+                    f" (focus told: {focused[-3:]})")
+else:
+    print(f"ok: the calendar's focus went to '{today.description}', then '{following.description}'")
 
 press(main, pyatspi.ROLE_MENU_ITEM, "Calculator")
 calculator = wait_for("calculator window",
