@@ -113,6 +113,22 @@ start_activated() {
   sleep 0.5
 }
 
+# start_with_clips OLDER NEWER: starts the program on OLDER, then captures NEWER while minimised,
+# so that buffer 0 holds NEWER and buffer 1 OLDER; the window comes back with the keyboard focus
+# in the top box. Sets WIN.
+start_with_clips() {
+  copy_settled "$1"
+  start_activated
+  wait_title "$WIN" "Pastoro 2.10" || fail "title"
+  sleep 1.2
+  minimise_now "$WIN"
+  copy "$2"
+  wait_title "$WIN" "Clips:  1" 5 || fail "the newer clip was not captured"
+  restore "$WIN"
+  xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || true
+  sleep 0.5
+}
+
 minimise() { xdotool windowminimize "$1"; sleep 0.3; }
 
 # wm_state WIN: the window manager's state of the window (Normal, Iconic).

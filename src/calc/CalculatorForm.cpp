@@ -118,8 +118,10 @@ void CalculatorForm::setupUi(QMainWindow* window, const platform::ScreenMetrics&
 void CalculatorForm::makeClient(QMainWindow* window, const platform::ScreenMetrics& screen) {
     client = new QWidget(window);
     client->setObjectName(QStringLiteral("client"));
-    // Holds the focus while no key has it, and takes it back from a clicked key.
+    // Holds the focus while no key has it, and takes it back from a clicked key; named, as a
+    // screen reader says it when the calculator opens.
     client->setFocusPolicy(Qt::ClickFocus);
+    client->setAccessibleName(QStringLiteral("Calculator"));
     window->setCentralWidget(client);
     ReSize1 = new platform::ReSize(client, {kClientWidth, kClientHeight}, screen);
     ReSize1->setObjectName(QStringLiteral("ReSize1"));

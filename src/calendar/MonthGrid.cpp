@@ -1,7 +1,5 @@
 #include "calendar/MonthGrid.h"
 
-#include <QAccessible>
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,13 +55,30 @@ MonthGrid::MonthGrid(QWidget* parent) : QWidget(parent) {
 }
 
 void MonthGrid::setMonth(int y, int m, int selectedDay) {
+    // The window may show the same month twice for one change (its year list follows): a
+    // screen reader hears the day once.
+    const bool changed = y != year_ || m != month_ || selectedDay != selectedDay_;
     year_ = y;
     month_ = m;
     selectedDay_ = selectedDay;
     update();
-    // Screen readers read the days and the selection again.
-    QAccessibleEvent changed(this, QAccessible::VisibleDataChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (changed) {
+        announceSelectedDay(*this);
+    }
+}
+
+void MonthGrid::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Qt tells screen readers of the grid's focus after this handler: the selected day's cell
+    // takes it over once that is said.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                focusSelectedDay(*this);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 int MarkPixels(double logicalDpi, double deviceScale) {

@@ -2,10 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QDate>
 #include <QLocale>
 #include <QPointer>
 #include <vector>
 
+#include "calendar/DayNames.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
 
@@ -13,7 +15,17 @@ namespace calendar {
 
 namespace {
 
-class GridTable;
+/// What a day's cell says after its number: the full date and the special days' names.
+QString dayDescription(int y, int m, int d) {
+    QString said = QLocale().toString(QDate(y, m, d), QLocale::LongFormat);
+    const DayNames names = SpecialDayNames(y, m, d);
+    for (const std::string* name : {&names.name1, &names.name2}) {
+        if (!name->empty()) {
+            said += QStringLiteral(", ") + QString::fromStdString(*name);
+        }
+    }
+    return said;
+}
 
 /// One cell of the grid: cell 1..42, row by row.
 class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -30,7 +42,17 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text kind) const override {
         const int day = DayAtCell(grid_->year(), grid_->month(), cell_);
-        return kind == QAccessible::Name && day > 0 ? QString::number(day) : QString();
+        if (day == 0) {
+            return {};
+        }
+        switch (kind) {
+            case QAccessible::Name:
+                return QString::number(day);
+            case QAccessible::Description:
+                return dayDescription(grid_->year(), grid_->month(), day);
+            default:
+                return {};
+        }
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -149,7 +171,31 @@ QAccessibleInterface* makeGridTable(const QString& className, QObject* object) {
                : nullptr;
 }
 
+/// Sends an event about the selected day's cell, where the month has that day.
+void sendAboutSelectedDay(MonthGrid& grid, QAccessible::Event type) {
+    const int cell = CellOfDay(grid.year(), grid.month(), grid.selectedDay());
+    if (cell < 1) {
+        return;
+    }
+    QAccessibleEvent event(&grid, type);
+    event.setChild(cell - 1);
+    QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
+
+void announceSelectedDay(MonthGrid& grid) {
+    QAccessibleEvent changed(&grid, QAccessible::VisibleDataChanged);
+    QAccessible::updateAccessibility(&changed);
+    sendAboutSelectedDay(grid, QAccessible::Selection);
+    if (grid.hasFocus()) {
+        sendAboutSelectedDay(grid, QAccessible::Focus);
+    }
+}
+
+void focusSelectedDay(MonthGrid& grid) {
+    sendAboutSelectedDay(grid, QAccessible::Focus);
+}
 
 void installMonthGridAccess() {
     static const bool installed = [] {

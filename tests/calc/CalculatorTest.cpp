@@ -18,6 +18,7 @@
 #include "calc/Calculator.h"
 #include "platform/QtPlatform.h"
 #include "support/Accessible.h"
+#include "support/AccessibleEvents.h"
 #include "support/Controls.h"
 #include "support/FakeAccessories.h"
 #include "support/FakePlatform.h"
@@ -182,7 +183,8 @@ TEST_F(CalculatorTest, ControlsCarryTheirSpokenNamesAndFonts) {
     } spoken[] = {
         {"Decimal", "Decimal point"}, {"Cancel", "Clear all"}, {"CancelEntry", "Clear entry"},
         {"Operator0", "Divide"},      {"Operator4", "Equals"}, {"Command7", "Square root"},
-        {"Command9", "Whole part"},   {"List1", "Value list"}, {"List2", "Tape"}};
+        {"Command9", "Whole part"},   {"List1", "Value list"}, {"List2", "Tape"},
+        {"client", "Calculator"}};  // holds the focus at open
     for (const auto& s : spoken) {
         EXPECT_EQ(child(s.name)->accessibleName(), s.spoken) << s.name;
     }
@@ -212,6 +214,34 @@ TEST_F(CalculatorTest, TheDisplaySaysTheNumberShown) {
     for (int i = 0; i < controls->childCount(); ++i) {
         EXPECT_NE(controls->child(i)->object(), child("Label1"));
     }
+}
+
+// A screen reader is told each new number shown, by the keys and by typing alike.
+TEST_F(CalculatorTest, ScreenReadersAreToldEachNewDisplay) {
+    const struct {
+        const char* keys;
+        QStringList heard;
+    } cases[] = {
+        {"7 + 5 =", {"7.", "5.", "12"}},
+        {"9 sqr", {"9.", " 3"}},
+        {"1 . 5 X 2 =", {"1.", "1.5", "2.", "3"}},
+        {"4 CE", {"4.", "0."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        keys("C");
+        support::AccessibleEvents events;
+        keys(c.keys);
+        EXPECT_EQ(events.names(QAccessible::NameChanged, child("Readout")), c.heard);
+    }
+    keys("C");
+    support::AccessibleEvents events;
+    type(Qt::Key_8);
+    type(Qt::Key_Asterisk);
+    type(Qt::Key_3);
+    type(Qt::Key_Return);
+    EXPECT_EQ(events.names(QAccessible::NameChanged, child("Readout")),
+              QStringList({"8.", "3.", "24"}));
 }
 
 TEST_F(CalculatorTest, KeysReachTheEngineAndTheTapeShowsItsLastLine) {

@@ -27,6 +27,7 @@
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
 #include "support/Accessible.h"
+#include "support/AccessibleEvents.h"
 #include "support/FakePlatform.h"
 #include "support/QtPrint.h"
 
@@ -395,6 +396,64 @@ TEST_F(CalPickTest, ScreenReadersReadTheDaysAsATable) {
     CmdMonth(w, 1)->click();  // February 1994 begins on a Tuesday
     EXPECT_EQ(day(0, 2), "1");
     EXPECT_EQ(day(4, 1), "28");
+}
+
+// What a screen reader is told as the keys move the selection: the new day's cell is selected
+// and takes the focus, and a new month's heading is said.
+TEST_F(CalPickTest, ScreenReadersFollowTheSelectedDay) {
+    const struct {
+        Qt::Key key;
+        int day;
+        QString heading;  // said when the month changes
+    } steps[] = {
+        {Qt::Key_Right, 22, {}},           {Qt::Key_Down, 29, {}},
+        {Qt::Key_Down, 5, "January 1995"}, {Qt::Key_PageUp, 5, "December 1994"},
+        {Qt::Key_Up, 28, "November 1994"},
+    };
+    exchange.calendarStartDate = "12/21/1994";
+    CalPickWindow& w = openActive();
+    MonthGrid* grid = PicCal(w);
+    grid->setFocus();
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.day);
+        support::AccessibleEvents events;
+        QTest::keyClick(grid, s.key);
+        const QString day = QString::number(s.day);
+        EXPECT_EQ(events.names(QAccessible::Selection, grid), QStringList{day});
+        const std::vector<support::HeardEvent> focus = events.about(QAccessible::Focus, grid);
+        ASSERT_EQ(focus.size(), 1U);
+        EXPECT_EQ(focus[0].name, day);
+        EXPECT_EQ(focus[0].child, CellOfDay(grid->year(), grid->month(), s.day) - 1);
+        EXPECT_EQ(events.names(QAccessible::NameChanged, LblHeader(w)),
+                  s.heading.isEmpty() ? QStringList{} : QStringList{s.heading});
+    }
+    // A click selects without moving a screen reader's focus away from where it was.
+    QTest::keyClick(grid, Qt::Key_Tab);
+    support::AccessibleEvents clicked;
+    CmdMonth(w, 11)->click();
+    EXPECT_EQ(clicked.names(QAccessible::Selection, grid), QStringList{"28"});
+    EXPECT_TRUE(clicked.about(QAccessible::Focus, grid).empty());
+    EXPECT_EQ(clicked.names(QAccessible::NameChanged, LblHeader(w)), QStringList{"December 1994"});
+}
+
+// Tabbing into the grid puts a screen reader on the selected day, read with its date and its
+// special days.
+TEST_F(CalPickTest, ScreenReadersReachTheSelectedDayWithItsDate) {
+    exchange.calendarStartDate = "12/25/1994";
+    CalPickWindow& w = openActive();
+    support::AccessibleEvents events;
+    PicCal(w)->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(events.all().empty());
+    const support::HeardEvent& last = events.all().back();
+    EXPECT_EQ(last.type, QAccessible::Focus);
+    EXPECT_EQ(last.object, PicCal(w));
+    EXPECT_EQ(last.name, "25");
+    QAccessibleInterface* cell = support::accessible(PicCal(w))->child(last.child);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->state().focused);
+    EXPECT_EQ(cell->text(QAccessible::Description), "Sunday, December 25, 1994, * Christmas Day");
+    EXPECT_EQ(support::accessible(PicCal(w))->child(0)->text(QAccessible::Description), "");
 }
 
 TEST_F(CalPickTest, OkAndCancelReplyAndClose) {

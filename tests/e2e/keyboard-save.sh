@@ -9,17 +9,8 @@ source "$here/../../scripts/e2e/lib.sh"
 # shellcheck source=design-points.sh
 source "$here/design-points.sh"
 
-copy_settled "older clip"
-start_activated
+start_with_clips "older clip" "newer clip"
 win=$WIN
-wait_title "$win" "Pastoro 2.10" || fail "title"
-sleep 1.2
-minimise_now "$win"
-copy "newer clip"
-wait_title "$win" "Clips:  1" 5 || fail "the newer clip was not captured"
-restore "$win"
-xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
-sleep 0.5
 
 # The focus starts in the top box (buffer 0); Tab moves it to the middle one (buffer 1).
 xdotool key --clearmodifiers Tab
