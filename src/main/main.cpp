@@ -26,6 +26,7 @@
 #include "platform/Look.h"
 #include "platform/QtPlatform.h"
 #include "platform/TextPrintJob.h"
+#include "platform/Translation.h"
 #include "platform/x11/X11GlobalShortcut.h"
 #include "platform/x11/X11Paster.h"
 
@@ -114,6 +115,8 @@ void nameTheApplication() {
     QApplication::setApplicationVersion(QStringLiteral("2.10"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.pastoro.Pastoro"));
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::loadTranslation(QLocale::system(),
+                              platform::translationFolders(QCoreApplication::applicationDirPath()));
 }
 
 /// A fresh program directory gets the shipped help text.
