@@ -5,887 +5,887 @@
     <name>CalPickForm</name>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Days of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours de la semaine</translation>
     </message>
     <message>
         <source>Days of the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours du mois</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>&amp;Special Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours s&amp;péciaux</translation>
     </message>
     <message>
         <source>Lunar Phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Phases lunaires</translation>
     </message>
     <message>
         <source>Calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs</translation>
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;e jour</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annule&amp;r</translation>
     </message>
     <message>
         <source>O &amp;K A Y</source>
-        <translation type="unfinished"></translation>
+        <translation>O &amp;K</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toujours au premier plan</translation>
     </message>
 </context>
 <context>
     <name>CalculatorForm</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Clear entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la saisie</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Diviser</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplier</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Égal</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fin</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suppr.</translation>
     </message>
     <message>
         <source>&amp;Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trace</translation>
     </message>
     <message>
         <source>Value list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des valeurs</translation>
     </message>
     <message>
         <source>Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande</translation>
     </message>
     <message>
         <source>&amp;Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Note</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enreg.</translation>
     </message>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Maths</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Racine carrée</translation>
     </message>
     <message>
         <source>Absolute value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur absolue</translation>
     </message>
     <message>
         <source>Whole part</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie entière</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toujours au premier plan</translation>
     </message>
     <message>
         <source> Drag n drop Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation> Calculatrice glisser-déposer</translation>
     </message>
 </context>
 <context>
     <name>DayNamesForm</name>
     <message>
         <source>Special Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours spéciaux</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Special days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours spéciaux</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>O &amp;K A Y</source>
-        <translation type="unfinished"></translation>
+        <translation>O &amp;K</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HelpForm</name>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujet</translation>
     </message>
     <message>
         <source>Topic title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre du sujet</translation>
     </message>
     <message>
         <source>Topic text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du sujet</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;jets</translation>
     </message>
     <message>
         <source>&amp;Exit help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>New topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau sujet</translation>
     </message>
     <message>
         <source>Search Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un sujet</translation>
     </message>
     <message>
         <source>List of topics:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des sujets :</translation>
     </message>
     <message>
         <source>List of topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des sujets</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sé&amp;lectionner</translation>
     </message>
     <message>
         <source>Edit screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran d&apos;édition</translation>
     </message>
     <message>
         <source>Yea ole programmer edit screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bon vieil écran d&apos;édition.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Help editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de l&apos;aide</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>OK Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
     <message>
         <source>Buf:</source>
-        <translation type="unfinished"></translation>
+        <translation>N°:</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sél.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enreg.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr.</translation>
     </message>
     <message>
         <source>Buffer view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue des tampons</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne d&apos;état</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>O&amp;pen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Save buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer le tampon</translation>
     </message>
     <message>
         <source>P&amp;rint buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer le tampon</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher...</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le sui&amp;vant</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Ring bell on new clip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonner à chaque nouveau clip</translation>
     </message>
     <message>
         <source>&amp;annotate Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter la date et l&apos;heure</translation>
     </message>
     <message>
         <source>M&amp;inimize on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire au &amp;démarrage</translation>
     </message>
     <message>
         <source>&amp;Keep history</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conserver l&apos;historique</translation>
     </message>
     <message>
         <source>Sh&amp;ow in tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans la &amp;zone de notification</translation>
     </message>
     <message>
         <source>Capture &amp;selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;pturer la sélection</translation>
     </message>
     <message>
         <source>&amp;Paste after choosing</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller après le c&amp;hoix</translation>
     </message>
     <message>
         <source>Start &amp;with the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer avec le &amp;bureau</translation>
     </message>
     <message>
         <source>Calen&amp;dar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;lendrier</translation>
     </message>
     <message>
         <source>&amp;Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc&amp;ulatrice</translation>
     </message>
     <message>
         <source>S&amp;tay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toujours au premier plan</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
 </context>
 <context>
     <name>PickerForm</name>
     <message>
         <source>File pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de fichier</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteurs</translation>
     </message>
     <message>
         <source>&amp;Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dossiers</translation>
     </message>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>MkDir</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Chosen directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers choisis</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers :</translation>
     </message>
 </context>
 <context>
     <name>RemoteClient</name>
     <message>
         <source>%1 is not a buffer number (0 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un numéro de tampon (0 à %2)</translation>
     </message>
     <message>
         <source>the copy running for %1 is another user&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie lancée pour %1 appartient à un autre utilisateur</translation>
     </message>
     <message>
         <source>the copy running for %1 could not put buffer %2 on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie lancée pour %1 n&apos;a pas pu mettre le tampon %2 dans le presse-papiers</translation>
     </message>
     <message>
         <source>buffer %1 holds no text; the clipboard is left as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>le tampon %1 ne contient aucun texte ; le presse-papiers reste tel quel</translation>
     </message>
     <message>
         <source>the copy running for %1 is busy with other commands; try again</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie lancée pour %1 est occupée par d&apos;autres commandes ; réessayez</translation>
     </message>
     <message>
         <source>the copy for %1 is still starting (it may be showing a message); try again once its window is up</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie pour %1 démarre encore (elle affiche peut-être un message) ; réessayez une fois sa fenêtre ouverte</translation>
     </message>
     <message>
         <source>the copy running for %1 is of another version; quit it and start it again</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie lancée pour %1 est d&apos;une autre version ; quittez-la et relancez-la</translation>
     </message>
     <message>
         <source>no copy of Pastoro is running for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune copie de Pastoro n&apos;est lancée pour %1</translation>
     </message>
     <message>
         <source>cannot reach the copy running for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de joindre la copie lancée pour %1 : %2</translation>
     </message>
     <message>
         <source>the copy running for %1 did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie lancée pour %1 n&apos;a pas répondu</translation>
     </message>
     <message>
         <source>could not write the text out</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire le texte</translation>
     </message>
     <message>
         <source>the reply of the copy running for %1 broke off</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse de la copie lancée pour %1 s&apos;est interrompue</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>You may only run one copy of </source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule copie peut être lancée : </translation>
     </message>
     <message>
         <source>The setup program must be executed first, and you may not setup into the same directory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d&apos;installation doit d&apos;abord être lancé, et il ne peut pas installer dans le même dossier !</translation>
     </message>
     <message>
         <source>The settings file can&apos;t be read or created in this folder. Pastoro starts with default settings, and changes to them will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de configuration ne peut être ni lu ni créé dans ce dossier. Pastoro démarre avec la configuration par défaut, et ses modifications ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The settings file can&apos;t be read or created in this folder (%1). Pastoro starts with default settings, and changes to them will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de configuration ne peut être ni lu ni créé dans ce dossier (%1). Pastoro démarre avec la configuration par défaut, et ses modifications ne seront pas enregistrées.</translation>
     </message>
 </context>
 <context>
     <name>calc</name>
     <message>
         <source>Can&apos;t divide by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division par zéro impossible</translation>
     </message>
     <message>
         <source>Enter Note: </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une note : </translation>
     </message>
     <message>
         <source>Enter path name or default to printer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir un chemin, ou rien pour l&apos;imprimante : </translation>
     </message>
 </context>
 <context>
     <name>calendar</name>
     <message>
         <source>Calendar Date Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix d&apos;une date</translation>
     </message>
 </context>
 <context>
     <name>clip</name>
     <message>
         <source> Chars.</source>
-        <translation type="unfinished"></translation>
+        <translation> car.</translation>
     </message>
     <message>
         <source>Not the active buffer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas le tampon actif !</translation>
     </message>
     <message>
         <source>No text selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte sélectionné.</translation>
     </message>
     <message>
         <source>No text to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte à supprimer.</translation>
     </message>
     <message>
         <source>Nothing to paste!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à coller !</translation>
     </message>
     <message>
         <source>Not to same buffer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas dans le même tampon !</translation>
     </message>
     <message>
         <source>Too large to change here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop grand pour être modifié.</translation>
     </message>
     <message>
         <source>This file already exists enter new filename: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier existe déjà, saisir un autre nom : </translation>
     </message>
     <message>
         <source>written to </source>
-        <translation type="unfinished"></translation>
+        <translation>écrit dans </translation>
     </message>
     <message>
         <source>No text selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte sélectionné</translation>
     </message>
     <message>
         <source>File over 1 MiB: not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier &gt; 1 Mio : non ouvert.</translation>
     </message>
     <message>
         <source>Line too long: not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne trop longue : non ouvert.</translation>
     </message>
     <message>
         <source>Find text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à rechercher :</translation>
     </message>
     <message>
         <source>Not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable.</translation>
     </message>
     <message>
         <source>Found past the part shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvé après la partie visible.</translation>
     </message>
     <message>
         <source>Copy over 512 MiB: not captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie &gt; 512 Mio : non capturée.</translation>
     </message>
     <message>
         <source>&amp;Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher...</translation>
     </message>
     <message>
         <source>Pastoro: choose a clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastoro : choisir un clip</translation>
     </message>
     <message>
         <source>Type to filter, 0-9 to choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Taper pour filtrer, 0-9 pour choisir</translation>
     </message>
     <message>
         <source>Buffers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampons</translation>
     </message>
     <message>
         <source>First lines of the buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Premières lignes du tampon</translation>
     </message>
     <message>
         <source>Ctrl+Alt+V is taken by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+V est pris par un autre programme.</translation>
     </message>
     <message>
         <source>No tray on this desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de zone de notification ici.</translation>
     </message>
     <message>
         <source>Wayland copies need the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies Wayland : focus requis.</translation>
     </message>
     <message>
         <source>This desktop may let Pastoro see copies made in Wayland programs only while one of its windows has the focus (some pass them on anyway); copies in X11 programs are always seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau ne laisse peut-être Pastoro voir les copies faites dans les programmes Wayland que lorsqu&apos;une de ses fenêtres a le focus (certains les transmettent quand même) ; les copies des programmes X11 sont toujours vues.</translation>
     </message>
     <message>
         <source>Wayland clipboard lost: using X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland perdu : X11 utilisé.</translation>
     </message>
     <message>
         <source>The compositor ended Pastoro&apos;s access to its clipboard. The X11 clipboard is watched now: copies in Wayland programs may reach it only while a Pastoro window has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compositeur a retiré à Pastoro l&apos;accès à son presse-papiers. Le presse-papiers X11 est surveillé désormais : les copies des programmes Wayland ne l&apos;atteignent peut-être que lorsqu&apos;une fenêtre de Pastoro a le focus.</translation>
     </message>
     <message>
         <source>No printer is set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante configurée.</translation>
     </message>
     <message>
         <source>The printer did not accept the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante a refusé la tâche.</translation>
     </message>
     <message>
         <source>Not printed: the printer failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;impression.</translation>
     </message>
     <message>
         <source>The printer did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante ne répond pas.</translation>
     </message>
     <message>
         <source>History damaged: part restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique abîmé : partie rétablie</translation>
     </message>
     <message>
         <source>History can&apos;t be kept here</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique non conservable ici</translation>
     </message>
     <message>
         <source>Newer history file left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique récent laissé intact</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1; the file there is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration n&apos;a pas pu être enregistrée dans %1 ; le fichier reste tel quel.</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1 (%2); the file there is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration n&apos;a pas pu être enregistrée dans %1 (%2) ; le fichier reste tel quel.</translation>
     </message>
     <message>
         <source>The desktop&apos;s autostart entry could not be changed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée de démarrage automatique du bureau n&apos;a pas pu être modifiée (%1).</translation>
     </message>
     <message>
         <source>Buffer </source>
-        <translation type="unfinished"></translation>
+        <translation>Tampon </translation>
     </message>
     <message>
         <source>Drag and drop to LPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser ici pour imprimer</translation>
     </message>
     <message>
         <source>Found in buffer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvé dans le tampon %1</translation>
     </message>
     <message>
         <source>Focus to Buffer </source>
-        <translation type="unfinished"></translation>
+        <translation>Focus sur le tampon </translation>
     </message>
     <message>
         <source>Focus buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le tampon</translation>
     </message>
     <message>
         <source>Cut from Buffer </source>
-        <translation type="unfinished"></translation>
+        <translation>Couper du tampon </translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy from Buffer </source>
-        <translation type="unfinished"></translation>
+        <translation>Copier du tampon </translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste to  Buffer </source>
-        <translation type="unfinished"></translation>
+        <translation>Coller dans le tampon </translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Select all in Buffer </source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner : tampon </translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Save Buffer </source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le tampon </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>, buffer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, tampon %1</translation>
     </message>
     <message>
         <source>Buffer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampon %1</translation>
     </message>
     <message>
         <source>Length of buffer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du tampon %1</translation>
     </message>
     <message>
         <source>Buf:</source>
-        <translation type="unfinished"></translation>
+        <translation>N°:</translation>
     </message>
     <message>
         <source>Part:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext:</translation>
     </message>
     <message>
         <source>Only the beginning of this buffer is shown, read-only; the whole buffer is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul le début de ce tampon est affiché, en lecture seule ; le tampon entier est conservé.</translation>
     </message>
     <message>
         <source>%1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caractères</translation>
     </message>
     <message>
         <source>Clips: </source>
-        <translation type="unfinished"></translation>
+        <translation>Clips : </translation>
     </message>
     <message>
         <source>Pastoro: %1 clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastoro : %1 clips</translation>
     </message>
     <message>
         <source>Pastoro: 1 clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastoro : 1 clip</translation>
     </message>
     <message>
         <source>Show &amp;Pastoro</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher &amp;Pastoro</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
     <name>help</name>
     <message>
         <source>Creating Help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Création du fichier d&apos;aide</translation>
     </message>
     <message>
         <source>You must provide a title</source>
-        <translation type="unfinished"></translation>
+        <translation>Un titre est nécessaire</translation>
     </message>
     <message>
         <source>Can&apos;t open help for append</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir l&apos;aide pour y ajouter</translation>
     </message>
     <message>
         <source>The help file is now written in UTF-8 throughout, so it can hold the new topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide est désormais entièrement en UTF-8, pour contenir le nouveau sujet</translation>
     </message>
     <message>
         <source>Can&apos;t open help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide</translation>
     </message>
     <message>
         <source>Can&apos;t create help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier d&apos;aide</translation>
     </message>
     <message>
         <source>Can&apos;t read the file to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier à importer</translation>
     </message>
     <message>
         <source>Can&apos;t start the text editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer l&apos;éditeur de texte</translation>
     </message>
     <message>
         <source>Pastoro help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Pastoro</translation>
     </message>
 </context>
 <context>
     <name>picker</name>
     <message>
         <source>Enter Directory Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le nom du dossier : </translation>
     </message>
     <message>
         <source>Enter directory path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du dossier :</translation>
     </message>
 </context>
 </TS>

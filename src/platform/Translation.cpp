@@ -44,8 +44,11 @@ bool loadTranslation(const QLocale& locale, const QStringList& folders) {
     }
     Loaded& translations = loaded();
     QCoreApplication::installTranslator(own.get());
+    // Month and weekday names in the translation's language, also where only LANGUAGE asked
+    // for it.
+    const QLocale language(own->language());
+    translations.locale = language.language() == locale.language() ? locale : language;
     translations.own = std::move(own);
-    translations.locale = locale;
     // Qt's own texts (the buttons of its dialogs) are optional: qt6-translations-l10n.
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
