@@ -49,11 +49,14 @@ case "$title" in
   "Mai "*) pass "the month button Mai and the German month names ($title)" ;;
   *) fail "after Alt+I the calculations are titled '$title', not in May" ;;
 esac
-xdotool key --clearmodifiers alt+y  # no English "Ma&y" is left
+# The keys differ from English only there: away from May, Alt+Y would move an English "Ma&y".
+xdotool key --clearmodifiers alt+d
+sleep 0.3
+xdotool key --clearmodifiers alt+y
 sleep 0.3
 title=$(calculations_title space)
 case "$title" in
-  "Mai "*) pass "no English month button answers" ;;
+  "Dezember "*) pass "no English month button answers" ;;
   *) fail "Alt+Y moved the calendar to '$title'" ;;
 esac
 
