@@ -574,6 +574,46 @@
         <source>Calendar Date Selection</source>
         <translation>Datum im Kalender wählen</translation>
     </message>
+    <message>
+        <source>Day of the year:</source>
+        <translation>Tag des Jahres:</translation>
+    </message>
+    <message>
+        <source>Days left in year:</source>
+        <translation>Resttage im Jahr:</translation>
+    </message>
+    <message>
+        <source>Days until Christmas:</source>
+        <translation>Tage bis Weihnachten:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>This is a Leap Year.</source>
+        <translation>Dies ist ein Schaltjahr.</translation>
+    </message>
+    <message>
+        <source>Lunar Phases</source>
+        <translation>Mondphasen</translation>
+    </message>
+    <message>
+        <source>New Moon:</source>
+        <translation>Neumond:</translation>
+    </message>
+    <message>
+        <source>First Quarter:</source>
+        <translation>Erstes Viertel:</translation>
+    </message>
+    <message>
+        <source>Full Moon:</source>
+        <translation>Vollmond:</translation>
+    </message>
+    <message>
+        <source>Last Quarter:</source>
+        <translation>Letztes Viertel:</translation>
+    </message>
 </context>
 <context>
     <name>clip</name>

@@ -574,6 +574,46 @@
         <source>Calendar Date Selection</source>
         <translation>Choix d&apos;une date</translation>
     </message>
+    <message>
+        <source>Day of the year:</source>
+        <translation>Jour de l&apos;année :</translation>
+    </message>
+    <message>
+        <source>Days left in year:</source>
+        <translation>Jours restants :</translation>
+    </message>
+    <message>
+        <source>Days until Christmas:</source>
+        <translation>Jours avant Noël :</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>This is a Leap Year.</source>
+        <translation>C&apos;est une année bissextile.</translation>
+    </message>
+    <message>
+        <source>Lunar Phases</source>
+        <translation>Phases lunaires</translation>
+    </message>
+    <message>
+        <source>New Moon:</source>
+        <translation>Nouvelle lune :</translation>
+    </message>
+    <message>
+        <source>First Quarter:</source>
+        <translation>Premier quartier :</translation>
+    </message>
+    <message>
+        <source>Full Moon:</source>
+        <translation>Pleine lune :</translation>
+    </message>
+    <message>
+        <source>Last Quarter:</source>
+        <translation>Dernier quartier :</translation>
+    </message>
 </context>
 <context>
     <name>clip</name>

@@ -2,10 +2,7 @@
 
 namespace calc {
 
-// The marker lupdate finds the texts by; the engine, built without Qt, sees the plain strings.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
+#include "platform/TranslateMarker.h"
 
 // The calculator's own texts (plain C++: the engine uses them too), translated in the window
 // in the context "calc".

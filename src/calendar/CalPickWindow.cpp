@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -224,13 +225,31 @@ void CalPickWindow::onCmdSpecialClicked() {
     DrawMonth();
 }
 
+namespace {
+
+/// The panels' words in the language of the texts.
+PanelWords panelWords() {
+    PanelWords words;
+    for (std::string* word : {&words.dayOfYear, &words.daysLeft, &words.untilChristmas, &words.none,
+                              &words.leapYear, &words.lunarTitle, &words.newMoon,
+                              &words.firstQuarter, &words.fullMoon, &words.lastQuarter}) {
+        *word = QCoreApplication::translate("calendar", word->c_str()).toStdString();
+    }
+    return words;
+}
+
+}  // namespace
+
 void CalPickWindow::onCmdCalculationsClicked() {
-    showPanel(
-        [this] { return CalculationsPanel(selYear_, selMonth_, selDay_, localMonthNames()); });
+    showPanel([this] {
+        return CalculationsPanel(selYear_, selMonth_, selDay_, localMonthNames(), panelWords());
+    });
 }
 
 void CalPickWindow::onCmdLunarClicked() {
-    showPanel([this] { return LunarPanel(selYear_, selMonth_, localStandaloneMonthNames()); });
+    showPanel([this] {
+        return LunarPanel(selYear_, selMonth_, localStandaloneMonthNames(), panelWords());
+    });
 }
 
 void CalPickWindow::showPanel(const std::function<PanelText()>& compute) {
