@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>CalPickForm</name>
     <message>
         <source>Month</source>
@@ -168,6 +175,119 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>pastoro takes no arguments besides its options; &apos;%1&apos; is extra</source>
+        <translation>pastoro nimmt außer seinen Optionen keine Argumente; „%1“ ist zu viel</translation>
+    </message>
+    <message>
+        <source>%1 takes one buffer number; &apos;%2&apos; is extra</source>
+        <translation>%1 nimmt eine Puffernummer; „%2“ ist zu viel</translation>
+    </message>
+    <message>
+        <source>%1 takes no buffer number; &apos;%2&apos; is extra</source>
+        <translation>%1 nimmt keine Puffernummer; „%2“ ist zu viel</translation>
+    </message>
+    <message>
+        <source>give one command at a time</source>
+        <translation>bitte nur einen Befehl auf einmal</translation>
+    </message>
+    <message>
+        <source>--home needs a directory</source>
+        <translation>--home braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>--clipboard takes auto, wayland or x11</source>
+        <translation>--clipboard nimmt auto, wayland oder x11</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>Usage: pastoro [--home DIR] [--clipboard auto|wayland|x11] [--minimized]
+       pastoro [--home DIR] --list | --read N | --copy N | --show | --quit |
+                            --popup | --paste N
+Collects every text copied to the clipboard while its window is minimised.
+
+  --home DIR   keep settings, help file and saved buffers in DIR
+               (default: the program&apos;s folder, or the per-user data folder
+               when that is not writable)
+  --clipboard auto|wayland|x11
+               which clipboard to watch: on a Wayland desktop that offers it,
+               the compositor&apos;s own (auto picks it), else the X11 one
+  --minimized  start with the window minimised (as the autostart entry does)
+  --version    print the version and exit
+  --help       print this text and exit
+  --           end of the options
+
+Commands for the copy already running for the program directory:
+  --list       print each buffer 0 to 17: number, tab, length in characters, tab,
+               its first line (at most 60 characters)
+  --read N     print buffer N exactly as it is held
+  --copy N     put buffer N on the clipboard
+  --show       restore and raise the main window
+  --quit       save the settings and end, as File Exit does
+  --popup      open the pop-up history at the pointer (bind it to a key)
+  --paste N    move buffer N to 0, put it on the clipboard and paste it into
+               the program in use
+Exit codes: 0 done; 1 no copy is running for the directory (or it could not do
+it, or the output could not be written); 2 bad usage; 3 N is not a buffer
+number; 4 the copy is still starting (a start-up message of its waits for an
+answer).
+</source>
+        <translation>Aufruf: pastoro [--home DIR] [--clipboard auto|wayland|x11] [--minimized]
+        pastoro [--home DIR] --list | --read N | --copy N | --show | --quit |
+                             --popup | --paste N
+Sammelt jeden Text, der in die Zwischenablage kopiert wird, solange das Fenster
+minimiert ist.
+
+  --home DIR   Einstellungen, Hilfedatei und gespeicherte Puffer im Ordner DIR
+               halten (Vorgabe: der Ordner des Programms, oder der Datenordner
+               des Benutzers, wenn jener nicht beschreibbar ist)
+  --clipboard auto|wayland|x11
+               welche Zwischenablage beobachtet wird: auf einem Wayland-
+               Desktop, der sie anbietet, die des Compositors (auto wählt
+               sie), sonst die von X11
+  --minimized  minimiert starten (wie der Autostart-Eintrag)
+  --version    die Version ausgeben und enden
+  --help       diesen Text ausgeben und enden
+  --           Ende der Optionen
+
+Befehle an die Kopie, die für den Programmordner schon läuft:
+  --list       jeden Puffer 0 bis 17 ausgeben: Nummer, Tab, Länge in Zeichen,
+               Tab, seine erste Zeile (höchstens 60 Zeichen)
+  --read N     Puffer N genau so ausgeben, wie er gehalten wird
+  --copy N     Puffer N in die Zwischenablage legen
+  --show       das Hauptfenster wiederherstellen und nach vorn holen
+  --quit       die Einstellungen speichern und enden, wie Datei &gt; Beenden
+  --popup      den Verlauf am Mauszeiger öffnen (auf eine Taste legen)
+  --paste N    Puffer N nach 0 verschieben, in die Zwischenablage legen und
+               in das aktive Programm einfügen
+Rückgabewerte: 0 erledigt; 1 für den Ordner läuft keine Kopie (oder sie konnte
+es nicht tun, oder die Ausgabe konnte nicht geschrieben werden); 2 falscher
+Aufruf; 3 N ist keine Puffernummer; 4 die Kopie startet noch (eine ihrer
+Meldungen beim Start wartet auf Antwort).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;pastoro --help&apos;.</source>
+        <translation>Mehr mit „pastoro --help“.</translation>
+    </message>
+    <message>
+        <source>%1 needs a buffer number (0 to %2)</source>
+        <translation>%1 braucht eine Puffernummer (0 bis %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a buffer number (0 to %2)</source>
+        <translation>„%1“ ist keine Puffernummer (0 bis %2)</translation>
+    </message>
+</context>
+<context>
     <name>DayNamesForm</name>
     <message>
         <source>Special Days</source>
@@ -196,6 +316,45 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>quota exceeded</source>
+        <translation>Kontingent überschritten</translation>
+    </message>
+    <message>
+        <source>folder missing</source>
+        <translation>Ordner fehlt</translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation>eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>Datei zu groß</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+</context>
+<context>
     <name>CalPickForm</name>
     <message>
         <source>Month</source>
@@ -168,6 +175,123 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>pastoro takes no arguments besides its options; &apos;%1&apos; is extra</source>
+        <translation>pastoro ne prend aucun argument hors de ses options ; « %1 » est en trop</translation>
+    </message>
+    <message>
+        <source>%1 takes one buffer number; &apos;%2&apos; is extra</source>
+        <translation>%1 prend un seul numéro de tampon ; « %2 » est en trop</translation>
+    </message>
+    <message>
+        <source>%1 takes no buffer number; &apos;%2&apos; is extra</source>
+        <translation>%1 ne prend aucun numéro de tampon ; « %2 » est en trop</translation>
+    </message>
+    <message>
+        <source>give one command at a time</source>
+        <translation>une seule commande à la fois</translation>
+    </message>
+    <message>
+        <source>--home needs a directory</source>
+        <translation>--home attend un dossier</translation>
+    </message>
+    <message>
+        <source>--clipboard takes auto, wayland or x11</source>
+        <translation>--clipboard prend auto, wayland ou x11</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>Usage: pastoro [--home DIR] [--clipboard auto|wayland|x11] [--minimized]
+       pastoro [--home DIR] --list | --read N | --copy N | --show | --quit |
+                            --popup | --paste N
+Collects every text copied to the clipboard while its window is minimised.
+
+  --home DIR   keep settings, help file and saved buffers in DIR
+               (default: the program&apos;s folder, or the per-user data folder
+               when that is not writable)
+  --clipboard auto|wayland|x11
+               which clipboard to watch: on a Wayland desktop that offers it,
+               the compositor&apos;s own (auto picks it), else the X11 one
+  --minimized  start with the window minimised (as the autostart entry does)
+  --version    print the version and exit
+  --help       print this text and exit
+  --           end of the options
+
+Commands for the copy already running for the program directory:
+  --list       print each buffer 0 to 17: number, tab, length in characters, tab,
+               its first line (at most 60 characters)
+  --read N     print buffer N exactly as it is held
+  --copy N     put buffer N on the clipboard
+  --show       restore and raise the main window
+  --quit       save the settings and end, as File Exit does
+  --popup      open the pop-up history at the pointer (bind it to a key)
+  --paste N    move buffer N to 0, put it on the clipboard and paste it into
+               the program in use
+Exit codes: 0 done; 1 no copy is running for the directory (or it could not do
+it, or the output could not be written); 2 bad usage; 3 N is not a buffer
+number; 4 the copy is still starting (a start-up message of its waits for an
+answer).
+</source>
+        <translation>Usage : pastoro [--home DIR] [--clipboard auto|wayland|x11] [--minimized]
+        pastoro [--home DIR] --list | --read N | --copy N | --show | --quit |
+                             --popup | --paste N
+Recueille chaque texte copié dans le presse-papiers tant que sa fenêtre est
+réduite.
+
+  --home DIR   garder la configuration, le fichier d&apos;aide et les tampons
+               enregistrés dans le dossier DIR (par défaut : le dossier du
+               programme, ou le dossier de données de l&apos;utilisateur s&apos;il n&apos;est
+               pas accessible en écriture)
+  --clipboard auto|wayland|x11
+               quel presse-papiers surveiller : sur un bureau Wayland qui le
+               propose, celui du compositeur (auto le choisit), sinon celui
+               de X11
+  --minimized  démarrer fenêtre réduite (comme l&apos;entrée de démarrage
+               automatique)
+  --version    afficher la version et quitter
+  --help       afficher ce texte et quitter
+  --           fin des options
+
+Commandes pour la copie déjà lancée pour le dossier du programme :
+  --list       afficher chaque tampon de 0 à 17 : numéro, tabulation,
+               longueur en caractères, tabulation, sa première ligne
+               (60 caractères au plus)
+  --read N     afficher le tampon N exactement tel qu&apos;il est gardé
+  --copy N     mettre le tampon N dans le presse-papiers
+  --show       restaurer et mettre au premier plan la fenêtre principale
+  --quit       enregistrer la configuration et quitter, comme Fichier &gt;
+               Quitter
+  --popup      ouvrir l&apos;historique sous le pointeur (à associer à une touche)
+  --paste N    déplacer le tampon N en 0, le mettre dans le presse-papiers et
+               le coller dans le programme en cours
+Codes de sortie : 0 fait ; 1 aucune copie n&apos;est lancée pour le dossier (ou elle
+n&apos;a pas pu le faire, ou la sortie n&apos;a pas pu être écrite) ; 2 mauvais usage ;
+3 N n&apos;est pas un numéro de tampon ; 4 la copie démarre encore (un de ses
+messages de démarrage attend une réponse).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;pastoro --help&apos;.</source>
+        <translation>Essayez « pastoro --help ».</translation>
+    </message>
+    <message>
+        <source>%1 needs a buffer number (0 to %2)</source>
+        <translation>%1 attend un numéro de tampon (0 à %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a buffer number (0 to %2)</source>
+        <translation>« %1 » n&apos;est pas un numéro de tampon (0 à %2)</translation>
+    </message>
+</context>
+<context>
     <name>DayNamesForm</name>
     <message>
         <source>Special Days</source>
@@ -196,6 +320,45 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>refusé</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>disque plein</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>quota exceeded</source>
+        <translation>quota dépassé</translation>
+    </message>
+    <message>
+        <source>folder missing</source>
+        <translation>dossier absent</translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation>un lien</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>fichier trop grand</translation>
     </message>
 </context>
 <context>

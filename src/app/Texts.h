@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/FileError.h"
 #include "platform/Text.h"
 
 namespace app {
@@ -27,6 +28,11 @@ inline constexpr platform::Text kSettingsNotSavedBecauseText{
         "app",
         "The settings file can't be read or created in this folder (%1). Pastoro starts with "
         "default settings, and changes to them will not be saved.")};
+
+/// Why a file could not be read or written (reasonText), in the language of the texts.
+inline QString reasonWords(const std::error_code& error) {
+    return QCoreApplication::translate("FileError", reasonText(error).c_str());
+}
 
 inline QString settingsNotSavedText(const QString& reason) {
     return reason.isEmpty() ? kSettingsNotSavedText : kSettingsNotSavedBecauseText.arg(reason);

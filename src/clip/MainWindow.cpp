@@ -17,6 +17,7 @@
 #include "app/FramePlacement.h"
 #include "app/SharedState.h"
 #include "app/StartUp.h"
+#include "app/Texts.h"
 #include "app/WindowHelpers.h"
 #include "clip/BufferBox.h"
 #include "clip/BufferCommands.h"
@@ -404,7 +405,7 @@ void MainWindow::saveSettings() {
         platform_.dialogs.message(
             this, app::titleText,
             settingsNotSavedToText(QString::fromStdString(file.path().string()),
-                                   QString::fromStdString(app::reasonText(saved.error()))));
+                                   app::reasonWords(saved.error())));
     }
 }
 
