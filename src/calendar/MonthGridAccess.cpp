@@ -8,6 +8,7 @@
 
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
+#include "platform/Translation.h"
 
 namespace calendar {
 
@@ -113,8 +114,9 @@ public:
     int columnCount() const override { return kGridColumns; }
     int rowCount() const override { return kGridRows; }
     QString columnDescription(int column) const override {
-        // Column 0 is Sunday; QLocale counts from Monday = 1 to Sunday = 7.
-        return QLocale().standaloneDayName(column == 0 ? 7 : column);
+        // Column 0 is Sunday; QLocale counts from Monday = 1 to Sunday = 7. In the texts'
+        // language, as the weekday letters above.
+        return platform::shownLocale().standaloneDayName(column == 0 ? 7 : column);
     }
     QString rowDescription(int) const override { return {}; }
     int selectedCellCount() const override { return int(selectedCells().size()); }
