@@ -25,6 +25,7 @@
 #include "calendar/DayNamesDialog.h"
 #include "clip/PopupWindow.h"
 #include "clip/Texts.h"
+#include "clip/TrayIcon.h"
 #include "help/HelpWindow.h"
 #include "help/Texts.h"
 #include "picker/PickerDialog.h"
@@ -42,6 +43,8 @@ struct AllWindows {
         }
         tops.push_back(main.window.get());
         tops.push_back(&main.window->popup());
+        main.window->tray().fillMenu();
+        tops.push_back(main.window->tray().menu());
         tops.push_back(new calc::Calculator(main.fakes.platform, accessories));
         tops.push_back(new calendar::CalPickWindow(main.fakes.platform, exchange));
         tops.push_back(new calendar::DayNamesDialog(main.fakes.platform, exchange, nullptr));
@@ -49,9 +52,19 @@ struct AllWindows {
         tops.push_back(new picker::PickerDialog(main.fakes.platform, pickerExchange));
     }
     ~AllWindows() {
-        for (std::size_t i = 2; i < tops.size(); ++i) {
+        for (std::size_t i = 3; i < tops.size(); ++i) {
             delete tops[i].data();
         }
+    }
+
+    const QWidget& top(const char* name) const {
+        const auto found = std::find_if(tops.begin(), tops.end(), [name](const QWidget* w) {
+            return w->objectName() == QLatin1String(name);
+        });
+        if (found == tops.end()) {
+            throw std::runtime_error(std::string("no window ") + name);
+        }
+        return **found;
     }
 
     fake::MainWindowFixture main;
@@ -153,6 +166,14 @@ QChar accessKey(const QString& caption) {
 std::vector<QStringList> accessKeyGroups(const AllWindows& windows) {
     std::vector<QStringList> groups;
     for (const QWidget* top : windows.tops) {
+        if (const auto* menu = qobject_cast<const QMenu*>(top)) {  // the tray's
+            QStringList items;
+            for (const QAction* item : menu->actions()) {
+                items << item->text();
+            }
+            groups.push_back(items);
+            continue;
+        }
         QStringList titles;
         for (const QMenuBar* bar : top->findChildren<QMenuBar*>()) {
             for (const QAction* menu : bar->actions()) {
@@ -271,11 +292,8 @@ TEST_P(TranslatedWindowsTest, WhatControlsShowLaterFitsThem) {
         return texts;
     }();
     for (const LaterCaption& shown : later) {
-        const auto top = std::find_if(
-            windows->tops.begin(), windows->tops.end(),
-            [&shown](const QWidget* w) { return w->objectName() == QLatin1String(shown.window); });
-        ASSERT_NE(top, windows->tops.end()) << shown.window;
-        const auto* control = support::control<QWidget>(**top, QString::fromLatin1(shown.control));
+        const auto* control = support::control<QWidget>(windows->top(shown.window),
+                                                        QString::fromLatin1(shown.control));
         EXPECT_LE(QFontMetrics(control->font()).horizontalAdvance(withoutAccessKey(shown.text)),
                   control->contentsRect().width())
             << shown.control << ": " << shown.text.toStdString();
@@ -298,7 +316,7 @@ TEST_P(TranslatedWindowsTest, NoEnglishIsLeft) {
 }
 
 TEST_P(TranslatedWindowsTest, TheCalendarSpeaksTheLanguageOfTheTexts) {
-    const QWidget& calendar = *windows->tops[3];
+    const QWidget& calendar = windows->top("CalPick");
     const QLocale shown = language();
     const QString heading = support::control<QLabel>(calendar, QStringLiteral("LblHeader"))->text();
     EXPECT_TRUE(heading.startsWith(shown.standaloneMonthName(QDate::currentDate().month())))
