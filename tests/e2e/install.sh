@@ -75,7 +75,7 @@ for size in 16 22 24 32 48 64 128 256; do
     fail "$icon is not a $size px PNG: $(file "$icon")"
 done
 pass "the package installs the program, desktop entry, metadata, manual page, icons, help file, translations"
-said=$(LANG=de_DE.UTF-8 /usr/bin/pastoro --home "$work" --show 2>&1 >/dev/null || true)
+said=$(LC_ALL= LANG=de_DE.UTF-8 /usr/bin/pastoro --home "$work" --show 2>&1 >/dev/null || true)
 case "$said" in
   *"läuft keine Kopie"*) pass "the installed program finds its translations" ;;
   *) fail "under LANG=de_DE.UTF-8 the installed program said '$said'" ;;
