@@ -3,7 +3,9 @@
 #   make test  installs, builds the normal and the sanitizer build, runs the whole suite in both,
 #              then runs each fuzz target for 60 s
 #   make fuzz  runs each fuzz target for FUZZ_SECONDS (default 60)
-.PHONY: deps build build-asan build-fuzz run test test-unit bench fuzz fuzz-ci format clean
+#   make update-translations  refreshes translations/*.ts from the sources (lupdate)
+.PHONY: deps build build-asan build-fuzz run test test-unit bench fuzz fuzz-ci format clean \
+	update-translations
 
 FUZZ_SECONDS ?= 60
 
@@ -42,6 +44,10 @@ test-unit: build
 
 bench: build
 	scripts/run-benchmarks
+
+update-translations: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target update_translations
 
 format:
 	cmake --build --preset default --target format

@@ -1,5 +1,8 @@
 # Helpers for end-to-end tests of the real program. Source it; $PASTORO is the binary.
 set -euo pipefail
+# The tests read the program's English texts, whatever language the session running them has
+# (tests/e2e/translated.sh asks for German itself).
+export LC_ALL=C.UTF-8 LANGUAGE=
 
 E2E_HOME=$(mktemp -d)
 E2E_PIDS=()

@@ -1,5 +1,6 @@
 #include "app/Autostart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,7 +64,8 @@ QByteArray autostartEntry(const QString& program, const QStringList& arguments) 
 QString writeAutostartEntry(const QByteArray& text) {
     const QString path = autostartEntryPath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        return QStringLiteral("cannot make the folder %1").arg(QFileInfo(path).absolutePath());
+        return QCoreApplication::translate("Autostart", "cannot make the folder %1")
+            .arg(QFileInfo(path).absolutePath());
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/TranslateMarker.h"
+
 namespace app {
 
 namespace {
@@ -44,7 +46,7 @@ const CommandOption* commandOptionOf(const std::string& arg) {
     return nullptr;
 }
 
-const std::string kBufferRange = "(0 to " + std::to_string(remote::kBufferCount - 1) + ")";
+const std::string kLastBuffer = std::to_string(remote::kBufferCount - 1);
 
 /// The buffer number N as written, or -1 when it is none (not decimal digits, or too large).
 int bufferNumber(const std::string& text) {
@@ -69,10 +71,16 @@ std::optional<CommandLine::Clipboard> clipboardNamed(const std::string& name) {
     return std::nullopt;
 }
 
+/// What is wrong: a message's source and its arguments.
+struct Wrong {
+    const char* source;
+    std::vector<std::string> arguments;
+};
+
 /// Takes a command at args[i] into the request, with its buffer number where it needs one
 /// (moving i past it). What is wrong, if anything; a bad number also sets exit code 3.
-std::optional<std::string> readCommand(const std::vector<std::string>& args, std::size_t& i,
-                                       const CommandOption& option, CommandLine& result) {
+std::optional<Wrong> readCommand(const std::vector<std::string>& args, std::size_t& i,
+                                 const CommandOption& option, CommandLine& result) {
     result.request.command = option.command;
     if (!remote::takesBuffer(option.command)) {
         return std::nullopt;
@@ -81,36 +89,41 @@ std::optional<std::string> readCommand(const std::vector<std::string>& args, std
     std::string value;
     optionValue(args, i, option.name, value, missing);
     if (missing) {
-        return std::string(option.name) + " needs a buffer number " + kBufferRange;
+        return Wrong{QT_TRANSLATE_NOOP("CommandLine", "%1 needs a buffer number (0 to %2)"),
+                     {option.name, kLastBuffer}};
     }
     result.request.buffer = bufferNumber(value);
     if (result.request.buffer < 0) {
         result.errorExitCode = 3;
-        return "'" + value + "' is not a buffer number " + kBufferRange;
+        return Wrong{QT_TRANSLATE_NOOP("CommandLine", "'%1' is not a buffer number (0 to %2)"),
+                     {value, kLastBuffer}};
     }
     return std::nullopt;
 }
 
 /// What is wrong with an argument that is no option: the program takes none, but one right
 /// after a command was most likely meant for it.
-std::string extraArgumentText(const std::string& arg, const CommandOption* commandBefore) {
+Wrong extraArgument(const std::string& arg, const CommandOption* commandBefore) {
     if (commandBefore == nullptr) {
-        return "pastoro takes no arguments besides its options; '" + arg + "' is extra";
+        return {QT_TRANSLATE_NOOP("CommandLine",
+                                  "pastoro takes no arguments besides its options; '%1' is extra"),
+                {arg}};
     }
-    const std::string name = commandBefore->name;
-    return name +
-           (remote::takesBuffer(commandBefore->command) ? " takes one buffer number; '"
-                                                        : " takes no buffer number; '") +
-           arg + "' is extra";
+    return {remote::takesBuffer(commandBefore->command)
+                ? QT_TRANSLATE_NOOP("CommandLine", "%1 takes one buffer number; '%2' is extra")
+                : QT_TRANSLATE_NOOP("CommandLine", "%1 takes no buffer number; '%2' is extra"),
+            {commandBefore->name, arg}};
 }
 
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine result;
-    auto fail = [&result](std::string message) {
+    auto fail = [&result](Wrong wrong) {
         result.action = CommandLine::Action::Error;
-        result.error = std::move(message);
+        result.error = filledIn(wrong.source, wrong.arguments);
+        result.errorSource = wrong.source;
+        result.errorArguments = std::move(wrong.arguments);
         return result;
     };
     bool missing = false;
@@ -123,17 +136,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (optionsEnded || (!arg.empty() && arg.front() != '-')) {
             const bool rightAfterCommand = lastCommand != nullptr && lastCommandEnd == i - 1;
-            return fail(extraArgumentText(arg, rightAfterCommand ? lastCommand : nullptr));
+            return fail(extraArgument(arg, rightAfterCommand ? lastCommand : nullptr));
         }
         if (arg == "--") {
             optionsEnded = true;
         } else if (const CommandOption* commandOption = commandOptionOf(arg)) {
             if (command) {
-                return fail("give one command at a time");
+                return fail({QT_TRANSLATE_NOOP("CommandLine", "give one command at a time"), {}});
             }
             command = commandOption->command;
             lastCommand = commandOption;
-            if (std::optional<std::string> wrong = readCommand(args, i, *commandOption, result)) {
+            if (std::optional<Wrong> wrong = readCommand(args, i, *commandOption, result)) {
                 return fail(std::move(*wrong));
             }
             lastCommandEnd = i;
@@ -147,23 +160,25 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (optionValue(args, i, "--home", value, missing)) {
             if (missing) {
-                return fail("--home needs a directory");
+                return fail({QT_TRANSLATE_NOOP("CommandLine", "--home needs a directory"), {}});
             }
             result.home = value;
         } else if (optionValue(args, i, "--clipboard", value, missing)) {
             const std::optional<CommandLine::Clipboard> choice = clipboardNamed(value);
             if (!choice) {
-                return fail("--clipboard takes auto, wayland or x11");
+                return fail(
+                    {QT_TRANSLATE_NOOP("CommandLine", "--clipboard takes auto, wayland or x11"),
+                     {}});
             }
             result.clipboard = *choice;
         } else if (arg == "-platform" || arg == "-display" || arg == "-style") {
             if (i + 1 >= args.size()) {
-                return fail(arg + " needs a value");
+                return fail({QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), {arg}});
             }
             result.qtArgs.push_back(arg);
             result.qtArgs.push_back(args[++i]);
         } else {
-            return fail("unknown option '" + arg + "'");
+            return fail({QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'"), {arg}});
         }
     }
     if (command && result.action == CommandLine::Action::Run) {
@@ -173,36 +188,54 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-    return "Usage: pastoro [--home DIR] [--clipboard auto|wayland|x11] [--minimized]\n"
-           "       pastoro [--home DIR] --list | --read N | --copy N | --show | --quit |\n"
-           "                            --popup | --paste N\n"
-           "Collects every text copied to the clipboard while its window is minimised.\n"
-           "\n"
-           "  --home DIR   keep settings, help file and saved buffers in DIR\n"
-           "               (default: the program's folder, or the per-user data folder\n"
-           "               when that is not writable)\n"
-           "  --clipboard auto|wayland|x11\n"
-           "               which clipboard to watch: on a Wayland desktop that offers it,\n"
-           "               the compositor's own (auto picks it), else the X11 one\n"
-           "  --minimized  start with the window minimised (as the autostart entry does)\n"
-           "  --version    print the version and exit\n"
-           "  --help       print this text and exit\n"
-           "  --           end of the options\n"
-           "\n"
-           "Commands for the copy already running for the program directory:\n"
-           "  --list       print each buffer 0 to 17: number, tab, length in characters, tab,\n"
-           "               its first line (at most 60 characters)\n"
-           "  --read N     print buffer N exactly as it is held\n"
-           "  --copy N     put buffer N on the clipboard\n"
-           "  --show       restore and raise the main window\n"
-           "  --quit       save the settings and end, as File Exit does\n"
-           "  --popup      open the pop-up history at the pointer (bind it to a key)\n"
-           "  --paste N    move buffer N to 0, put it on the clipboard and paste it into\n"
-           "               the program in use\n"
-           "Exit codes: 0 done; 1 no copy is running for the directory (or it could not do\n"
-           "it, or the output could not be written); 2 bad usage; 3 N is not a buffer\n"
-           "number; 4 the copy is still starting (a start-up message of its waits for an\n"
-           "answer).\n";
+    return QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Usage: pastoro [--home DIR] [--clipboard auto|wayland|x11] [--minimized]\n"
+        "       pastoro [--home DIR] --list | --read N | --copy N | --show | --quit |\n"
+        "                            --popup | --paste N\n"
+        "Collects every text copied to the clipboard while its window is minimised.\n"
+        "\n"
+        "  --home DIR   keep settings, help file and saved buffers in DIR\n"
+        "               (default: the program's folder, or the per-user data folder\n"
+        "               when that is not writable)\n"
+        "  --clipboard auto|wayland|x11\n"
+        "               which clipboard to watch: on a Wayland desktop that offers it,\n"
+        "               the compositor's own (auto picks it), else the X11 one\n"
+        "  --minimized  start with the window minimised (as the autostart entry does)\n"
+        "  --version    print the version and exit\n"
+        "  --help       print this text and exit\n"
+        "  --           end of the options\n"
+        "\n"
+        "Commands for the copy already running for the program directory:\n"
+        "  --list       print each buffer 0 to 17: number, tab, length in characters, tab,\n"
+        "               its first line (at most 60 characters)\n"
+        "  --read N     print buffer N exactly as it is held\n"
+        "  --copy N     put buffer N on the clipboard\n"
+        "  --show       restore and raise the main window\n"
+        "  --quit       save the settings and end, as File Exit does\n"
+        "  --popup      open the pop-up history at the pointer (bind it to a key)\n"
+        "  --paste N    move buffer N to 0, put it on the clipboard and paste it into\n"
+        "               the program in use\n"
+        "Exit codes: 0 done; 1 no copy is running for the directory (or it could not do\n"
+        "it, or the output could not be written); 2 bad usage; 3 N is not a buffer\n"
+        "number; 4 the copy is still starting (a start-up message of its waits for an\n"
+        "answer).\n");
+}
+
+std::string filledIn(std::string source, const std::vector<std::string>& arguments) {
+    // One pass, so that an argument's own "%1" stays as it is.
+    std::string filled;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const bool mark = source[i] == '%' && i + 1 < source.size() && source[i + 1] >= '1' &&
+                          source[i + 1] <= '9' &&
+                          std::size_t(source[i + 1] - '1') < arguments.size();
+        if (mark) {
+            filled += arguments[std::size_t(source[++i] - '1')];
+        } else {
+            filled += source[i];
+        }
+    }
+    return filled;
 }
 
 }  // namespace app

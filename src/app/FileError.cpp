@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cerrno>
 
+#include "platform/TranslateMarker.h"
+
 namespace app {
 
 namespace {
@@ -13,9 +15,9 @@ public:
     std::string message(int value) const override {
         switch (FileRefusal(value)) {
             case FileRefusal::NotRegularFile:
-                return "not a regular file";
+                return QT_TRANSLATE_NOOP("FileError", "not a regular file");
         }
-        return "refused";
+        return QT_TRANSLATE_NOOP("FileError", "refused");
     }
 };
 
@@ -34,20 +36,20 @@ std::string plainReason(const std::error_code& error) {
     }
     switch (error.value()) {
         case ENOSPC:
-            return "disk full";
+            return QT_TRANSLATE_NOOP("FileError", "disk full");
         case EACCES:
         case EPERM:
-            return "permission denied";
+            return QT_TRANSLATE_NOOP("FileError", "permission denied");
         case EROFS:
-            return "read-only file system";
+            return QT_TRANSLATE_NOOP("FileError", "read-only file system");
         case EDQUOT:
-            return "quota exceeded";
+            return QT_TRANSLATE_NOOP("FileError", "quota exceeded");
         case ENOENT:
-            return "folder missing";
+            return QT_TRANSLATE_NOOP("FileError", "folder missing");
         case ELOOP:
-            return "a link";
+            return QT_TRANSLATE_NOOP("FileError", "a link");
         case EFBIG:
-            return "file too large";
+            return QT_TRANSLATE_NOOP("FileError", "file too large");
         default:
             return {};
     }

@@ -8,6 +8,7 @@
 #include "app/ProgramDir.h"
 #include "app/RemoteCall.h"
 #include "app/RemoteSocketPath.h"
+#include "platform/Translation.h"
 
 namespace app {
 
@@ -32,40 +33,49 @@ bool writeOut(QByteArrayView bytes) {
 int explainErrorReply(remote::ErrorKind error, const remote::Request& request, const QString& dir) {
     switch (error) {
         case remote::ErrorKind::NotABuffer:
-            return say(kNotABuffer, QStringLiteral("%1 is not a buffer number (0 to %2)")
+            return say(kNotABuffer, QCoreApplication::translate(
+                                        "RemoteClient", "%1 is not a buffer number (0 to %2)")
                                         .arg(request.buffer)
                                         .arg(remote::kBufferCount - 1));
         case remote::ErrorKind::Refused:
-            return say(kNotReached,
-                       QStringLiteral("the copy running for %1 is another user's").arg(dir));
+            return say(kNotReached, QCoreApplication::translate(
+                                        "RemoteClient", "the copy running for %1 is another user's")
+                                        .arg(dir));
         case remote::ErrorKind::Failed:
-            return say(kNotReached,
-                       QStringLiteral("the copy running for %1 could not put buffer %2 on the "
-                                      "clipboard")
-                           .arg(dir)
-                           .arg(request.buffer));
-        case remote::ErrorKind::Empty:
-            return say(kNotReached, QStringLiteral("buffer %1 holds no text; the clipboard is "
-                                                   "left as it was")
+            return say(kNotReached, QCoreApplication::translate(
+                                        "RemoteClient",
+                                        "the copy running for %1 could not put buffer %2 on the "
+                                        "clipboard")
+                                        .arg(dir)
                                         .arg(request.buffer));
-        case remote::ErrorKind::Busy:
+        case remote::ErrorKind::Empty:
             return say(kNotReached,
-                       QStringLiteral("the copy running for %1 is busy with other commands; "
-                                      "try again")
-                           .arg(dir));
+                       QCoreApplication::translate("RemoteClient",
+                                                   "buffer %1 holds no text; the clipboard is "
+                                                   "left as it was")
+                           .arg(request.buffer));
+        case remote::ErrorKind::Busy:
+            return say(kNotReached, QCoreApplication::translate(
+                                        "RemoteClient",
+                                        "the copy running for %1 is busy with other commands; "
+                                        "try again")
+                                        .arg(dir));
         case remote::ErrorKind::Starting:
-            return say(kStarting,
-                       QStringLiteral("the copy for %1 is still starting (it may be showing a "
+            return say(kStarting, QCoreApplication::translate(
+                                      "RemoteClient",
+                                      "the copy for %1 is still starting (it may be showing a "
                                       "message); try again once its window is up")
-                           .arg(dir));
+                                      .arg(dir));
         case remote::ErrorKind::Malformed:
         case remote::ErrorKind::Version:
         case remote::ErrorKind::Unknown:
             break;
     }
-    return say(kNotReached, QStringLiteral("the copy running for %1 is of another version; quit "
+    return say(kNotReached,
+               QCoreApplication::translate("RemoteClient",
+                                           "the copy running for %1 is of another version; quit "
                                            "it and start it again")
-                                .arg(dir));
+                   .arg(dir));
 }
 
 /// The exit code, and the message for a call that did not end well.
@@ -77,24 +87,30 @@ int explain(const RemoteCallOutcome& outcome, const remote::Request& request, co
         case Ending::ErrorReply:
             return explainErrorReply(outcome.error, request, dir);
         case Ending::NoCopy:
-            return say(kNotReached,
-                       QStringLiteral("no copy of Pastoro is running for %1").arg(dir));
+            return say(kNotReached, QCoreApplication::translate(
+                                        "RemoteClient", "no copy of Pastoro is running for %1")
+                                        .arg(dir));
         case Ending::OtherUser:
-            return say(kNotReached,
-                       QStringLiteral("the copy running for %1 is another user's").arg(dir));
+            return say(kNotReached, QCoreApplication::translate(
+                                        "RemoteClient", "the copy running for %1 is another user's")
+                                        .arg(dir));
         case Ending::NotConnected:
-            return say(kNotReached, QStringLiteral("cannot reach the copy running for %1: %2")
+            return say(kNotReached, QCoreApplication::translate(
+                                        "RemoteClient", "cannot reach the copy running for %1: %2")
                                         .arg(dir, outcome.detail));
         case Ending::Stalled:
-            return say(kNotReached,
-                       QStringLiteral("the copy running for %1 did not answer").arg(dir));
+            return say(kNotReached, QCoreApplication::translate(
+                                        "RemoteClient", "the copy running for %1 did not answer")
+                                        .arg(dir));
         case Ending::SinkFailed:
-            return say(kNotReached, QStringLiteral("could not write the text out"));
+            return say(kNotReached,
+                       QCoreApplication::translate("RemoteClient", "could not write the text out"));
         case Ending::BrokeOff:
             break;
     }
-    return say(kNotReached,
-               QStringLiteral("the reply of the copy running for %1 broke off").arg(dir));
+    return say(kNotReached, QCoreApplication::translate(
+                                "RemoteClient", "the reply of the copy running for %1 broke off")
+                                .arg(dir));
 }
 
 }  // namespace
@@ -106,6 +122,8 @@ int runRemoteCommand(const std::string& home, const remote::Request& request,
     char* argv[] = {const_cast<char*>(programPath), nullptr};
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pastoro"));
+    platform::loadTranslation(QLocale::system(),
+                              platform::translationFolders(QCoreApplication::applicationDirPath()));
 
     const QString programDir = locateProgramDir(QString::fromStdString(home));
     const QString shownDir = QDir::toNativeSeparators(programDir);

@@ -38,8 +38,7 @@ StartOutcome StartUp(platform::Platform& platform, SharedState& state) {
             return StartOutcome::End;
         case SettingsFile::LoadResult::Unavailable:
             state.settingsWritable = false;
-            platform.dialogs.message(nullptr, titleText,
-                                     settingsNotSavedText(QString::fromStdString(reasonText(why))));
+            platform.dialogs.message(nullptr, titleText, settingsNotSavedText(reasonWords(why)));
             break;
     }
     state.initialised = true;

@@ -1,6 +1,7 @@
 #include "calc/Calculator.h"
 #include "calc/Texts.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QLabel>
 #include <QListWidget>
@@ -170,7 +171,9 @@ void Calculator::beepRequest() {
 }
 
 void Calculator::messageRequest(const std::string& text) {
-    platform_.dialogs.message(this, app::titleText, QString::fromStdString(text),
+    // The engine's messages are the English texts of calc/Texts.h.
+    platform_.dialogs.message(this, app::titleText,
+                              QCoreApplication::translate("calc", text.c_str()),
                               platform::Dialogs::Icon::Exclamation);
 }
 
@@ -224,8 +227,8 @@ void Calculator::onCommand1Clicked() {
 
 void Calculator::onCommand2Clicked() {
     // Cancel gives empty text, which still makes a (blank) line.
-    const QString note =
-        platform_.dialogs.input(this, QString::fromUtf8(kNotePrompt), app::titleText, QString());
+    const QString note = platform_.dialogs.input(
+        this, QCoreApplication::translate("calc", kNotePrompt), app::titleText, QString());
     ui_->List2->addItem(note);
 }
 
@@ -233,8 +236,9 @@ void Calculator::onCommand3Clicked() {
     if (ui_->List2->count() == 0) {
         return;
     }
-    const QString answer = platform_.dialogs.input(this, QString::fromUtf8(kTapeDevicePrompt),
-                                                   QString(), QStringLiteral("LPT1"));
+    const QString answer =
+        platform_.dialogs.input(this, QCoreApplication::translate("calc", kTapeDevicePrompt),
+                                QString(), QStringLiteral("LPT1"));
     QString withoutTrailingBlanks = answer;
     while (withoutTrailingBlanks.endsWith(QLatin1Char(' '))) {
         withoutTrailingBlanks.chop(1);

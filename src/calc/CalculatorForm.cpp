@@ -1,5 +1,6 @@
 #include "calc/CalculatorForm.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -41,7 +42,7 @@ constexpr FontSpec kTapeFont = FontSpec::serif(8.25, true);
 // clang-format off
 constexpr FormRow kControls[] = {
     {"Readout", "", {300, 120, 2655, 375}, kSmallKeyFont,
-     ColourSpec::of(kWhite, kBlack), nullptr, nullptr, "Display"},
+     ColourSpec::of(kWhite, kBlack), nullptr, nullptr, QT_TRANSLATE_NOOP("CalculatorForm", "Display")},
     // Digit keys: 7 8 9 / 4 5 6 / 1 2 3 in three columns, 0 below.
     {"number", "0", {240, 2280, 855, 375}, kKeyFont},
     {"number", "1", {240, 1680, 495, 495}, kKeyFont},
@@ -53,34 +54,34 @@ constexpr FormRow kControls[] = {
     {"number", "7", {240, 720, 495, 495}, kKeyFont},
     {"number", "8", {720, 720, 495, 495}, kKeyFont},
     {"number", "9", {1200, 720, 495, 495}, kKeyFont},
-    {"Decimal", ".", {1320, 2280, 375, 360}, kKeyFont, {}, nullptr, "Decimal point"},
-    {"Cancel", "C", {2040, 720, 495, 495}, kSmallKeyFont, {}, nullptr, "Clear all"},
+    {"Decimal", ".", {1320, 2280, 375, 360}, kKeyFont, {}, nullptr, QT_TRANSLATE_NOOP("CalculatorForm", "Decimal point")},
+    {"Cancel", "C", {2040, 720, 495, 495}, kSmallKeyFont, {}, nullptr, QT_TRANSLATE_NOOP("CalculatorForm", "Clear all")},
     {"CancelEntry", "CE", {2520, 720, 495, 495}, kSmallKeyFont, {}, nullptr,
-     "Clear entry"},
+     QT_TRANSLATE_NOOP("CalculatorForm", "Clear entry")},
     // "X" and "/" keep the window's font, the others are larger.
-    {"Operator", "/", {2520, 1200, 495, 495}, FontSpec::system(), {}, nullptr, "Divide"},
-    {"Operator", "+", {2040, 1680, 495, 495}, kKeyFont, {}, nullptr, "Plus"},
-    {"Operator", "X", {2040, 1200, 495, 495}, FontSpec::system(), {}, nullptr, "Multiply"},
-    {"Operator", "-", {2520, 1680, 495, 495}, kKeyFont, {}, nullptr, "Minus"},
-    {"Operator", "=", {1920, 2280, 615, 375}, kKeyFont, {}, nullptr, "Equals"},
-    {"past", "&Paste", {120, 2820, 795, 375}},
-    {"cop", "&Copy", {900, 2820, 795, 375}},
-    {"byby", "&Exit", {2280, 2820, 735, 375}},
-    {"Command5", "&Delete", {3660, 0, 675, 315}, kTapeFont},
-    {"Command1", "&Trace", {4860, 0, 555, 315}, kTapeFont},
+    {"Operator", "/", {2520, 1200, 495, 495}, FontSpec::system(), {}, nullptr, QT_TRANSLATE_NOOP("CalculatorForm", "Divide")},
+    {"Operator", "+", {2040, 1680, 495, 495}, kKeyFont, {}, nullptr, QT_TRANSLATE_NOOP("CalculatorForm", "Plus")},
+    {"Operator", "X", {2040, 1200, 495, 495}, FontSpec::system(), {}, nullptr, QT_TRANSLATE_NOOP("CalculatorForm", "Multiply")},
+    {"Operator", "-", {2520, 1680, 495, 495}, kKeyFont, {}, nullptr, QT_TRANSLATE_NOOP("CalculatorForm", "Minus")},
+    {"Operator", "=", {1920, 2280, 615, 375}, kKeyFont, {}, nullptr, QT_TRANSLATE_NOOP("CalculatorForm", "Equals")},
+    {"past", QT_TRANSLATE_NOOP("CalculatorForm", "&Paste"), {120, 2820, 795, 375}},
+    {"cop", QT_TRANSLATE_NOOP("CalculatorForm", "&Copy"), {900, 2820, 795, 375}},
+    {"byby", QT_TRANSLATE_NOOP("CalculatorForm", "&Exit"), {2280, 2820, 735, 375}},
+    {"Command5", QT_TRANSLATE_NOOP("CalculatorForm", "&Delete"), {3660, 0, 675, 315}, kTapeFont},
+    {"Command1", QT_TRANSLATE_NOOP("CalculatorForm", "&Trace"), {4860, 0, 555, 315}, kTapeFont},
     {"List1", "", kValueListAtOpen, {}, ColourSpec::of(platform::kPaleGrey, kBlack),
-     nullptr, "Value list"},
+     nullptr, QT_TRANSLATE_NOOP("CalculatorForm", "Value list")},
     {"List2", "", {3600, 1200, 1935, 1005}, {}, ColourSpec::box(), nullptr,
-     "Tape"},
-    {"Command2", "&Note", {3660, 2280, 495, 315}, kTapeFont},
-    {"Command3", "&Save", {4920, 2280, 615, 315}, kTapeFont},
-    {"Frame1", "Math", {3600, 2640, 1935, 615}, {},
+     QT_TRANSLATE_NOOP("CalculatorForm", "Tape")},
+    {"Command2", QT_TRANSLATE_NOOP("CalculatorForm", "&Note"), {3660, 2280, 495, 315}, kTapeFont},
+    {"Command3", QT_TRANSLATE_NOOP("CalculatorForm", "&Save"), {4920, 2280, 615, 315}, kTapeFont},
+    {"Frame1", QT_TRANSLATE_NOOP("CalculatorForm", "Math"), {3600, 2640, 1935, 615}, {},
      ColourSpec::of(kLightGrey, kBlack)},
     // Inside the frame: places relative to it, scaled with the window.
-    {"Command10", "sq", {0, 360, 495, 255}, {}, {}, "Frame1", "Square"},
-    {"Command7", "sqr", {480, 360, 495, 255}, {}, {}, "Frame1", "Square root"},
-    {"Command8", "abs", {960, 360, 495, 255}, {}, {}, "Frame1", "Absolute value"},
-    {"Command9", "int", {1440, 360, 495, 255}, {}, {}, "Frame1", "Whole part"},
+    {"Command10", "sq", {0, 360, 495, 255}, {}, {}, "Frame1", QT_TRANSLATE_NOOP("CalculatorForm", "Square")},
+    {"Command7", "sqr", {480, 360, 495, 255}, {}, {}, "Frame1", QT_TRANSLATE_NOOP("CalculatorForm", "Square root")},
+    {"Command8", "abs", {960, 360, 495, 255}, {}, {}, "Frame1", QT_TRANSLATE_NOOP("CalculatorForm", "Absolute value")},
+    {"Command9", "int", {1440, 360, 495, 255}, {}, {}, "Frame1", QT_TRANSLATE_NOOP("CalculatorForm", "Whole part")},
     // Outside the visible client area.
     {"Picture1", "", {6840, 180, 555, 555}},
     {"Label1", "Label1", {1080, 4920, 1515, 315}},
@@ -89,9 +90,12 @@ constexpr FormRow kControls[] = {
 
 using Menu = platform::MenuKind;
 constexpr platform::MenuRow<CalculatorForm> kMenus[] = {
-    {Menu::Menu, "menuopt", "&Options", &CalculatorForm::menuopt},
-    {Menu::Item, "menuindex", "&Help", &CalculatorForm::menuindex},
-    {Menu::Check, "menustay", "&Stay on top", &CalculatorForm::menustay},
+    {Menu::Menu, "menuopt", QT_TRANSLATE_NOOP("CalculatorForm", "&Options"),
+     &CalculatorForm::menuopt},
+    {Menu::Item, "menuindex", QT_TRANSLATE_NOOP("CalculatorForm", "&Help"),
+     &CalculatorForm::menuindex},
+    {Menu::Check, "menustay", QT_TRANSLATE_NOOP("CalculatorForm", "&Stay on top"),
+     &CalculatorForm::menustay},
 };
 
 /// The table's row of a control, or of element `element` of a control array.
@@ -103,12 +107,13 @@ const FormRow& row(std::string_view name, int element = 0) {
 
 void CalculatorForm::setupUi(QMainWindow* window, const platform::ScreenMetrics& screen) {
     window->setObjectName(QStringLiteral("Calculator"));
-    window->setWindowTitle(app::titleText + QStringLiteral(" Drag n drop Calculator"));
+    window->setWindowTitle(
+        app::titleText + QCoreApplication::translate("CalculatorForm", " Drag n drop Calculator"));
     window->setWindowIcon(QIcon(QStringLiteral(":/calc/calculator.xpm")));
     window->setFont(platform::systemFont(9.75));
     platform::setColors(window, platform::fromBgr(platform::kPaleGrey), platform::fromBgr(kBlack));
 
-    platform::addMenus(window->menuBar(), kMenus, *this);
+    platform::addMenus(window->menuBar(), kMenus, *this, "CalculatorForm");
 
     makeClient(window, screen);
     makeControls();
@@ -121,7 +126,7 @@ void CalculatorForm::makeClient(QMainWindow* window, const platform::ScreenMetri
     // Holds the focus while no key has it, and takes it back from a clicked key; named, as a
     // screen reader says it when the calculator opens.
     client->setFocusPolicy(Qt::ClickFocus);
-    client->setAccessibleName(QStringLiteral("Calculator"));
+    client->setAccessibleName(QCoreApplication::translate("CalculatorForm", "Calculator"));
     window->setCentralWidget(client);
     ReSize1 = new platform::ReSize(client, {kClientWidth, kClientHeight}, screen);
     ReSize1->setObjectName(QStringLiteral("ReSize1"));
@@ -132,7 +137,7 @@ void CalculatorForm::makeClient(QMainWindow* window, const platform::ScreenMetri
 
 void CalculatorForm::makeControls() {
     // Made in the design's order, which is also the keys' Tab order.
-    platform::FormBuilder builder(client, platform::scaledPlacement(*ReSize1));
+    platform::FormBuilder builder(client, platform::scaledPlacement(*ReSize1), "CalculatorForm");
     builder.make(Readout, row("Readout"));
     for (int k = 0; k < int(number.size()); ++k) {
         builder.make(number[k], row("number", k), k);

@@ -47,6 +47,24 @@ void pressInTurn(const QWidget* window, const Buttons& group) {
 
 }  // namespace
 
+QStringList withOwnAccessKeys(const QStringList& captions) {
+    QString taken;
+    QStringList keyed;
+    for (const QString& caption : captions) {
+        const auto free = std::find_if(caption.begin(), caption.end(), [&taken](QChar c) {
+            return c.isLetter() && !taken.contains(c, Qt::CaseInsensitive);
+        });
+        if (free == caption.end()) {
+            keyed << caption;
+            continue;
+        }
+        taken += *free;
+        const auto at = qsizetype(free - caption.begin());
+        keyed << caption.left(at) + QLatin1Char('&') + caption.mid(at);
+    }
+    return keyed;
+}
+
 void ShareAccessKeys(QWidget* window, const QMenuBar* menubar) {
     for (const auto& [key, buttons] : buttonsByKey(window)) {
         const bool menus = menuHasKey(menubar, key);

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QStringList>
+
 class QMenuBar;
 class QWidget;
 
 namespace calendar {
+
+/// The captions with an access key each: the first letter of a caption that no caption before
+/// it has taken ("Jan", "Mar", "May" give "&Jan", "&Mar", "Ma&y"); none where every letter is
+/// taken.
+QStringList withOwnAccessKeys(const QStringList& captions);
 
 /// Gives each access key (Alt + underlined letter) of a window one meaning per press.
 /// - A letter that a menu title of menubar underlines opens that menu; buttons underlining

@@ -37,12 +37,12 @@ constexpr QSize kClientTwips(3525, 5145);
 // clang-format off
 constexpr FormRow kRows[] = {
     {"LblHeader", "", {240, 180, 3015, 300}, FontSpec::sans(12),
-     ColourSpec::of(platform::kLightGrey, platform::kDarkRed), nullptr, nullptr, "Month"},
+     ColourSpec::of(platform::kLightGrey, platform::kDarkRed), nullptr, nullptr, QT_TRANSLATE_NOOP("CalPickForm", "Month")},
     {"LblDaysOfWeek", "  S      M    T     W     T     F     S", {240, 600, 3015, 195},
-     {}, {}, nullptr, "Days of the week"},
-    {"PicCal", "", {240, 840, 3015, 2055}, {}, {}, nullptr, "Days of the month"},
-    {"ComboYear", "", {270, 3060, 1245, 300}, {}, ColourSpec::box(), nullptr, "Year"},
-    {"CmdSpecial", "&Special Days", {1620, 3060, 1635, 315}},
+     {}, {}, nullptr, QT_TRANSLATE_NOOP("CalPickForm", "Days of the week")},
+    {"PicCal", "", {240, 840, 3015, 2055}, {}, {}, nullptr, QT_TRANSLATE_NOOP("CalPickForm", "Days of the month")},
+    {"ComboYear", "", {270, 3060, 1245, 300}, {}, ColourSpec::box(), nullptr, QT_TRANSLATE_NOOP("CalPickForm", "Year")},
+    {"CmdSpecial", QT_TRANSLATE_NOOP("CalPickForm", "&Special Days"), {1620, 3060, 1635, 315}},
     {"CmdMonth", "&Jan", {390, 3480, 465, 345}},
     {"CmdMonth", "&Feb", {840, 3480, 465, 345}},
     {"CmdMonth", "&Mar", {1290, 3480, 465, 345}},
@@ -55,16 +55,16 @@ constexpr FormRow kRows[] = {
     {"CmdMonth", "&Oct", {1740, 3810, 465, 345}},
     {"CmdMonth", "&Nov", {2190, 3810, 465, 345}},
     {"CmdMonth", "&Dec", {2640, 3810, 465, 345}},
-    {"CmdLunar", "Lunar Phases", {240, 4260, 1455, 375}},
-    {"CmdCalculations", "Calculations", {1680, 4260, 1575, 375}},
-    {"CmdToday", "&Today", {240, 4620, 855, 375}},
-    {"CmdCancel", "&Cancel", {1080, 4620, 855, 375}},
-    {"CmdOkay", "O &K A Y", {1920, 4620, 1335, 375}, {}, {}, nullptr, "OK"},
+    {"CmdLunar", QT_TRANSLATE_NOOP("CalPickForm", "Lunar Phases"), {240, 4260, 1455, 375}},
+    {"CmdCalculations", QT_TRANSLATE_NOOP("CalPickForm", "Calculations"), {1680, 4260, 1575, 375}},
+    {"CmdToday", QT_TRANSLATE_NOOP("CalPickForm", "&Today"), {240, 4620, 855, 375}},
+    {"CmdCancel", QT_TRANSLATE_NOOP("CalPickForm", "&Cancel"), {1080, 4620, 855, 375}},
+    {"CmdOkay", QT_TRANSLATE_NOOP("CalPickForm", "O &K A Y"), {1920, 4620, 1335, 375}, {}, {}, nullptr, QT_TRANSLATE_NOOP("CalPickForm", "OK")},
 };
 
 constexpr platform::MenuRow<CalPickForm> kMenus[] = {
-    {Menu::Menu, "menuopts", "&Options", &CalPickForm::menuopts},
-    {Menu::Check, "menustay", "&Stay on top", &CalPickForm::menustay},
+    {Menu::Menu, "menuopts", QT_TRANSLATE_NOOP("CalPickForm", "&Options"), &CalPickForm::menuopts},
+    {Menu::Check, "menustay", QT_TRANSLATE_NOOP("CalPickForm", "&Stay on top"), &CalPickForm::menustay},
 };
 // clang-format on
 
@@ -105,7 +105,7 @@ void CalPickForm::setupUi(QDialog* window, const platform::ScreenMetrics& screen
     window->setObjectName(QStringLiteral("CalPick"));
     menubar = new QMenuBar(window);
     menubar->setObjectName(QStringLiteral("menubar"));
-    platform::addMenus(menubar, kMenus, *this);
+    platform::addMenus(menubar, kMenus, *this, "CalPickForm");
 
     client = new PaintedArea(window, [this](QPainter& painter) { paintBevels(painter); });
     client->setObjectName(QStringLiteral("client"));
@@ -116,7 +116,7 @@ void CalPickForm::setupUi(QDialog* window, const platform::ScreenMetrics& screen
     resize = new platform::ReSize(client, kClientTwips, screen);
     client->setFixedSize(resize->designPixels());
 
-    platform::FormBuilder builder(client, platform::scaledPlacement(*resize));
+    platform::FormBuilder builder(client, platform::scaledPlacement(*resize), "CalPickForm");
     builder.make(LblHeader, row("LblHeader"));
     builder.make(LblDaysOfWeek, row("LblDaysOfWeek"));
     builder.make(PicCal, row("PicCal"));

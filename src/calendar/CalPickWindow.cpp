@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -20,9 +21,11 @@
 #include "calendar/MonthLayout.h"
 #include "calendar/ShortDate.h"
 #include "calendar/Texts.h"
+#include "calendar/WeekdayHeading.h"
 #include "platform/FocusReturn.h"
 #include "platform/NamedComboBox.h"
 #include "platform/Platform.h"
+#include "platform/Translation.h"
 #include "platform/WaitCursor.h"
 
 namespace calendar {
@@ -37,6 +40,7 @@ CalPickWindow::CalPickWindow(platform::Platform& platform, app::CalendarExchange
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     ui_->setupUi(this, platform_.screen);
+    nameMonthsAndWeekdays();
     connectControls();
 
     // Opening, in this order.
@@ -72,6 +76,27 @@ CalPickWindow::CalPickWindow(platform::Platform& platform, app::CalendarExchange
 
 CalPickWindow::~CalPickWindow() = default;
 
+void CalPickWindow::nameMonthsAndWeekdays() {
+    // The language of the other texts: English without a translation, whatever the locale.
+    const QLocale shown = platform::shownLocale();
+    QStringList months;
+    for (int m = 1; m <= 12; ++m) {
+        months << shown.standaloneMonthName(m, QLocale::ShortFormat);
+    }
+    months = withOwnAccessKeys(months);
+    for (std::size_t i = 0; i < ui_->CmdMonth.size(); ++i) {
+        ui_->CmdMonth[i]->setText(months[qsizetype(i)]);
+    }
+    if (shown.language() == QLocale::C) {
+        return;  // the design's weekday letters
+    }
+    QStringList letters;
+    for (int day : {7, 1, 2, 3, 4, 5, 6}) {  // Sunday first, as the grid
+        letters << shown.standaloneDayName(day, QLocale::NarrowFormat);
+    }
+    ui_->LblDaysOfWeek->setText(letters.join(QStringLiteral("    ")));
+}
+
 void CalPickWindow::connectControls() {
     for (int i = 0; i < int(ui_->CmdMonth.size()); ++i) {
         connect(ui_->CmdMonth[std::size_t(i)], &QPushButton::clicked, this,
@@ -101,8 +126,9 @@ void CalPickWindow::selectYearInList() {
 }
 
 void CalPickWindow::ShowMonthHeading() {
-    ui_->LblHeader->setText(QLocale().standaloneMonthName(selMonth_, QLocale::LongFormat) +
-                            QLatin1Char(' ') + QString::number(selYear_));
+    ui_->LblHeader->setText(
+        platform::shownLocale().standaloneMonthName(selMonth_, QLocale::LongFormat) +
+        QLatin1Char(' ') + QString::number(selYear_));
 }
 
 void CalPickWindow::DrawMonth() {
@@ -199,13 +225,31 @@ void CalPickWindow::onCmdSpecialClicked() {
     DrawMonth();
 }
 
+namespace {
+
+/// The panels' words in the language of the texts.
+PanelWords panelWords() {
+    PanelWords words;
+    for (std::string* word : {&words.dayOfYear, &words.daysLeft, &words.untilChristmas, &words.none,
+                              &words.leapYear, &words.lunarTitle, &words.newMoon,
+                              &words.firstQuarter, &words.fullMoon, &words.lastQuarter}) {
+        *word = QCoreApplication::translate("calendar", word->c_str()).toStdString();
+    }
+    return words;
+}
+
+}  // namespace
+
 void CalPickWindow::onCmdCalculationsClicked() {
-    showPanel(
-        [this] { return CalculationsPanel(selYear_, selMonth_, selDay_, localMonthNames()); });
+    showPanel([this] {
+        return CalculationsPanel(selYear_, selMonth_, selDay_, localMonthNames(), panelWords());
+    });
 }
 
 void CalPickWindow::onCmdLunarClicked() {
-    showPanel([this] { return LunarPanel(selYear_, selMonth_, localStandaloneMonthNames()); });
+    showPanel([this] {
+        return LunarPanel(selYear_, selMonth_, localStandaloneMonthNames(), panelWords());
+    });
 }
 
 void CalPickWindow::showPanel(const std::function<PanelText()>& compute) {

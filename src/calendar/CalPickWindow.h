@@ -45,6 +45,7 @@ protected:
     void reject() override;
 
 private:
+    void nameMonthsAndWeekdays();
     void connectControls();
     void onCmdMonthClicked(int index);
     void onComboYearChanged(int position);

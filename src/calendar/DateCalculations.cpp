@@ -1,5 +1,6 @@
 #include "calendar/DateCalculations.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "calendar/DayNumber.h"
@@ -51,9 +52,19 @@ std::string padded(std::string s) {
     return s;
 }
 
-// As padded, with "none" for 0.
-std::string countColumn(int n) {
-    return n == 0 ? std::string("none") : padded(hashes(n));
+// As padded, with the word for none for 0.
+std::string countColumn(int n, const std::string& none) {
+    return n == 0 ? none : padded(hashes(n));
+}
+
+// A label and the blanks up to its value's column: the English label's blanks, or, for a label
+// of another length (in characters), as many as keep the column.
+std::string label(const std::string& text, const char* english, int blanks) {
+    const auto characters = [](const std::string& s) {
+        return int(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    const int column = characters(english) + blanks;
+    return text + std::string(std::size_t(std::max(1, column - characters(text))), ' ');
 }
 
 // A day of a phase: empty for 0, a one-digit day with two blanks in front.
@@ -78,32 +89,35 @@ const std::string& monthName(const MonthNames& names, int m) {
 
 }  // namespace
 
-PanelText CalculationsPanel(int y, int m, int d, const MonthNames& names) {
+PanelText CalculationsPanel(int y, int m, int d, const MonthNames& names, const PanelWords& words) {
     const CivilDate date = CivilOf(MakeDay(y, m, d));
     char day2[8];
     std::snprintf(day2, sizeof day2, "%02d", date.day);
     PanelText panel;
     panel.title = monthName(names, date.month) + " " + day2 + ", " + year4(date.year);
 
-    panel.text =
-        "Day of the year:" + std::string(11, ' ') + padded(hashes(DayOfYear(y, m, d))) + "\n" +
-        "Days left in year:" + std::string(9, ' ') + countColumn(DaysLeftInYear(y, m, d)) + "\n" +
-        "Days until Christmas:" + std::string(2, ' ') + countColumn(DaysUntilChristmas(y, m, d));
+    panel.text = label(words.dayOfYear, "Day of the year:", 11) +
+                 padded(hashes(DayOfYear(y, m, d))) + "\n" +
+                 label(words.daysLeft, "Days left in year:", 9) +
+                 countColumn(DaysLeftInYear(y, m, d), words.none) + "\n" +
+                 label(words.untilChristmas, "Days until Christmas:", 2) +
+                 countColumn(DaysUntilChristmas(y, m, d), words.none);
     if (IsLeapYear(y)) {
-        panel.text += "\n\nThis is a Leap Year.";
+        panel.text += "\n\n" + words.leapYear;
     }
     return panel;
 }
 
-PanelText LunarPanel(int y, int m, const MonthNames& names) {
+PanelText LunarPanel(int y, int m, const MonthNames& names, const PanelWords& words) {
     const CivilDate first = CivilOf(MakeDay(y, m, 1));
     PanelText panel;
-    panel.title = "Lunar Phases";
+    panel.title = words.lunarTitle;
     panel.text = monthName(names, first.month) + " " + year4(first.year) + "\n\n" +
-                 "New Moon:" + std::string(5, ' ') + phaseDay(NewMoonDay(y, m)) + "\n" +
-                 "First Quarter:" + std::string(2, ' ') + phaseDay(FirstQuarterDay(y, m)) + "\n" +
-                 "Full Moon:" + std::string(6, ' ') + phaseDay(FullMoonDay(y, m)) + "\n" +
-                 "Last Quarter:" + std::string(2, ' ') + phaseDay(LastQuarterDay(y, m));
+                 label(words.newMoon, "New Moon:", 5) + phaseDay(NewMoonDay(y, m)) + "\n" +
+                 label(words.firstQuarter, "First Quarter:", 2) + phaseDay(FirstQuarterDay(y, m)) +
+                 "\n" + label(words.fullMoon, "Full Moon:", 6) + phaseDay(FullMoonDay(y, m)) +
+                 "\n" + label(words.lastQuarter, "Last Quarter:", 2) +
+                 phaseDay(LastQuarterDay(y, m));
     return panel;
 }
 

@@ -1,5 +1,6 @@
 #include "calendar/DayNamesForm.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -32,13 +33,13 @@ constexpr ColourSpec kDarkBlueOnGrey = ColourSpec::of(platform::kLightGrey, plat
 // font, colours, container, spoken name.
 // clang-format off
 constexpr FormRow kRows[] = {
-    {"Label1", "Special Days", {240, 240, 2640, 225}, {}, kDarkRedOnGrey},
-    {"Label2", "Day", {240, 660, 735, 195}, {}, kDarkBlueOnGrey},
-    {"Label3", "Event", {1080, 660, 1815, 195}, {}, kDarkBlueOnGrey},
+    {"Label1", QT_TRANSLATE_NOOP("DayNamesForm", "Special Days"), {240, 240, 2640, 225}, {}, kDarkRedOnGrey},
+    {"Label2", QT_TRANSLATE_NOOP("DayNamesForm", "Day"), {240, 660, 735, 195}, {}, kDarkBlueOnGrey},
+    {"Label3", QT_TRANSLATE_NOOP("DayNamesForm", "Event"), {1080, 660, 1815, 195}, {}, kDarkBlueOnGrey},
     {"List1", "", {240, 900, 2655, 1590}, {}, ColourSpec::box(), nullptr,
-     "Special days"},
-    {"CmdCancel", "&Cancel", {240, 2580, 1215, 375}},
-    {"CmdOkay", "O &K A Y", {1560, 2580, 1275, 375}, {}, {}, nullptr, "OK"},
+     QT_TRANSLATE_NOOP("DayNamesForm", "Special days")},
+    {"CmdCancel", QT_TRANSLATE_NOOP("DayNamesForm", "&Cancel"), {240, 2580, 1215, 375}},
+    {"CmdOkay", QT_TRANSLATE_NOOP("DayNamesForm", "O &K A Y"), {1560, 2580, 1275, 375}, {}, {}, nullptr, QT_TRANSLATE_NOOP("DayNamesForm", "OK")},
 };
 // clang-format on
 
@@ -97,14 +98,14 @@ private:
 
 void DayNamesForm::setupUi(QDialog* dialog, const platform::ScreenMetrics& screen) {
     dialog->setObjectName(QStringLiteral("SpecDays"));
-    dialog->setWindowTitle(QStringLiteral("Special Days"));
+    dialog->setWindowTitle(QCoreApplication::translate("DayNamesForm", "Special Days"));
     platform::setColors(dialog, platform::fromBgr(platform::kLightGrey),
                         platform::fromBgr(platform::kBlack));
     dialog->setFont(platform::sansFont(8.25));
     resize = new platform::ReSize(dialog, kFormTwips, screen);
     dialog->setFixedSize(resize->designPixels());
 
-    platform::FormBuilder builder(dialog, platform::scaledPlacement(*resize));
+    platform::FormBuilder builder(dialog, platform::scaledPlacement(*resize), "DayNamesForm");
     builder.make(Label1, row("Label1"));
     builder.make(Label2, row("Label2"));
     builder.make(Label3, row("Label3"));

@@ -10,6 +10,7 @@
 #include "calendar/DayNames.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
+#include "platform/Translation.h"
 
 namespace calendar {
 
@@ -17,7 +18,7 @@ namespace {
 
 /// What a day's cell says after its number: the full date and the special days' names.
 QString dayDescription(int y, int m, int d) {
-    QString said = QLocale().toString(QDate(y, m, d), QLocale::LongFormat);
+    QString said = platform::shownLocale().toString(QDate(y, m, d), QLocale::LongFormat);
     const DayNames names = SpecialDayNames(y, m, d);
     for (const std::string* name : {&names.name1, &names.name2}) {
         if (!name->empty()) {
@@ -135,8 +136,9 @@ public:
     int columnCount() const override { return kGridColumns; }
     int rowCount() const override { return kGridRows; }
     QString columnDescription(int column) const override {
-        // Column 0 is Sunday; QLocale counts from Monday = 1 to Sunday = 7.
-        return QLocale().standaloneDayName(column == 0 ? 7 : column);
+        // Column 0 is Sunday; QLocale counts from Monday = 1 to Sunday = 7. In the texts'
+        // language, as the weekday letters above.
+        return platform::shownLocale().standaloneDayName(column == 0 ? 7 : column);
     }
     QString rowDescription(int) const override { return {}; }
     int selectedCellCount() const override { return int(selectedCells().size()); }

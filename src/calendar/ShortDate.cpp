@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "platform/Translation.h"
+
 namespace calendar {
 
 QString shortDateFormat() {
@@ -33,7 +35,8 @@ std::optional<DayNumber> readShortDate(const QString& text) {
 MonthNames localMonthNames() {
     MonthNames names;
     for (int m = 1; m <= 12; ++m) {
-        names[std::size_t(m - 1)] = QLocale().monthName(m, QLocale::LongFormat).toStdString();
+        names[std::size_t(m - 1)] =
+            platform::shownLocale().monthName(m, QLocale::LongFormat).toStdString();
     }
     return names;
 }
@@ -42,7 +45,7 @@ MonthNames localStandaloneMonthNames() {
     MonthNames names;
     for (int m = 1; m <= 12; ++m) {
         names[std::size_t(m - 1)] =
-            QLocale().standaloneMonthName(m, QLocale::LongFormat).toStdString();
+            platform::shownLocale().standaloneMonthName(m, QLocale::LongFormat).toStdString();
     }
     return names;
 }

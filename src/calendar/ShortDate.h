@@ -19,9 +19,10 @@ QString shortDateText(DayNumber day);
 /// text is no valid date.
 std::optional<DayNumber> readShortDate(const QString& text);
 
-/// The locale's full month names as they stand in a date ("December 21, 1994").
+/// The full month names as they stand in a date ("December 21, 1994"), in the language the
+/// program's texts are shown in (platform::shownLocale).
 MonthNames localMonthNames();
-/// The locale's full month names as they stand alone ("December 1994").
+/// The full month names as they stand alone ("December 1994"), in the texts' language.
 MonthNames localStandaloneMonthNames();
 
 }  // namespace calendar

@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include "platform/Text.h"
+
 namespace calendar {
 
 // The calendar's own texts.
-inline const QString kDefaultTitle = QStringLiteral("Calendar Date Selection");
+inline constexpr platform::Text kDefaultTitle{
+    "calendar", QT_TRANSLATE_NOOP("calendar", "Calendar Date Selection")};
 
 // The replies the calendar and its special days dialog leave in the exchange.
 inline const QString kCancelReply = QStringLiteral("CANCEL");

@@ -1,5 +1,7 @@
 #include "clip/ClipHistory.h"
 
+#include <QCoreApplication>
+
 #include "clip/TextCount.h"
 #include "platform/Utf8Text.h"
 
@@ -92,7 +94,7 @@ QString ClipHistory::lengthText(qint64 n) {
         n <= kWholeUpTo
             ? numberText(n)
             : QLatin1Char(' ') + QString::number(double(n) / 1e9, 'f', 1) + QStringLiteral(" G");
-    return number + QStringLiteral(" Chars.");
+    return number + QCoreApplication::translate("clip", " Chars.");
 }
 
 }  // namespace clip

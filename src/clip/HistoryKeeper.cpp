@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/FileError.h"
+#include "app/Texts.h"
 #include "clip/BackgroundTask.h"
 #include "clip/ClipHistory.h"
 #include "clip/Texts.h"
@@ -161,7 +162,7 @@ void HistoryKeeper::writeFinished(bool ok) {
 }
 
 void HistoryKeeper::reportCannotKeep(const std::error_code& why) {
-    const QString reason = QString::fromStdString(app::reasonText(why));
+    const QString reason = app::reasonWords(why);
     report_(kHistoryCannotKeepText, reason.isEmpty() ? QString() : historyCannotKeepText(reason));
 }
 

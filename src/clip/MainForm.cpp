@@ -50,14 +50,14 @@ constexpr FormRow kControls[] = {
     // Row 0's label strip, left to right; row k lies kRowPitch * k lower.
     // "Buf:" ends 15 twips before the number (the design had it reach 15 under its frame,
     // where the right-aligned colon touched the frame at high resolutions).
-    {"Label2", "Buf:", {60, 0, 465, 255}, {}, kOnGrey},
+    {"Label2", QT_TRANSLATE_NOOP("MainForm", "Buf:"), {60, 0, 465, 255}, {}, kOnGrey},
     {"c", "", {540, 0, 435, 255}, FontSpec::sans(9.75, true), kRedOnGrey},
-    {"cut", "Cut", {1020, 0, 855, 255}, kButtonFont, kOnGrey},
-    {"cop", "Copy", {1920, 0, 975, 255}, kButtonFont, kOnGrey},
-    {"paste", "Paste", {2940, 0, 855, 255}, kButtonFont, kOnGrey},
-    {"s", "Select all", {3840, 0, 1215, 255}, kButtonFont, kOnGrey},
-    {"Label1", "Save", {5100, 0, 795, 255}, kButtonFont, kOnGrey},
-    {"del", "Delete", {5940, 0, 915, 255}, kButtonFont, kOnGrey},
+    {"cut", QT_TRANSLATE_NOOP("MainForm", "Cut"), {1020, 0, 855, 255}, kButtonFont, kOnGrey},
+    {"cop", QT_TRANSLATE_NOOP("MainForm", "Copy"), {1920, 0, 975, 255}, kButtonFont, kOnGrey},
+    {"paste", QT_TRANSLATE_NOOP("MainForm", "Paste"), {2940, 0, 855, 255}, kButtonFont, kOnGrey},
+    {"s", QT_TRANSLATE_NOOP("MainForm", "Select all"), {3840, 0, 1215, 255}, kButtonFont, kOnGrey},
+    {"Label1", QT_TRANSLATE_NOOP("MainForm", "Save"), {5100, 0, 795, 255}, kButtonFont, kOnGrey},
+    {"del", QT_TRANSLATE_NOOP("MainForm", "Delete"), {5940, 0, 915, 255}, kButtonFont, kOnGrey},
     {"info", " ", {6900, 0, 1395, 255}, {}, kOnGrey},
     // The focus bars behind the strips (so made before them); they differ a little by row.
     {"Shape1", "", {-120, 60, 8415, 255}, {}, kFocusBar},
@@ -68,44 +68,44 @@ constexpr FormRow kControls[] = {
     {"t", "", {0, 2220, 8295, 1600}, kButtonFont, ColourSpec::box()},
     {"t", "", {0, 4140, 8295, 1600}, kButtonFont, ColourSpec::box()},
 
-    {"VScroll1", "", {8280, 480, 435, 5655}, {}, {}, nullptr, "Buffer view"},
-    {"Image1", "", {8280, 0, 495, 495}, {}, {}, nullptr, "Print"},
-    {"where", " ", {0, 5760, 4095, 375}, kLineFont, kOnGrey, nullptr, nullptr, "Status line"},
-    {"er", " ", {4080, 5760, 4215, 375}, kLineFont, kRedOnGrey, nullptr, nullptr, "Messages"},
+    {"VScroll1", "", {8280, 480, 435, 5655}, {}, {}, nullptr, QT_TRANSLATE_NOOP("MainForm", "Buffer view")},
+    {"Image1", "", {8280, 0, 495, 495}, {}, {}, nullptr, QT_TRANSLATE_NOOP("MainForm", "Print")},
+    {"where", " ", {0, 5760, 4095, 375}, kLineFont, kOnGrey, nullptr, nullptr, QT_TRANSLATE_NOOP("MainForm", "Status line")},
+    {"er", " ", {4080, 5760, 4215, 375}, kLineFont, kRedOnGrey, nullptr, nullptr, QT_TRANSLATE_NOOP("MainForm", "Messages")},
     {"Text1", "Text1", {3240, 2820, 1215, 495}},
 };
 
 constexpr MenuRow kMenus[] = {
-    {Menu::Menu, "menufile", "&File"},
-    {Menu::Item, "menuopen", "O&pen", &MainForm::menuopen},
+    {Menu::Menu, "menufile", QT_TRANSLATE_NOOP("MainForm", "&File")},
+    {Menu::Item, "menuopen", QT_TRANSLATE_NOOP("MainForm", "O&pen"), &MainForm::menuopen},
     // The row's Save and the printer icon from the keyboard; "O&pen" has the P.
-    {Menu::Item, "menusave", "&Save buffer", &MainForm::menusave, Qt::CTRL | Qt::Key_S},
-    {Menu::Item, "menuprint", "P&rint buffer", &MainForm::menuprint, Qt::CTRL | Qt::Key_P},
-    {Menu::Item, "menuexit", "&Exit", &MainForm::menuexit},
-    {Menu::Menu, "menuedit", "&Edit"},
-    {Menu::Item, "menucut", "&Cut", &MainForm::menucut},
-    {Menu::Item, "menucopy", "C&opy", &MainForm::menucopy},
-    {Menu::Item, "menupaste", "&Paste", &MainForm::menupaste},
-    {Menu::Item, "menudelete", "&Delete", &MainForm::menudelete, Qt::Key_Delete},
-    {Menu::Item, "menuall", "&Select all", &MainForm::menuall},
+    {Menu::Item, "menusave", QT_TRANSLATE_NOOP("MainForm", "&Save buffer"), &MainForm::menusave, Qt::CTRL | Qt::Key_S},
+    {Menu::Item, "menuprint", QT_TRANSLATE_NOOP("MainForm", "P&rint buffer"), &MainForm::menuprint, Qt::CTRL | Qt::Key_P},
+    {Menu::Item, "menuexit", QT_TRANSLATE_NOOP("MainForm", "&Exit"), &MainForm::menuexit},
+    {Menu::Menu, "menuedit", QT_TRANSLATE_NOOP("MainForm", "&Edit")},
+    {Menu::Item, "menucut", QT_TRANSLATE_NOOP("MainForm", "&Cut"), &MainForm::menucut},
+    {Menu::Item, "menucopy", QT_TRANSLATE_NOOP("MainForm", "C&opy"), &MainForm::menucopy},
+    {Menu::Item, "menupaste", QT_TRANSLATE_NOOP("MainForm", "&Paste"), &MainForm::menupaste},
+    {Menu::Item, "menudelete", QT_TRANSLATE_NOOP("MainForm", "&Delete"), &MainForm::menudelete, Qt::Key_Delete},
+    {Menu::Item, "menuall", QT_TRANSLATE_NOOP("MainForm", "&Select all"), &MainForm::menuall},
     {Menu::Separator, "", ""},
-    {Menu::Item, "menufind", "&Find...", &MainForm::menufind, Qt::CTRL | Qt::Key_F},
-    {Menu::Item, "menufindnext", "Find &next", &MainForm::menufindnext, Qt::Key_F3},
-    {Menu::Menu, "menuoptions", "&Options"},
-    {Menu::Check, "menuring", "&Ring bell on new clip", &MainForm::menuring},
-    {Menu::Check, "menuann", "&annotate Date and Time", &MainForm::menuann},
-    {Menu::Check, "menumin", "M&inimize on startup", &MainForm::menumin},
-    {Menu::Check, "menukeep", "&Keep history", &MainForm::menukeep},
-    {Menu::Check, "menutray", "Sh&ow in tray", &MainForm::menutray},
-    {Menu::Check, "menusel", "Capture &selection", &MainForm::menusel},
-    {Menu::Check, "menupasting", "&Paste after choosing", &MainForm::menupasting},
-    {Menu::Check, "menuauto", "Start &with the desktop", &MainForm::menuauto},
-    {Menu::Item, "menupopupkey", "Pop-&up key...", &MainForm::menupopupkey},
-    {Menu::Item, "menucald", "Calen&dar", &MainForm::menucald},
-    {Menu::Item, "menucalc", "&Calculator", &MainForm::menucalc},
-    {Menu::Check, "menustay", "S&tay on top", &MainForm::menustay},
-    {Menu::Menu, "menuhelp", "&Help"},
-    {Menu::Item, "menuindex", "&Index", &MainForm::menuindex},
+    {Menu::Item, "menufind", QT_TRANSLATE_NOOP("MainForm", "&Find..."), &MainForm::menufind, Qt::CTRL | Qt::Key_F},
+    {Menu::Item, "menufindnext", QT_TRANSLATE_NOOP("MainForm", "Find &next"), &MainForm::menufindnext, Qt::Key_F3},
+    {Menu::Menu, "menuoptions", QT_TRANSLATE_NOOP("MainForm", "&Options")},
+    {Menu::Check, "menuring", QT_TRANSLATE_NOOP("MainForm", "&Ring bell on new clip"), &MainForm::menuring},
+    {Menu::Check, "menuann", QT_TRANSLATE_NOOP("MainForm", "&annotate Date and Time"), &MainForm::menuann},
+    {Menu::Check, "menumin", QT_TRANSLATE_NOOP("MainForm", "M&inimize on startup"), &MainForm::menumin},
+    {Menu::Check, "menukeep", QT_TRANSLATE_NOOP("MainForm", "&Keep history"), &MainForm::menukeep},
+    {Menu::Check, "menutray", QT_TRANSLATE_NOOP("MainForm", "Sh&ow in tray"), &MainForm::menutray},
+    {Menu::Check, "menusel", QT_TRANSLATE_NOOP("MainForm", "Capture &selection"), &MainForm::menusel},
+    {Menu::Check, "menupasting", QT_TRANSLATE_NOOP("MainForm", "&Paste after choosing"), &MainForm::menupasting},
+    {Menu::Check, "menuauto", QT_TRANSLATE_NOOP("MainForm", "Start &with the desktop"), &MainForm::menuauto},
+    {Menu::Item, "menupopupkey", QT_TRANSLATE_NOOP("MainForm", "Pop-&up key..."), &MainForm::menupopupkey},
+    {Menu::Item, "menucald", QT_TRANSLATE_NOOP("MainForm", "Calen&dar"), &MainForm::menucald},
+    {Menu::Item, "menucalc", QT_TRANSLATE_NOOP("MainForm", "&Calculator"), &MainForm::menucalc},
+    {Menu::Check, "menustay", QT_TRANSLATE_NOOP("MainForm", "S&tay on top"), &MainForm::menustay},
+    {Menu::Menu, "menuhelp", QT_TRANSLATE_NOOP("MainForm", "&Help")},
+    {Menu::Item, "menuindex", QT_TRANSLATE_NOOP("MainForm", "&Index"), &MainForm::menuindex},
 };
 // clang-format on
 
@@ -139,12 +139,12 @@ void MainForm::setupUi(QMainWindow* window, const platform::ScreenMetrics& scree
     ReSize1->setObjectName(QStringLiteral("ReSize1"));
     form->resize(ReSize1->designPixels());
 
-    platform::FormBuilder builder(form, platform::scaledPlacement(*ReSize1));
+    platform::FormBuilder builder(form, platform::scaledPlacement(*ReSize1), "MainForm");
     makeRows(builder);
     makeOtherControls(builder);
     ReSize1->takeInEveryControl();
     form->resize(ReSize1->designPixels());
-    platform::addMenus(window->menuBar(), kMenus, *this);
+    platform::addMenus(window->menuBar(), kMenus, *this, "MainForm");
     makeTimers(window);
 
     // Keyboard order: the three boxes, then the scroll bar.

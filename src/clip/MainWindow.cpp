@@ -17,6 +17,7 @@
 #include "app/FramePlacement.h"
 #include "app/SharedState.h"
 #include "app/StartUp.h"
+#include "app/Texts.h"
 #include "app/WindowHelpers.h"
 #include "clip/BufferBox.h"
 #include "clip/BufferCommands.h"
@@ -224,7 +225,7 @@ void MainWindow::connectStatusTexts() {
         if (texts.words.status == nullptr) {
             continue;
         }
-        const QString status = QString::fromLatin1(texts.words.status);
+        const QString status = QCoreApplication::translate("clip", texts.words.status);
         for (int k = 0; k < MainForm::kRows; ++k) {
             connect((*ui_.*texts.labels)[std::size_t(k)], &platform::LabelButton::hovered, this,
                     [this, status, k] { setStatus(status + ui_->c[std::size_t(k)]->text()); });
@@ -412,7 +413,7 @@ void MainWindow::saveSettings() {
         platform_.dialogs.message(
             this, app::titleText,
             settingsNotSavedToText(QString::fromStdString(file.path().string()),
-                                   QString::fromStdString(app::reasonText(saved.error()))));
+                                   app::reasonWords(saved.error())));
     }
 }
 
@@ -464,8 +465,8 @@ void MainWindow::updateRowNames(int row, int buffer) {
     const auto i = std::size_t(row);
     const QString suffix = kRowSuffix.arg(buffer);
     for (const RowLabelText& texts : kRowLabelTexts) {
-        (*ui_.*texts.labels)[i]->setAccessibleName(QString::fromLatin1(texts.words.action) +
-                                                   suffix);
+        (*ui_.*texts.labels)[i]->setAccessibleName(
+            QCoreApplication::translate("clip", texts.words.action) + suffix);
     }
     ui_->t[i]->setAccessibleName(kBoxName.arg(buffer));
     // The length itself is the label's name, heard as it changes.

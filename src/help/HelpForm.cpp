@@ -38,35 +38,35 @@ constexpr ColourSpec kBlackOnRed = ColourSpec::of(platform::kRed, platform::kBla
 // name a screen reader says.
 // clang-format off
 constexpr FormRow kControls[] = {
-    {"top", "Topic", {1560, 240, 3855, 855}, FontSpec::sans(9.75), kFrame},
+    {"top", QT_TRANSLATE_NOOP("HelpForm", "Topic"), {1560, 240, 3855, 855}, FontSpec::sans(9.75), kFrame},
     {"topic", "", {0, 360, 3855, 495}, FontSpec::sans(12), kTitle, "top", nullptr,
-     "Topic title"},
+     QT_TRANSLATE_NOOP("HelpForm", "Topic title")},
     // Help text is written in a text editor: a fixed-pitch face keeps its columns aligned.
     {"message", "", {240, 1200, 7335, 1590}, FontSpec::fixed(), kGrey, nullptr,
-     "Topic text"},
-    {"Command8", "&Print", {240, 2880, 1095, 495}, {}, kGrey},
-    {"Command9", "&Next", {2040, 2880, 1335, 495}, {}, kGrey},
-    {"Command1", "&Topics", {4320, 2880, 1215, 495}, {}, kGrey},
-    {"okdk", "&Exit help", {6360, 2880, 1095, 495}, {}, kGrey},
-    {"Picture2", "", {360, 360, 735, 735}, {}, {}, nullptr, "New topic"},
+     QT_TRANSLATE_NOOP("HelpForm", "Topic text")},
+    {"Command8", QT_TRANSLATE_NOOP("HelpForm", "&Print"), {240, 2880, 1095, 495}, {}, kGrey},
+    {"Command9", QT_TRANSLATE_NOOP("HelpForm", "&Next"), {2040, 2880, 1335, 495}, {}, kGrey},
+    {"Command1", QT_TRANSLATE_NOOP("HelpForm", "&Topics"), {4320, 2880, 1215, 495}, {}, kGrey},
+    {"okdk", QT_TRANSLATE_NOOP("HelpForm", "&Exit help"), {6360, 2880, 1095, 495}, {}, kGrey},
+    {"Picture2", "", {360, 360, 735, 735}, {}, {}, nullptr, QT_TRANSLATE_NOOP("HelpForm", "New topic")},
 
-    {"searchimage", "Search Topics", kPanel, {}, kGrey},
-    {"Label4", "List of topics:", {1080, 840, 2415, 255}, FontSpec::sans(12), kRedOnGrey,
+    {"searchimage", QT_TRANSLATE_NOOP("HelpForm", "Search Topics"), kPanel, {}, kGrey},
+    {"Label4", QT_TRANSLATE_NOOP("HelpForm", "List of topics:"), {1080, 840, 2415, 255}, FontSpec::sans(12), kRedOnGrey,
      "searchimage"},
-    {"List1", "", {360, 1200, 7335, 1980}, {}, kBox, "searchimage", "List of topics"},
-    {"Command2", "&Cancel", {2040, 3240, 1095, 495}, {}, kGrey, "searchimage"},
-    {"Command7", "&Next", {4200, 3240, 1215, 495}, {}, kGrey, "searchimage"},
-    {"Select", "&Select", {6120, 3240, 1215, 495}, {}, kGrey, "searchimage"},
-    {"Picture1", "", {360, 480, 615, 615}, {}, {}, "searchimage", "Edit screen"},
+    {"List1", "", {360, 1200, 7335, 1980}, {}, kBox, "searchimage", QT_TRANSLATE_NOOP("HelpForm", "List of topics")},
+    {"Command2", QT_TRANSLATE_NOOP("HelpForm", "&Cancel"), {2040, 3240, 1095, 495}, {}, kGrey, "searchimage"},
+    {"Command7", QT_TRANSLATE_NOOP("HelpForm", "&Next"), {4200, 3240, 1215, 495}, {}, kGrey, "searchimage"},
+    {"Select", QT_TRANSLATE_NOOP("HelpForm", "&Select"), {6120, 3240, 1215, 495}, {}, kGrey, "searchimage"},
+    {"Picture1", "", {360, 480, 615, 615}, {}, {}, "searchimage", QT_TRANSLATE_NOOP("HelpForm", "Edit screen")},
 
-    {"inputimage", "Yea ole programmer edit screen.", kPanel, {}, kBlackOnRed},
-    {"Text1", " ", {1680, 600, 3255, 375}, {}, kBox, "inputimage", "Topic title"},
-    {"list2", " ", {300, 1200, 7335, 1575}, {}, kBox, "inputimage", "Topic text"},
+    {"inputimage", QT_TRANSLATE_NOOP("HelpForm", "Yea ole programmer edit screen."), kPanel, {}, kBlackOnRed},
+    {"Text1", " ", {1680, 600, 3255, 375}, {}, kBox, "inputimage", QT_TRANSLATE_NOOP("HelpForm", "Topic title")},
+    {"list2", " ", {300, 1200, 7335, 1575}, {}, kBox, "inputimage", QT_TRANSLATE_NOOP("HelpForm", "Topic text")},
     {"Command6", kEditCaption, {300, 2880, 975, 495}, {}, kGrey, "inputimage"},
-    {"Command5", "Import", {1320, 2880, 1095, 495}, {}, kGrey, "inputimage"},
-    {"Command3", "&Cancel", {4920, 2880, 1095, 495}, {}, kGrey, "inputimage"},
-    {"ault", "&Ok", {6120, 2880, 1335, 495}, {}, kGrey, "inputimage"},
-    {"Picture3", "", {360, 480, 615, 615}, {}, {}, "inputimage", "Help editor"},
+    {"Command5", QT_TRANSLATE_NOOP("HelpForm", "Import"), {1320, 2880, 1095, 495}, {}, kGrey, "inputimage"},
+    {"Command3", QT_TRANSLATE_NOOP("HelpForm", "&Cancel"), {4920, 2880, 1095, 495}, {}, kGrey, "inputimage"},
+    {"ault", QT_TRANSLATE_NOOP("HelpForm", "&Ok"), {6120, 2880, 1335, 495}, {}, kGrey, "inputimage"},
+    {"Picture3", "", {360, 480, 615, 615}, {}, {}, "inputimage", QT_TRANSLATE_NOOP("HelpForm", "Help editor")},
 };
 // clang-format on
 
@@ -83,7 +83,7 @@ void HelpForm::setupUi(QWidget* hlp, const platform::ScreenMetrics& screen) {
                         platform::fromBgr(platform::kBlack));
 
     // In the table's order: it is the order the layers stack in and Tab moves in.
-    platform::FormBuilder builder(hlp, platform::fixedPlacement(screen));
+    platform::FormBuilder builder(hlp, platform::fixedPlacement(screen), "HelpForm");
     builder.make(top, row("top"));
     builder.make(topic, row("topic"));
     builder.make(message, row("message"));

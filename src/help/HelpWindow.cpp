@@ -1,5 +1,6 @@
 #include "help/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -153,8 +154,8 @@ void HelpWindow::render() {
     const bool editOpens = state.editVisible && ui_->inputimage->isHidden();
     ui_->searchimage->setVisible(state.searchVisible);
     ui_->inputimage->setVisible(state.editVisible);
-    ui_->Command6->setText(
-        QString::fromLatin1(state.externalEdit ? kEditDoneCaption : kEditCaption));
+    ui_->Command6->setText(QCoreApplication::translate(
+        "HelpForm", state.externalEdit ? kEditDoneCaption : kEditCaption));
 
     // A covered layer's buttons give up their access keys: two "&Next" or "&Cancel" buttons
     // would cancel each other out, and "&Print" must not print from under the topic list.

@@ -2,25 +2,36 @@
 
 #include <QString>
 
+#include "platform/Text.h"
+
 namespace help {
 
 // The viewer's messages, shown in plain message boxes.
-inline const QString kCreatingHelpFileText = QStringLiteral("Creating Help file");
-inline const QString kNeedTitleText = QStringLiteral("You must provide a title");
-inline const QString kCantAppendText = QStringLiteral("Can't open help for append");
-inline const QString kNowUtf8Text = QStringLiteral(
-    "The help file is now written in UTF-8 throughout, so it can hold the new topic");
-inline const QString kCantOpenHelpText = QStringLiteral("Can't open help file");
-inline const QString kCantCreateHelpText = QStringLiteral("Can't create help file");
-inline const QString kCantImportText = QStringLiteral("Can't read the file to import");
-inline const QString kCantStartEditorText = QStringLiteral("Can't start the text editor");
+inline constexpr platform::Text kCreatingHelpFileText{
+    "help", QT_TRANSLATE_NOOP("help", "Creating Help file")};
+inline constexpr platform::Text kNeedTitleText{
+    "help", QT_TRANSLATE_NOOP("help", "You must provide a title")};
+inline constexpr platform::Text kCantAppendText{
+    "help", QT_TRANSLATE_NOOP("help", "Can't open help for append")};
+inline constexpr platform::Text kNowUtf8Text{
+    "help",
+    QT_TRANSLATE_NOOP(
+        "help", "The help file is now written in UTF-8 throughout, so it can hold the new topic")};
+inline constexpr platform::Text kCantOpenHelpText{
+    "help", QT_TRANSLATE_NOOP("help", "Can't open help file")};
+inline constexpr platform::Text kCantCreateHelpText{
+    "help", QT_TRANSLATE_NOOP("help", "Can't create help file")};
+inline constexpr platform::Text kCantImportText{
+    "help", QT_TRANSLATE_NOOP("help", "Can't read the file to import")};
+inline constexpr platform::Text kCantStartEditorText{
+    "help", QT_TRANSLATE_NOOP("help", "Can't start the text editor")};
 
 // What a screen reader calls the viewer's window, whose title is the program's.
-inline const QString kHelpWindowName = QStringLiteral("Pastoro help");
+inline constexpr platform::Text kHelpWindowName{"help", QT_TRANSLATE_NOOP("help", "Pastoro help")};
 
 // The Edit key's caption while the text editor runs: a second click takes the edited file in.
-// (Plain strings, so that the form's table can use them too.)
-inline constexpr char kEditCaption[] = "Edit";
-inline constexpr char kEditDoneCaption[] = "OK Fine";
+// (Plain strings in the form's translation context, so that its table can use them too.)
+inline constexpr char kEditCaption[] = QT_TRANSLATE_NOOP("HelpForm", "Edit");
+inline constexpr char kEditDoneCaption[] = QT_TRANSLATE_NOOP("HelpForm", "OK Fine");
 
 }  // namespace help

@@ -26,6 +26,7 @@
 #include "platform/Look.h"
 #include "platform/QtPlatform.h"
 #include "platform/TextPrintJob.h"
+#include "platform/Translation.h"
 #include "platform/portal/PortalGlobalShortcut.h"
 #include "platform/x11/X11GlobalShortcut.h"
 #include "platform/x11/X11Paster.h"
@@ -74,19 +75,43 @@ struct RealPlatform {
                                 screen,  printer,   picker, *paster, *shortcut};
 };
 
+/// Runs `say` with the program's translation for the user's locale loaded: Qt Core only, no
+/// display is opened.
+template <class Say>
+int inUsersLanguage(const char* program, Say say) {
+    int argc = 1;
+    char* argv[] = {const_cast<char*>(program), nullptr};
+    QCoreApplication core(argc, argv);
+    platform::loadTranslation(QLocale::system(),
+                              platform::translationFolders(QCoreApplication::applicationDirPath()));
+    return say();
+}
+
+QByteArray translated(const std::string& source) {
+    return QCoreApplication::translate("CommandLine", source.c_str()).toUtf8();
+}
+
 /// What the command line asks for besides running: the exit code, or nothing to run the
 /// program.
 std::optional<int> answerWithoutWindows(const app::CommandLine& cli, const char* program) {
     switch (cli.action) {
         case app::CommandLine::Action::Help:
-            std::fputs(app::usageText().c_str(), stdout);
-            return 0;
+            return inUsersLanguage(program, [] {
+                std::fputs(translated(app::usageText()).constData(), stdout);
+                return 0;
+            });
         case app::CommandLine::Action::Version:
             std::puts(app::titleText.toUtf8().constData());
             return 0;
         case app::CommandLine::Action::Error:
-            std::fprintf(stderr, "pastoro: %s\nTry 'pastoro --help'.\n", cli.error.c_str());
-            return cli.errorExitCode;
+            return inUsersLanguage(program, [&cli] {
+                const std::string error =
+                    app::filledIn(translated(cli.errorSource).toStdString(), cli.errorArguments);
+                std::fprintf(stderr, "pastoro: %s\n%s\n", error.c_str(),
+                             translated(QT_TRANSLATE_NOOP("CommandLine", "Try 'pastoro --help'."))
+                                 .constData());
+                return cli.errorExitCode;
+            });
         case app::CommandLine::Action::Remote:
             return app::runRemoteCommand(cli.home, cli.request, program);
         case app::CommandLine::Action::Run:
@@ -129,6 +154,8 @@ void nameTheApplication() {
     QApplication::setApplicationVersion(QStringLiteral("2.10"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.pastoro.Pastoro"));
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::loadTranslation(QLocale::system(),
+                              platform::translationFolders(QCoreApplication::applicationDirPath()));
 }
 
 /// A fresh program directory gets the shipped help text.

@@ -2,6 +2,7 @@
 
 #include "picker/Texts.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace picker {
@@ -19,7 +20,7 @@ ModeSetup decideMode(const QString& pickerPattern) {
         setup.pickerPattern = allFiles;
     }
     setup.patText = setup.pickerPattern;
-    setup.label2Text = kFilesLabel;
+    setup.label2Text = QCoreApplication::translate("PickerForm", kFilesLabel);
     return setup;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/FormRow.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QMenu>
@@ -24,6 +25,11 @@ void setCaption(QWidget* control, const QString& caption) {
     } else if (control->metaObject()->indexOfProperty("text") >= 0) {
         control->setProperty("text", caption);
     }
+}
+
+QString translated(const char* context, const char* source) {
+    return context == nullptr ? QString::fromUtf8(source)
+                              : QCoreApplication::translate(context, source);
 }
 
 void setColours(QWidget* control, const ColourSpec& colours) {
@@ -60,8 +66,12 @@ void formFault(std::string_view name, const char* fault) {
     std::abort();
 }
 
-FormBuilder::FormBuilder(QWidget* form, Placement placement)
-    : form_(form), placement_(std::move(placement)) {}
+FormBuilder::FormBuilder(QWidget* form, Placement placement, const char* context)
+    : form_(form), placement_(std::move(placement)), context_(context) {}
+
+QString FormBuilder::text(const char* source) const {
+    return translated(context_, source);
+}
 
 QWidget* FormBuilder::container(const FormRow& row) const {
     if (row.container == nullptr) {
@@ -81,24 +91,24 @@ void FormBuilder::apply(QWidget* control, const FormRow& row, int index) {
     // A new control is empty already; setting no text leaves a box that counts its edits (and
     // a picture) as it was.
     if (*row.caption != '\0') {
-        setCaption(control, QString::fromUtf8(row.caption));
+        setCaption(control, text(row.caption));
     }
     if (row.font.face != FontSpec::Face::Inherit) {
         control->setFont(row.font.font());
     }
     setColours(control, row.colours);
     if (row.accessible != nullptr) {
-        control->setAccessibleName(QString::fromUtf8(row.accessible));
+        control->setAccessibleName(text(row.accessible));
     }
     if (row.described != nullptr) {
-        control->setAccessibleDescription(QString::fromUtf8(row.described));
+        control->setAccessibleDescription(text(row.described));
     }
     placement_(control, row.twips);
     made_.insert(name, control);
 }
 
-QAction* addMenuLine(QMenuBar* bar, QMenu*& menu, const MenuLine& line) {
-    const QString caption = QString::fromUtf8(line.caption);
+QAction* addMenuLine(QMenuBar* bar, QMenu*& menu, const MenuLine& line, const char* context) {
+    const QString caption = translated(context, line.caption);
     if (line.kind == MenuKind::Menu) {
         menu = bar->addMenu(caption);
         menu->setObjectName(QString::fromLatin1(line.name));

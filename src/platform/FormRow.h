@@ -90,13 +90,15 @@ constexpr const FormRow& formRow(const FormRow (&table)[N], std::string_view nam
 }
 
 /// Makes a form's controls from its table rows: each in its container, named, captioned, with
-/// its font and colours, at its design rectangle.
+/// its font and colours, at its design rectangle. Captions and spoken names are translated in
+/// the translation context given (the form's class name, as the table marks them with
+/// QT_TRANSLATE_NOOP); without one they stay as the table has them.
 class FormBuilder {
 public:
     /// Puts a control at a rectangle given in twips.
     using Placement = std::function<void(QWidget* control, const QRect& twips)>;
 
-    FormBuilder(QWidget* form, Placement placement);
+    FormBuilder(QWidget* form, Placement placement, const char* context = nullptr);
 
     /// Makes the row's control as a Control in its container. Index >= 0 makes element index
     /// of an array, named name + index.
@@ -125,8 +127,11 @@ public:
 private:
     void apply(QWidget* control, const FormRow& row, int index);
 
+    QString text(const char* source) const;
+
     QWidget* form_;
     Placement placement_;
+    const char* context_;
     QHash<QString, QWidget*> made_;
 };
 
@@ -143,8 +148,10 @@ struct MenuLine {
 };
 
 /// Adds a line to the bar: a Menu line's menu becomes `menu`, an item goes into `menu`.
-/// Returns the item made, or null for a Menu or Separator line.
-QAction* addMenuLine(QMenuBar* bar, QMenu*& menu, const MenuLine& line);
+/// Returns the item made, or null for a Menu or Separator line. The caption is translated in
+/// `context` where one is given.
+QAction* addMenuLine(QMenuBar* bar, QMenu*& menu, const MenuLine& line,
+                     const char* context = nullptr);
 
 /// One line of a form's menu table, with the form member that keeps its menu or item.
 template <class Form>
@@ -172,11 +179,11 @@ struct MenuRow : MenuLine {
 
 /// Adds the rows' menus to the bar, in order, and fills the form members the rows name.
 template <class Form>
-void addMenus(QMenuBar* bar, std::type_identity_t<std::span<const MenuRow<Form>>> rows,
-              Form& form) {
+void addMenus(QMenuBar* bar, std::type_identity_t<std::span<const MenuRow<Form>>> rows, Form& form,
+              const char* context = nullptr) {
     QMenu* menu = nullptr;
     for (const MenuRow<Form>& row : rows) {
-        QAction* item = addMenuLine(bar, menu, row);
+        QAction* item = addMenuLine(bar, menu, row, context);
         if (row.menu != nullptr) {
             form.*row.menu = menu;
         }

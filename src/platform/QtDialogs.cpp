@@ -88,7 +88,8 @@ std::optional<QKeySequence> QtDialogs::key(QWidget* parent, const QString& promp
     edit->setObjectName(QStringLiteral("keyEdit"));
     label->setBuddy(edit);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
-    QPushButton* none = buttons->addButton(QStringLiteral("&None"), QDialogButtonBox::ResetRole);
+    QPushButton* none = buttons->addButton(QCoreApplication::translate("QtDialogs", "&None"),
+                                           QDialogButtonBox::ResetRole);
     layout->addWidget(label);
     layout->addWidget(edit);
     layout->addWidget(buttons);

@@ -135,4 +135,12 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     }
 }
 
+TEST(CommandLine, AnErrorKeepsItsSourceForTheTranslationAndFillsItInOnce) {
+    const auto cli = parse({"--read", "1", "%1"});
+    EXPECT_EQ(cli.errorSource, "%1 takes one buffer number; '%2' is extra");
+    EXPECT_EQ(cli.errorArguments, (std::vector<std::string>{"--read", "%1"}));
+    EXPECT_EQ(cli.error, "--read takes one buffer number; '%1' is extra");
+    EXPECT_EQ(app::filledIn("%2 before %1, 100%", {"a", "b"}), "b before a, 100%");
+}
+
 }  // namespace

@@ -452,7 +452,7 @@ TEST_F(CalPickTest, ScreenReadersReachTheSelectedDayWithItsDate) {
     QAccessibleInterface* cell = support::accessible(PicCal(w))->child(last.child);
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->state().focused);
-    EXPECT_EQ(cell->text(QAccessible::Description), "Sunday, December 25, 1994, * Christmas Day");
+    EXPECT_EQ(cell->text(QAccessible::Description), "Sunday, 25 December 1994, * Christmas Day");
     EXPECT_EQ(support::accessible(PicCal(w))->child(0)->text(QAccessible::Description), "");
 }
 

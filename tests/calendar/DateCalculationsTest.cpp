@@ -86,6 +86,24 @@ TEST(DateCalculations, CalculationsPanelUsesTheGivenMonthNames) {
     EXPECT_EQ(CalculationsPanel(1994, 12, 5, names).title, "décembre 05, 1994");
 }
 
+TEST(DateCalculations, TranslatedWordsKeepTheEnglishValueColumns) {
+    PanelWords words;
+    words.dayOfYear = "Jour de l'année :";            // 17 characters in 18 bytes: 10 blanks
+    words.daysLeft = "Days left in the whole year:";  // past the column: one blank
+    words.untilChristmas = "Tage bis Weihnachten:";
+    words.none = "keine";
+    words.leapYear = "Schaltjahr.";
+    EXPECT_EQ(CalculationsPanel(1996, 12, 31, EnglishMonthNames(), words).text,
+              "Jour de l'année :" + std::string(10, ' ') + "366\n" +
+                  "Days left in the whole year: keine\n" +
+                  "Tage bis Weihnachten:" + std::string(2, ' ') + "359\n\nSchaltjahr.");
+    words.lunarTitle = "Mondphasen";
+    words.newMoon = "Neumond:";
+    EXPECT_EQ(LunarPanel(2000, 1, EnglishMonthNames(), words).title, "Mondphasen");
+    EXPECT_EQ(LunarPanel(2000, 1, EnglishMonthNames(), words).text.substr(14, 17),
+              "Neumond:" + std::string(6, ' ') + "  6");
+}
+
 TEST(DateCalculations, LunarPanelTexts) {
     const PanelText january2000 = LunarPanel(2000, 1);
     EXPECT_EQ(january2000.title, "Lunar Phases");

@@ -65,7 +65,8 @@ metainfo=/usr/share/metainfo/$id.metainfo.xml
 page=/usr/share/man/man1/pastoro.1.gz
 for file in /usr/bin/pastoro "$desktop" "$metainfo" "$page" /usr/share/pastoro/Pastoro.hel \
   /usr/share/icons/hicolor/scalable/apps/pastoro.svg \
-  /usr/share/doc/pastoro/copyright /usr/share/doc/pastoro/changelog.gz; do
+  /usr/share/doc/pastoro/copyright /usr/share/doc/pastoro/changelog.gz \
+  /usr/share/pastoro/translations/pastoro_de.qm /usr/share/pastoro/translations/pastoro_fr.qm; do
   [ -f "$file" ] || fail "$file was not installed"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -73,7 +74,12 @@ for size in 16 22 24 32 48 64 128 256; do
   file "$icon" 2>/dev/null | grep -q "PNG image data, $size x $size," ||
     fail "$icon is not a $size px PNG: $(file "$icon")"
 done
-pass "the package installs the program, desktop entry, metadata, manual page, icons, help file"
+pass "the package installs the program, desktop entry, metadata, manual page, icons, help file, translations"
+said=$(LC_ALL= LANG=de_DE.UTF-8 /usr/bin/pastoro --home "$work" --show 2>&1 >/dev/null || true)
+case "$said" in
+  *"läuft keine Kopie"*) pass "the installed program finds its translations" ;;
+  *) fail "under LANG=de_DE.UTF-8 the installed program said '$said'" ;;
+esac
 
 out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
 out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
