@@ -61,7 +61,7 @@ title_of() { xdotool getwindowname "$1" 2>/dev/null || true; }
 popup_of() {
   local id
   for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --pid "$1" --name "Pastoro: choose a clip" 2>/dev/null | head -n1 || true)
+    id=$(xdotool search --all --onlyvisible --pid "$1" --name "Pastoro: choose a clip" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
   done
