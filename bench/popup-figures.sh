@@ -2,7 +2,9 @@
 # The pop-up history over a full history of 18 x 10 MB: how soon the pop-up is mapped after
 # Ctrl+Alt+V and after `pastoro --popup` starts, how soon `pastoro --paste N` has the paste key
 # reach the focused window, beside the start of `pastoro --version` (the floor of any command
-# line), 20 rounds each, median and max; then the longest _NET_WM_PING round trip of the
+# line), 20 rounds each (ROUNDS), median and max, with the main window minimised; --paste again
+# with the main window shown, whose boxes then show the buffers moved before the key goes;
+# then the longest _NET_WM_PING round trip of the
 # program while the pop-up opens and a filter that no buffer holds is typed letter by letter
 # (its first letter reads all 180 MB; erasing a letter reads them again), erased and typed
 # again, and the program's memory.
