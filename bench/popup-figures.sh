@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# The pop-up history over a full history of 18 x 10 MB: the longest _NET_WM_PING round trip of
-# the program while the pop-up opens and a filter that no buffer holds is typed letter by letter
+# The pop-up history over a full history of 18 x 10 MB: how soon the pop-up is mapped after
+# Ctrl+Alt+V and after `pastoro --popup` starts, how soon `pastoro --paste N` has the paste key
+# reach the focused window, beside the start of `pastoro --version` (the floor of any command
+# line), 20 rounds each (ROUNDS), median and max, with the main window minimised; --paste again
+# with the main window shown, whose boxes then show the buffers moved before the key goes;
+# then the longest _NET_WM_PING round trip of the
+# program while the pop-up opens and a filter that no buffer holds is typed letter by letter
 # (its first letter reads all 180 MB; erasing a letter reads them again), erased and typed
 # again, and the program's memory.
-# Run as: scripts/e2e/with-x bash bench/popup-figures.sh PASTORO PING
+# Run as: scripts/e2e/with-x bash bench/popup-figures.sh PASTORO PING POPUP_TIMING
 PASTORO=$1
 PING=$2
+TIMING=$3
+ROUNDS=${ROUNDS:-20}
 source "$(dirname "$0")/../scripts/e2e/lib.sh"
 RUN=$(mktemp -d)
 trap 'e2e_cleanup; rm -rf "$RUN"' EXIT
@@ -30,17 +37,22 @@ done
 sleep 2
 echo "history: $("$PASTORO" --home "$E2E_HOME" --list | awk -F'\t' '$2 > 9000000' | wc -l) buffers of 10 MB"
 
+# The seventeenth capture restored the main window: minimised again, as it is while the
+# pop-up or a key bound to --paste serves another program.
+minimise_now "$win"
+echo "$ROUNDS rounds each, the main window minimised (the first round is shown too):"
+echo "  pastoro --version, start to exit:         $("$TIMING" "$ROUNDS" run "$PASTORO" --version)"
+echo "  Ctrl+Alt+V to the pop-up's map:           $("$TIMING" "$ROUNDS" shortcut)"
+echo "  pastoro --popup, start to the map:        $("$TIMING" "$ROUNDS" exec "$PASTORO" --home "$E2E_HOME" --popup)"
+echo "  pastoro --paste 1, start to the Ctrl+V:   $("$TIMING" "$ROUNDS" paste "$PASTORO" --home "$E2E_HOME" --paste 1)"
+restore "$win"
+echo "  the same with the main window shown:      $("$TIMING" "$ROUNDS" paste "$PASTORO" --home "$E2E_HOME" --paste 1)"
+
 "$PING" "$win" 60 >"$E2E_HOME/ping" 2>&1 &
 ping_pid=$!
 sleep 0.5
-t0=$(date +%s%N)
 xdotool key ctrl+alt+v
-for _ in $(seq 1 200); do
-  xdotool search --onlyvisible --name "Pastoro: choose a clip" >/dev/null 2>&1 && break
-  sleep 0.01
-done
-t1=$(date +%s%N)
-echo "the pop-up is mapped $(( (t1 - t0) / 1000000 )) ms after Ctrl+Alt+V (xdotool's polling included)"
+popup_of "$PASTORO_PID" >/dev/null || fail "Ctrl+Alt+V did not open the pop-up"
 for _ in 1 2 3; do
   xdotool type --delay 60 "zebra"
   xdotool key --delay 60 BackSpace BackSpace BackSpace BackSpace BackSpace

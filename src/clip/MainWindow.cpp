@@ -543,7 +543,7 @@ void MainWindow::onClipboardRead(const platform::ClipRead& read) {
         ShowBuffers(viewStart_);
     }
     if (reply.offerBuffer0) {
-        platform_.clipboard.setText(history_.text(0));
+        platform_.clipboard.setUtf8(history_.bytes(0));
     }
     if (reply.tooLarge) {
         showNotice(kClipTooLargeText);
@@ -670,7 +670,7 @@ bool MainWindow::bringBack(int n) {
     writeBackEdits();
     history_.bringToTop(n);
     capture_.broughtBack();
-    const bool taken = platform_.clipboard.setText(history_.text(0));
+    const bool taken = platform_.clipboard.setUtf8(history_.bytes(0));
     if (isVisible() && !isMinimized()) {
         ShowBuffers(viewStart_);
     }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/ClipRead.h"
+#include "platform/Utf8Text.h"
 
 namespace platform {
 
@@ -24,6 +25,9 @@ public:
     /// Puts text on the clipboard. Returns false when the platform refused it. The change this
     /// causes is announced and read back like any other.
     virtual bool setText(const QString& text) = 0;
+    /// setText() for a text held as UTF-8 (a buffer's bytes). A backend that offers UTF-8 takes
+    /// the bytes as they are: a large text is not decoded and encoded again on its way.
+    virtual bool setUtf8(const QByteArray& utf8) { return setText(textOfUtf8(utf8)); }
 
     /// The newest text known, without waiting: the last text read, or the one set here since.
     /// Empty when the clipboard holds no text or a secret. Paste inserts this.

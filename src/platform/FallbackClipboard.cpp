@@ -30,6 +30,10 @@ bool FallbackClipboard::setText(const QString& text) {
     return current_ && current_->setText(text);
 }
 
+bool FallbackClipboard::setUtf8(const QByteArray& utf8) {
+    return current_ && current_->setUtf8(utf8);
+}
+
 QString FallbackClipboard::text() const {
     return current_ ? current_->text() : QString();
 }

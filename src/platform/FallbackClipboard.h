@@ -22,6 +22,7 @@ public:
 
     void start() override;
     bool setText(const QString& text) override;
+    bool setUtf8(const QByteArray& utf8) override;
     QString text() const override;
 
     /// The first backend lost access: the next one takes its place, started if it was. Only

@@ -14,6 +14,8 @@ PING=$3
 here=$(dirname "$0")
 # shellcheck source=../../scripts/e2e/lib.sh
 source "$here/../../scripts/e2e/lib.sh"
+# shellcheck source=../../scripts/e2e/sway.sh
+source "$here/../../scripts/e2e/sway.sh"
 command -v wl-copy >/dev/null || { echo "wl-clipboard is not installed; skipped"; exit 77; }
 wl-copy() { command wl-copy "$@" >/dev/null 2>&1; }
 # The longest ping round trip allowed while a 10 MB text arrives. The sanitizer build runs the
@@ -31,46 +33,8 @@ if sanitized "$PASTORO"; then
   peak_bound_kib=$((3 * 512 * 1024))
 fi
 
-# The main window's title as sway shows it.
-sway_title() {
-  swaymsg -t get_tree | python3 -c '
-import json, sys
-def walk(node):
-    if node.get("name") and (node["name"].startswith("Clips:") or node["name"] == "Pastoro 2.10"):
-        print(node["name"]); return True
-    return any(walk(child) for child in node.get("nodes", []) + node.get("floating_nodes", []))
-walk(json.load(sys.stdin))'
-}
-wait_sway_title() {
-  local want=$1 end=$((SECONDS + ${2:-10}))
-  while [ $SECONDS -le $end ]; do
-    [ "$(sway_title)" = "$want" ] && return 0
-    sleep 0.05
-  done
-  echo "title is '$(sway_title)', wanted '$want'" >&2
-  return 1
-}
 # buffer N: buffer N of the copy started last.
 buffer() { "$PASTORO" --home "$PASTORO_HOME" --read "$1"; }
-
-# start_inactive HOME WORKSPACE: starts Pastoro through sway, then leaves it for WORKSPACE;
-# sets PASTORO_PID.
-start_inactive() {
-  PASTORO_HOME=$1
-  swaymsg exec "$PASTORO --home $1" >/dev/null
-  wait_sway_title "Pastoro 2.10" 15 || fail "Pastoro did not start under sway"
-  PASTORO_PID=
-  for _ in $(seq 1 100); do
-    PASTORO_PID=$(pgrep -f -n -- "--home $1\$" || true)
-    [ -n "$PASTORO_PID" ] && break
-    sleep 0.05
-  done
-  [ -n "$PASTORO_PID" ] || fail "no Pastoro process"
-  E2E_PIDS+=("$PASTORO_PID")
-  sleep 1.2
-  swaymsg workspace "$2" >/dev/null
-  sleep 0.5
-}
 
 start_inactive "$E2E_HOME" 2
 

@@ -11,10 +11,12 @@ const QString kPlainUtf8 = QStringLiteral("text/plain;charset=utf-8");
 
 }  // namespace
 
-TextOffer::TextOffer(const QString& text)
-    : utf8_(text.toUtf8()),
-      latin1_(
-          std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; })) {}
+// In UTF-8 a character past Latin-1 (U+0100 on) starts with a byte from 0xC4 on; the bytes of
+// Latin-1's own characters all lie below it.
+TextOffer::TextOffer(const QByteArray& utf8)
+    : utf8_(utf8), latin1_(std::none_of(utf8.cbegin(), utf8.cend(), [](char c) {
+          return static_cast<unsigned char>(c) >= 0xC4;
+      })) {}
 
 QStringList TextOffer::formats() const {
     // Format names Qt maps to the target of the same name.

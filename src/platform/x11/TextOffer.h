@@ -15,7 +15,8 @@ namespace platform::x11 {
 /// Latin-1 typed TEXT, and COMPOUND_TEXT, which it cannot answer, are not offered.
 class TextOffer final : public QMimeData {
 public:
-    explicit TextOffer(const QString& text);
+    /// The text as valid UTF-8, shared, not copied.
+    explicit TextOffer(const QByteArray& utf8);
 
     /// The text as the reads of it hold it: shared, never copied.
     const QByteArray& utf8() const { return utf8_; }

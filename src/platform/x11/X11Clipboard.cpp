@@ -86,22 +86,22 @@ void X11Clipboard::start() {
     reader_->start();
 }
 
-bool X11Clipboard::setText(const QString& text) {
+bool X11Clipboard::setUtf8(const QByteArray& utf8) {
     if (primary_) {
         return false;  // the selection is the user's: only read
     }
-    offer(text);
+    offer(utf8);
     if (!claimRetry_) {
         claimRetry_ = std::make_unique<ClaimRetry>(this);
     }
     if (!claimRetry_->claimed()) {
-        claimRetry_->retry([this, text] { offer(text); });
+        claimRetry_->retry([this, utf8] { offer(utf8); });
     }
     return true;
 }
 
-void X11Clipboard::offer(const QString& text) {
-    auto* offer = new TextOffer(text);
+void X11Clipboard::offer(const QByteArray& utf8) {
+    auto* offer = new TextOffer(utf8);
     known_ = offer->utf8();
     QGuiApplication::clipboard()->setMimeData(offer, QClipboard::Clipboard);
 }

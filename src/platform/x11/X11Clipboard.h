@@ -31,15 +31,16 @@ public:
     ~X11Clipboard() override;
 
     void start() override;
-    bool setText(const QString& text) override;
+    bool setText(const QString& text) override { return setUtf8(text.toUtf8()); }
+    bool setUtf8(const QByteArray& utf8) override;
     QString text() const override { return QString::fromUtf8(known_); }
 
 private:
     explicit X11Clipboard(bool primary);
     static std::unique_ptr<X11Clipboard> openFor(const QByteArray& display, bool primary);
     void deliver(const ClipRead& read);
-    /// Puts the text on the clipboard through Qt.
-    void offer(const QString& text);
+    /// Puts the text (UTF-8) on the clipboard through Qt.
+    void offer(const QByteArray& utf8);
 
     std::unique_ptr<ClipReader> reader_;
     /// Made at the first copy, in the window's thread.

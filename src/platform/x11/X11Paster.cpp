@@ -34,7 +34,6 @@ std::uint32_t atomOf(xcb_connection_t* c, const char* name) {
 }  // namespace
 
 X11Paster::X11Paster() {
-    timer_.setInterval(kStepMs);
     connect(&timer_, &QTimer::timeout, this, &X11Paster::waitForFocus);
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c) != 0) {
@@ -106,13 +105,14 @@ bool X11Paster::pasteIntoRemembered(Key key) {
     }
     key_ = key;
     waited_ = 0;
-    // The first step comes after the event loop has run: the pop-up has let go of the
-    // keyboard by then.
-    timer_.start();
+    // The first look comes as soon as the event loop has run (the pop-up has let go of the
+    // keyboard by then); only a focus still elsewhere is waited for, step by step.
+    timer_.start(0);
     return true;
 }
 
 void X11Paster::waitForFocus() {
+    timer_.setInterval(kStepMs);
     if (focusInside(remembered_)) {
         timer_.stop();
         sendKey(key_);
