@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Figures of the Wayland clipboard backend under a headless sway (run through
-# scripts/e2e/with-sway): time from wl-copy to the read, 50 MB each way with the event loop's
-# longest stall, and the idle CPU time of a watcher with a large and a small clipboard.
-# Usage: scripts/e2e/with-sway bash bench/wayland-clip-figures.sh PASTORO_WL_CLIP
+# scripts/e2e/with-sway): time from wl-copy to the read, reads of 50 MB and 200 MB against
+# wl-paste's in the same run, 50 MB served to wl-paste, the event loop's longest stall
+# meanwhile, and the idle CPU time of a watcher with a large and a small clipboard.
+# Usage: [TRIALS=5] scripts/e2e/with-sway bash bench/wayland-clip-figures.sh PASTORO_WL_CLIP
 set -euo pipefail
 TOOL=$1
 work=$(mktemp -d)
@@ -52,15 +53,63 @@ done
 printf '%s\n' "${latencies[@]}" | sort -n | awk '{v[NR]=$1} END {
   printf "median %.1f ms, max %.1f ms\n", v[int((NR+1)/2)]/1000, v[NR]/1000 }'
 
-echo "== 50 MB from wl-copy to the backend"
+# text_of BYTES PATH: writes BYTES characters of base64 text.
+text_of() { head -c $(( $1 / 4 * 3 )) /dev/urandom | base64 -w 0 >"$2"; }
+trials=${TRIALS:-5}
+median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+ms_since() { echo $(( ($2 - $1) / 1000 )); }
+# read_against_wl_paste LABEL PATH: $trials trials each of the backend's read and wl-paste's,
+# from the copy (wl-copy's own preparation included in both) and of the content already
+# offered (a fresh reader: a watcher's read at its start, a wl-paste run).
+read_against_wl_paste() {
+  local size copied=() alone=() pasted=() alone_pasted=() gaps=() start line
+  size=$(stat -c %s "$2")
+  for _ in $(seq 1 "$trials"); do
+    printf 'small' | copy
+    start=$(now_us)
+    copy <"$2"
+    wl-paste -n >/dev/null
+    pasted+=($(ms_since "$start" "$(now_us)"))
+    start=$(now_us)
+    wl-paste -n >/dev/null
+    alone_pasted+=($(ms_since "$start" "$(now_us)"))
+
+    start=$(now_us)
+    watcher --probe
+    line=$(read_of "change=1 .*bytes=$size ")
+    alone+=($(ms_since "$start" "$(field time "$line")"))
+    kill "$WATCH_PID"
+    printf 'small' | copy
+    watcher --probe
+    start=$(now_us)
+    copy <"$2"
+    line=$(read_of "bytes=$size ")
+    copied+=($(ms_since "$start" "$(field time "$line")"))
+    gaps+=($(field gap "$line"))
+    kill "$WATCH_PID"
+  done
+  local p c ap a
+  p=$(printf '%s\n' "${pasted[@]}" | median)
+  c=$(printf '%s\n' "${copied[@]}" | median)
+  ap=$(printf '%s\n' "${alone_pasted[@]}" | median)
+  a=$(printf '%s\n' "${alone[@]}" | median)
+  printf '%-7s from the copy: Pastoro %4d ms, wl-paste %4d ms, x%s | offered: Pastoro %4d ms,' \
+    "$1" "$c" "$p" "$(awk -v a="$c" -v b="$p" 'BEGIN {printf "%.2f", a / b}')" "$a"
+  printf ' wl-paste %4d ms, x%s | longest stall %s ms\n' "$ap" \
+    "$(awk -v a="$a" -v b="$ap" 'BEGIN {printf "%.2f", a / b}')" \
+    "$(printf '%s\n' "${gaps[@]}" | sort -n | tail -n 1)"
+}
+
+echo "== reads against wl-paste >/dev/null (medians of $trials trials; the stall: the most of them)"
 big=$work/big.txt
-head -c 39321600 /dev/urandom | base64 -w 0 >"$big"  # 52,428,800 characters
-sleep 0.2
-start=$(now_us)
-copy <"$big"
-line=$(read_of "bytes=$(stat -c %s "$big") ")
-echo "transfer $(( ($(field time "$line") - start) / 1000 )) ms, event loop's longest stall" \
-     "$(field gap "$line") ms"
+huge=$work/huge.txt
+text_of 52428800 "$big"
+text_of 209715200 "$huge"
+kill "$WATCH_PID"
+read_against_wl_paste "50 MB" "$big"
+read_against_wl_paste "200 MB" "$huge"
+rm -f "$huge"
+watcher --probe
 
 echo "== 50 MB from the backend to wl-paste"
 out=$work/tool.out
