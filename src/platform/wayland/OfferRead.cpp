@@ -120,11 +120,7 @@ void OfferRead::textArrived(QByteArray bytes) {
 
 void OfferRead::takeTextWhenDue() {
     if (graceOver_ && text_) {
-        catchUp_(this, [this] {
-            if (text_) {
-                end(ClipRead::Kind::Text, *std::exchange(text_, std::nullopt));
-            }
-        });
+        catchUp_(this, [this] { end(ClipRead::Kind::Text, *std::exchange(text_, std::nullopt)); });
     }
 }
 

@@ -20,9 +20,9 @@ constexpr qsizetype kChunk = 1 << 20;
 /// Bytes read before the event loop gets its turn again.
 constexpr qsizetype kTurnBudget = 2 << 20;
 
-/// Maps the pages of [from, from + bytes) in one call: a fault for each page costs as much
-/// again as the copy into it. Where the system cannot (before Linux 5.14), they fault in as
-/// they are written. Pages only partly inside are left to fault: they may hold other data.
+/// Faults in the pages of [from, from + bytes) in one call: a fault for each page costs as
+/// much again as the copy into it. Where the system cannot (before Linux 5.14), and for a page
+/// only partly inside (madvise takes whole pages), they fault in as they are written.
 void mapPages(char* from, qsizetype bytes) {
     static const auto kPage = uintptr_t(::sysconf(_SC_PAGESIZE));
     const uintptr_t first = (uintptr_t(from) + kPage - 1) & ~(kPage - 1);
