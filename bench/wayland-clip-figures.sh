@@ -21,6 +21,7 @@ now_us() { date +%s%6N; }
 # watcher [--probe]: starts a watcher; sets WATCH_OUT and WATCH_PID.
 watcher() {
   WATCH_OUT=$work/watch-$RANDOM.out
+  : >"$WATCH_OUT"
   "$TOOL" watch "$@" >"$WATCH_OUT" 2>&1 &
   WATCH_PID=$!
   pids+=("$WATCH_PID")
@@ -56,15 +57,20 @@ printf '%s\n' "${latencies[@]}" | sort -n | awk '{v[NR]=$1} END {
 # text_of BYTES PATH: writes BYTES characters of base64 text.
 text_of() { head -c $(( $1 / 4 * 3 )) /dev/urandom | base64 -w 0 >"$2"; }
 trials=${TRIALS:-5}
-median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+of() { printf '%s\n' "$@" | median; }
 ms_since() { echo $(( ($2 - $1) / 1000 )); }
-# read_against_wl_paste LABEL PATH: $trials trials each of the backend's read and wl-paste's,
-# from the copy (wl-copy's own preparation included in both) and of the content already
-# offered (a fresh reader: a watcher's read at its start, a wl-paste run).
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+# read_against_wl_paste LABEL PATH: $trials trials, each timing the backend's read and
+# wl-paste's one after the other, from the copy (wl-copy's own preparation included in both)
+# and of the content already offered (a fresh reader: a watcher's read at its start, a
+# wl-paste run). Prints the medians of the times and of each trial's ratio, and the event
+# loop's longest stall during the reads from the copy.
 read_against_wl_paste() {
-  local size copied=() alone=() pasted=() alone_pasted=() gaps=() start line
+  local size copied=() alone=() pasted=() alone_pasted=() ratios=() alone_ratios=() gaps=()
+  local start line
   size=$(stat -c %s "$2")
-  for _ in $(seq 1 "$trials"); do
+  for i in $(seq 0 $(( trials - 1 ))); do
     printf 'small' | copy
     start=$(now_us)
     copy <"$2"
@@ -87,20 +93,18 @@ read_against_wl_paste() {
     copied+=($(ms_since "$start" "$(field time "$line")"))
     gaps+=($(field gap "$line"))
     kill "$WATCH_PID"
+    ratios+=($(ratio "${copied[i]}" "${pasted[i]}"))
+    alone_ratios+=($(ratio "${alone[i]}" "${alone_pasted[i]}"))
   done
-  local p c ap a
-  p=$(printf '%s\n' "${pasted[@]}" | median)
-  c=$(printf '%s\n' "${copied[@]}" | median)
-  ap=$(printf '%s\n' "${alone_pasted[@]}" | median)
-  a=$(printf '%s\n' "${alone[@]}" | median)
-  printf '%-7s from the copy: Pastoro %4d ms, wl-paste %4d ms, x%s | offered: Pastoro %4d ms,' \
-    "$1" "$c" "$p" "$(awk -v a="$c" -v b="$p" 'BEGIN {printf "%.2f", a / b}')" "$a"
-  printf ' wl-paste %4d ms, x%s | longest stall %s ms\n' "$ap" \
-    "$(awk -v a="$a" -v b="$ap" 'BEGIN {printf "%.2f", a / b}')" \
-    "$(printf '%s\n' "${gaps[@]}" | sort -n | tail -n 1)"
+  printf '%-6s from the copy: Pastoro %4d ms, wl-paste %4d ms, x%s' "$1" "$(of "${copied[@]}")" \
+    "$(of "${pasted[@]}")" "$(of "${ratios[@]}")"
+  printf ' | offered: Pastoro %4d ms, wl-paste %4d ms, x%s' "$(of "${alone[@]}")" \
+    "$(of "${alone_pasted[@]}")" "$(of "${alone_ratios[@]}")"
+  printf ' | stall: longest %s ms, median %s ms\n' \
+    "$(printf '%s\n' "${gaps[@]}" | sort -n | tail -n 1)" "$(of "${gaps[@]}")"
 }
 
-echo "== reads against wl-paste >/dev/null (medians of $trials trials; the stall: the most of them)"
+echo "== reads against wl-paste >/dev/null, medians of $trials trials (x: of the trials' ratios)"
 big=$work/big.txt
 huge=$work/huge.txt
 text_of 52428800 "$big"
