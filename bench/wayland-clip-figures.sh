@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Figures of the Wayland clipboard backend under a headless sway (run through
-# scripts/e2e/with-sway): time from wl-copy to the read, 50 MB each way with the event loop's
-# longest stall, and the idle CPU time of a watcher with a large and a small clipboard.
-# Usage: scripts/e2e/with-sway bash bench/wayland-clip-figures.sh PASTORO_WL_CLIP
+# scripts/e2e/with-sway): time from wl-copy to the read, reads of 50 MB and 200 MB against
+# wl-paste's in the same run, 50 MB served to wl-paste, the event loop's longest stall
+# meanwhile, and the idle CPU time of a watcher with a large and a small clipboard.
+# Usage: [TRIALS=5] scripts/e2e/with-sway bash bench/wayland-clip-figures.sh PASTORO_WL_CLIP
 set -euo pipefail
 TOOL=$1
 work=$(mktemp -d)
@@ -20,6 +21,7 @@ now_us() { date +%s%6N; }
 # watcher [--probe]: starts a watcher; sets WATCH_OUT and WATCH_PID.
 watcher() {
   WATCH_OUT=$work/watch-$RANDOM.out
+  : >"$WATCH_OUT"
   "$TOOL" watch "$@" >"$WATCH_OUT" 2>&1 &
   WATCH_PID=$!
   pids+=("$WATCH_PID")
@@ -52,15 +54,66 @@ done
 printf '%s\n' "${latencies[@]}" | sort -n | awk '{v[NR]=$1} END {
   printf "median %.1f ms, max %.1f ms\n", v[int((NR+1)/2)]/1000, v[NR]/1000 }'
 
-echo "== 50 MB from wl-copy to the backend"
+# text_of BYTES PATH: writes BYTES characters of base64 text.
+text_of() { head -c $(( $1 / 4 * 3 )) /dev/urandom | base64 -w 0 >"$2"; }
+trials=${TRIALS:-5}
+median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+of() { printf '%s\n' "$@" | median; }
+ms_since() { echo $(( ($2 - $1) / 1000 )); }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+# read_against_wl_paste LABEL PATH: $trials trials, each timing the backend's read and
+# wl-paste's one after the other, from the copy (wl-copy's own preparation included in both)
+# and of the content already offered (a fresh reader: a watcher's read at its start, a
+# wl-paste run). Prints the medians of the times and of each trial's ratio, and the event
+# loop's longest stall during the reads from the copy.
+read_against_wl_paste() {
+  local size copied=() alone=() pasted=() alone_pasted=() ratios=() alone_ratios=() gaps=()
+  local start line
+  size=$(stat -c %s "$2")
+  for i in $(seq 0 $(( trials - 1 ))); do
+    printf 'small' | copy
+    start=$(now_us)
+    copy <"$2"
+    wl-paste -n >/dev/null
+    pasted+=($(ms_since "$start" "$(now_us)"))
+    start=$(now_us)
+    wl-paste -n >/dev/null
+    alone_pasted+=($(ms_since "$start" "$(now_us)"))
+
+    start=$(now_us)
+    watcher --probe
+    line=$(read_of "change=1 .*bytes=$size ")
+    alone+=($(ms_since "$start" "$(field time "$line")"))
+    kill "$WATCH_PID"
+    printf 'small' | copy
+    watcher --probe
+    start=$(now_us)
+    copy <"$2"
+    line=$(read_of "bytes=$size ")
+    copied+=($(ms_since "$start" "$(field time "$line")"))
+    gaps+=($(field gap "$line"))
+    kill "$WATCH_PID"
+    ratios+=($(ratio "${copied[i]}" "${pasted[i]}"))
+    alone_ratios+=($(ratio "${alone[i]}" "${alone_pasted[i]}"))
+  done
+  printf '%-6s from the copy: Pastoro %4d ms, wl-paste %4d ms, x%s' "$1" "$(of "${copied[@]}")" \
+    "$(of "${pasted[@]}")" "$(of "${ratios[@]}")"
+  printf ' | offered: Pastoro %4d ms, wl-paste %4d ms, x%s' "$(of "${alone[@]}")" \
+    "$(of "${alone_pasted[@]}")" "$(of "${alone_ratios[@]}")"
+  printf ' | stall: longest %s ms, median %s ms\n' \
+    "$(printf '%s\n' "${gaps[@]}" | sort -n | tail -n 1)" "$(of "${gaps[@]}")"
+}
+
+echo "== reads against wl-paste >/dev/null, medians of $trials trials (x: of the trials' ratios)"
 big=$work/big.txt
-head -c 39321600 /dev/urandom | base64 -w 0 >"$big"  # 52,428,800 characters
-sleep 0.2
-start=$(now_us)
-copy <"$big"
-line=$(read_of "bytes=$(stat -c %s "$big") ")
-echo "transfer $(( ($(field time "$line") - start) / 1000 )) ms, event loop's longest stall" \
-     "$(field gap "$line") ms"
+huge=$work/huge.txt
+text_of 52428800 "$big"
+text_of 209715200 "$huge"
+kill "$WATCH_PID"
+read_against_wl_paste "50 MB" "$big"
+read_against_wl_paste "200 MB" "$huge"
+rm -f "$huge"
+watcher --probe
 
 echo "== 50 MB from the backend to wl-paste"
 out=$work/tool.out

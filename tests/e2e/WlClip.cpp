@@ -29,6 +29,7 @@
 #include <optional>
 
 #include "HostileSource.h"
+#include "platform/Utf8Text.h"
 #include "platform/wayland/WaylandClipboard.h"
 
 namespace {
@@ -225,7 +226,9 @@ int main(int argc, char** argv) {
                         QString::fromLatin1(
                             QCryptographicHash::hash(read.utf8, QCryptographicHash::Md5).toHex());
                 }
-                say(line + QStringLiteral(" text=") + firstChars(QString::fromUtf8(read.utf8)));
+                // 40 characters are at most 160 bytes: a text of hundreds of MB is not decoded.
+                say(line + QStringLiteral(" text=") +
+                    firstChars(platform::beginningOfUtf8(read.utf8, 160)));
                 if (!textToSet.isNull()) {
                     // The program's own copy, read back on the same event loop.
                     say(clipboard->setText(std::exchange(textToSet, QString())) ? "set"

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <QPointer>
+#include <QThreadPool>
 #include <map>
 #include <set>
 #include <thread>
 
 #include "platform/wayland/ClipboardReads.h"
+#include "platform/wayland/OffThread.h"
 #include "platform/wayland/OfferTracker.h"
 #include "platform/wayland/SelectionReads.h"
 #include "platform/wayland/ServedContent.h"
@@ -68,6 +70,35 @@ TEST(TextTypes, OnlyTheWordSecretMarksASecret) {
     }
     for (const char* hint : {"", "Secret", "not secret", "secrets", "public"}) {
         EXPECT_FALSE(hintMarksSecret(hint)) << hint;
+    }
+}
+
+TEST(OffThreadDecode, DeliversTheTextItselfUnlessDeletedFirstAndThenHoldsNothing) {
+    support::ensureCoreApplication();
+    // Large enough to be given back on a pool thread; shared with the test, which sees when
+    // the decode let go of it.
+    const QByteArray input(2 << 20, 'a');
+    {
+        QByteArray got;
+        OffThreadDecode decode(input, kUtf8Plain);
+        QObject::connect(&decode, &OffThreadDecode::decoded,
+                         [&got](const QByteArray& utf8) { got = utf8; });
+        ASSERT_TRUE(support::runUntil([&] { return !got.isNull(); }));
+        EXPECT_EQ(got.constData(), input.constData());  // valid UTF-8 is not copied
+    }
+    enum When { AtOnce, OnceDecoded };
+    for (const When when : {AtOnce, OnceDecoded}) {
+        bool delivered = false;
+        auto decode = std::make_unique<OffThreadDecode>(input, kUtf8Plain);
+        QObject::connect(decode.get(), &OffThreadDecode::decoded, [&] { delivered = true; });
+        if (when == OnceDecoded) {
+            QThreadPool::globalInstance()->waitForDone();  // its delivery is on its way
+        }
+        decode.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(delivered) << when;
+        EXPECT_TRUE(input.isDetached()) << when;
     }
 }
 
@@ -205,6 +236,7 @@ struct Answer {
         Silent,   ///< keeps the pipe open and never writes
         Endless,  ///< writes without end, until the pipe breaks
         Trickle,  ///< a byte every few milliseconds, until the pipe breaks
+        Pieces,   ///< writes `bytes` a byte at a time, pausing after each, and closes the pipe
     } pace = AtOnce;
 };
 using Content = std::vector<std::pair<QByteArray, Answer>>;
@@ -245,6 +277,15 @@ public:
                 case Answer::Trickle:
                     writers_.emplace_back(support::writeUntilBroken, writeEnd, QByteArray("t"),
                                           10ms, nullptr);
+                    return true;
+                case Answer::Pieces:
+                    writers_.emplace_back([writeEnd, bytes = answer.bytes] {
+                        for (const char byte : bytes) {
+                            EXPECT_EQ(::write(writeEnd, &byte, 1), 1);
+                            std::this_thread::sleep_for(1ms);
+                        }
+                        ::close(writeEnd);
+                    });
                     return true;
             }
         }
@@ -451,6 +492,12 @@ TEST_F(ClipboardReadsTest, ReadsEachContentInItsBestTextType) {
          {kStart, kSettle, copy(1, text("\xe9t\xe9", "STRING"))},
          {{1, Kind::NoText, {}}, {2, Kind::Text, QStringLiteral("été").toUtf8()}},
          {{1, "STRING"}},
+         2},
+        {"a text that came a byte at a time, its characters split, is decoded whole",
+         {kStart, kSettle,
+          copy(1, {{"text/plain", {"\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xff.", Answer::Pieces}}})},
+         {{1, Kind::NoText, {}}, {2, Kind::Text, QStringLiteral("été € \ufffd.").toUtf8()}},
+         {{1, "text/plain"}},
          2},
         {"an image alone is no text and is not fetched",
          {kStart, kSettle, copy(1, {{"image/png", {"\x89PNG"}}})},

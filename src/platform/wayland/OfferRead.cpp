@@ -36,6 +36,9 @@ OfferRead::OfferRead(OfferPlan plan, Receive receive, CatchUp catchUp, ReadLimit
 OfferRead::~OfferRead() {
     // Not from inside the part's own signal here: it goes at once, and its pipe with it.
     delete part_.release();
+    if (text_) {
+        dropOffThread(*std::exchange(text_, std::nullopt));
+    }
 }
 
 void OfferRead::start() {
@@ -103,11 +106,22 @@ void OfferRead::hintArrived(QByteArray hint) {
 }
 
 void OfferRead::textArrived(QByteArray bytes) {
+    decode_ = std::make_unique<OffThreadDecode>(std::move(bytes), plan_.textType);
+    connect(decode_.get(), &OffThreadDecode::decoded, this, [this](const QByteArray& text) {
+        text_ = text;
+        takeTextWhenDue();
+    });
     // A new content or the owner's exit meanwhile cancels this read before the text is taken.
-    QTimer::singleShot(kCutOffGrace, this,
-                       [this, text = decodeText(std::move(bytes), plan_.textType)] {
-                           catchUp_(this, [this, text] { end(ClipRead::Kind::Text, text); });
-                       });
+    QTimer::singleShot(kCutOffGrace, this, [this] {
+        graceOver_ = true;
+        takeTextWhenDue();
+    });
+}
+
+void OfferRead::takeTextWhenDue() {
+    if (graceOver_ && text_) {
+        catchUp_(this, [this] { end(ClipRead::Kind::Text, *std::exchange(text_, std::nullopt)); });
+    }
 }
 
 void OfferRead::giveUp() {

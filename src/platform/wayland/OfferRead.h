@@ -5,8 +5,10 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/ClipRead.h"
+#include "platform/wayland/OffThread.h"
 #include "platform/wayland/OfferTracker.h"
 #include "platform/wayland/PipeReader.h"
 #include "platform/wayland/TransferBound.h"
@@ -16,10 +18,11 @@ namespace platform::wayland {
 /// One read of a clipboard content: its secret hint first when it has one, then its text
 /// unless the hint marks a secret. Each part comes through a pipe of its own, read without
 /// blocking. The owner is waited for while it is there, up to `limits.wait` for the whole
-/// read; a text past `limits.most` bytes is given up as too large. A text is taken only after
-/// kCutOffGrace, once the compositor has caught up, so a content that went meanwhile (its
-/// owner killed mid-transfer) is not taken.
-/// Deleting the read cancels it: its pipe closes at once and nothing more is fetched.
+/// read; a text past `limits.most` bytes is given up as too large. A text is decoded off the
+/// event loop, and taken only after kCutOffGrace, once the compositor has caught up, so a
+/// content that went meanwhile (its owner killed mid-transfer) is not taken.
+/// Deleting the read cancels it: its pipe closes at once, nothing more is fetched, and what
+/// it held is given back off the event loop.
 class OfferRead : public QObject {
     Q_OBJECT
 public:
@@ -47,6 +50,8 @@ private:
     void partArrived(PipeReader::Outcome outcome);
     void hintArrived(QByteArray hint);
     void textArrived(QByteArray bytes);
+    /// Takes the text once it is decoded and the grace has passed.
+    void takeTextWhenDue();
     /// The owner took longer than the read may wait.
     void giveUp();
     void end(ClipRead::Kind kind, const QByteArray& utf8 = {});
@@ -60,6 +65,9 @@ private:
     bool ended_ = false;
     std::unique_ptr<PipeReader, void (*)(PipeReader*)> part_;
     void (OfferRead::*then_)(QByteArray) = nullptr;
+    std::unique_ptr<OffThreadDecode> decode_;
+    std::optional<QByteArray> text_;
+    bool graceOver_ = false;
 };
 
 }  // namespace platform::wayland

@@ -1,11 +1,13 @@
 #include "platform/wayland/PipeReader.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
-#include <QThreadPool>
 #include <algorithm>
 #include <cerrno>
+
+#include "platform/wayland/OffThread.h"
 
 namespace platform::wayland {
 
@@ -17,6 +19,18 @@ constexpr int kPipeSize = 1 << 20;
 constexpr qsizetype kChunk = 1 << 20;
 /// Bytes read before the event loop gets its turn again.
 constexpr qsizetype kTurnBudget = 2 << 20;
+
+/// Faults in the pages of [from, from + bytes) in one call: a fault for each page costs as
+/// much again as the copy into it. Where the system cannot (before Linux 5.14), and for a page
+/// only partly inside (madvise takes whole pages), they fault in as they are written.
+void mapPages(char* from, qsizetype bytes) {
+    static const auto kPage = uintptr_t(::sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (uintptr_t(from) + kPage - 1) & ~(kPage - 1);
+    const uintptr_t end = (uintptr_t(from) + uintptr_t(bytes)) & ~(kPage - 1);
+    if (end > first) {
+        (void)::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    }
+}
 
 }  // namespace
 
@@ -54,6 +68,7 @@ PipeReader::~PipeReader() {
     if (fd_ >= 0) {
         ::close(fd_);
     }
+    dropData();
 }
 
 qsizetype PipeReader::room() const {
@@ -70,6 +85,12 @@ void PipeReader::makeRoom() {
     if (data_.capacity() - data_.size() < kChunk) {
         // Never past what may be held: a writer without end costs at most that.
         data_.reserve(std::min(std::max(data_.capacity() * 2, data_.size() + kChunk), room()));
+    }
+    // Pages stay mapped when a reallocation moves the buffer; any missed fault in as usual.
+    const qsizetype next = std::min(data_.size() + kChunk, data_.capacity());
+    if (next > mapped_) {
+        mapPages(data_.data() + mapped_, next - mapped_);
+        mapped_ = next;
     }
 }
 
@@ -105,10 +126,8 @@ void PipeReader::readAvailable() {
 }
 
 void PipeReader::dropData() {
-    // Given back at once, not when the reader goes; off the event loop, since unmapping
-    // hundreds of MB takes tens of milliseconds.
-    QThreadPool::globalInstance()->start(
-        [dropped = std::exchange(data_, {})]() mutable { dropped = QByteArray(); });
+    dropOffThread(std::exchange(data_, {}));
+    mapped_ = 0;
 }
 
 void PipeReader::finish(Outcome outcome) {

@@ -14,7 +14,8 @@ bool openTransferPipe(int& readEnd, int& writeEnd);
 /// Reads a pipe from the event loop, never waiting on the writer: what is there is taken when
 /// the pipe is readable. It waits as long as the writer keeps its end open; whoever owns the
 /// reader decides how long that may be, and deleting the reader closes the pipe at once.
-/// The buffer grows geometrically, so large texts cost linear time.
+/// The buffer grows geometrically, so large texts cost linear time, and its pages are mapped
+/// ahead of each read. Whatever it holds when it goes is given back off the event loop.
 class PipeReader : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +46,7 @@ private:
     /// The most bytes the buffer is to hold: one past `most` for a whole, to see it passed.
     qsizetype room() const;
     void makeRoom();
+    /// Gives the buffer back off the event loop: at once, not when the reader goes.
     void dropData();
     void finish(Outcome outcome);
 
@@ -53,6 +55,8 @@ private:
     qsizetype most_;
     QSocketNotifier notifier_;
     QByteArray data_;
+    /// How much of the buffer, from its start, has its pages mapped.
+    qsizetype mapped_ = 0;
 };
 
 }  // namespace platform::wayland
