@@ -179,6 +179,13 @@
     </message>
 </context>
 <context>
+    <name>ClipboardChoice</name>
+    <message>
+        <source>no Wayland clipboard (%1); using the X11 one</source>
+        <translation>keine Wayland-Zwischenablage (%1); die von X11 wird verwendet</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>pastoro takes no arguments besides its options; &apos;%1&apos; is extra</source>
@@ -323,6 +330,17 @@ Meldungen beim Start wartet auf Antwort).
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>no display to open the windows on: neither DISPLAY (an X server) nor WAYLAND_DISPLAY (a Wayland compositor) is set</source>
+        <translation>kein Bildschirm für die Fenster: weder DISPLAY (ein X-Server) noch WAYLAND_DISPLAY (ein Wayland-Compositor) ist gesetzt</translation>
+    </message>
+    <message>
+        <source>no display to open the windows on: neither DISPLAY (an X server) nor WAYLAND_DISPLAY (a Wayland compositor) is set for the platform &apos;%1&apos;</source>
+        <translation>kein Bildschirm für die Fenster: weder DISPLAY (ein X-Server) noch WAYLAND_DISPLAY (ein Wayland-Compositor) ist für die Plattform „%1“ gesetzt</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>not a regular file</source>
@@ -389,7 +407,7 @@ Meldungen beim Start wartet auf Antwort).
     </message>
     <message>
         <source>&amp;Exit help</source>
-        <translation>&amp;Beenden</translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>New topic</source>
@@ -709,6 +727,17 @@ Meldungen beim Start wartet auf Antwort).
     </message>
 </context>
 <context>
+    <name>RemoteControl</name>
+    <message>
+        <source>no private folder for the command line&apos;s socket; commands such as --read will not reach this copy</source>
+        <translation>kein privater Ordner für den Socket der Befehlszeile; Befehle wie --read erreichen diese Kopie nicht</translation>
+    </message>
+    <message>
+        <source>commands such as --read will not reach this copy: %1: %2</source>
+        <translation>Befehle wie --read erreichen diese Kopie nicht: %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>app</name>
     <message>
         <source>You may only run one copy of </source>
@@ -740,6 +769,10 @@ Meldungen beim Start wartet auf Antwort).
     <message>
         <source>Enter path name or default to printer: </source>
         <translation>Pfad eingeben oder leer lassen für den Drucker: </translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alles löschen</translation>
     </message>
 </context>
 <context>
@@ -849,7 +882,7 @@ Meldungen beim Start wartet auf Antwort).
     </message>
     <message>
         <source>Found past the part shown.</source>
-        <translation>Hinter dem gezeigten Teil.</translation>
+        <translation>Gefunden hinter dem Gezeigten.</translation>
     </message>
     <message>
         <source>Copy over 512 MiB: not captured.</source>
@@ -1093,6 +1126,21 @@ Meldungen beim Start wartet auf Antwort).
     <message>
         <source>Pastoro help</source>
         <translation>Pastoro-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>could not write the output: %1</source>
+        <translation>die Ausgabe konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>no usable program directory</source>
+        <translation>kein nutzbarer Programmordner</translation>
+    </message>
+    <message>
+        <source>no usable program directory: %1</source>
+        <translation>kein nutzbarer Programmordner: %1</translation>
     </message>
 </context>
 <context>

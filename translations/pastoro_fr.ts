@@ -179,6 +179,13 @@
     </message>
 </context>
 <context>
+    <name>ClipboardChoice</name>
+    <message>
+        <source>no Wayland clipboard (%1); using the X11 one</source>
+        <translation>pas de presse-papiers Wayland (%1) ; celui de X11 est utilisé</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>pastoro takes no arguments besides its options; &apos;%1&apos; is extra</source>
@@ -327,6 +334,17 @@ messages de démarrage attend une réponse).
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>no display to open the windows on: neither DISPLAY (an X server) nor WAYLAND_DISPLAY (a Wayland compositor) is set</source>
+        <translation>aucun écran où ouvrir les fenêtres : ni DISPLAY (un serveur X) ni WAYLAND_DISPLAY (un compositeur Wayland) n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>no display to open the windows on: neither DISPLAY (an X server) nor WAYLAND_DISPLAY (a Wayland compositor) is set for the platform &apos;%1&apos;</source>
+        <translation>aucun écran où ouvrir les fenêtres : ni DISPLAY (un serveur X) ni WAYLAND_DISPLAY (un compositeur Wayland) n&apos;est défini pour la plateforme « %1 »</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>not a regular file</source>
@@ -393,7 +411,7 @@ messages de démarrage attend une réponse).
     </message>
     <message>
         <source>&amp;Exit help</source>
-        <translation>&amp;Quitter</translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>New topic</source>
@@ -713,6 +731,17 @@ messages de démarrage attend une réponse).
     </message>
 </context>
 <context>
+    <name>RemoteControl</name>
+    <message>
+        <source>no private folder for the command line&apos;s socket; commands such as --read will not reach this copy</source>
+        <translation>pas de dossier privé pour le socket de la ligne de commande ; les commandes comme --read n&apos;atteindront pas cette copie</translation>
+    </message>
+    <message>
+        <source>commands such as --read will not reach this copy: %1: %2</source>
+        <translation>les commandes comme --read n&apos;atteindront pas cette copie : %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>app</name>
     <message>
         <source>You may only run one copy of </source>
@@ -744,6 +773,10 @@ messages de démarrage attend une réponse).
     <message>
         <source>Enter path name or default to printer: </source>
         <translation>Saisir un chemin, ou rien pour l&apos;imprimante : </translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1130,21 @@ messages de démarrage attend une réponse).
     <message>
         <source>Pastoro help</source>
         <translation>Aide de Pastoro</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>could not write the output: %1</source>
+        <translation>impossible d&apos;écrire la sortie : %1</translation>
+    </message>
+    <message>
+        <source>no usable program directory</source>
+        <translation>aucun dossier de programme utilisable</translation>
+    </message>
+    <message>
+        <source>no usable program directory: %1</source>
+        <translation>aucun dossier de programme utilisable : %1</translation>
     </message>
 </context>
 <context>

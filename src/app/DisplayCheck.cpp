@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/TranslateMarker.h"
+
 namespace app {
 
 namespace {
@@ -44,8 +46,8 @@ bool canOpen(const std::string& platform, bool x11, bool wayland) {
 
 }  // namespace
 
-std::optional<std::string> missingDisplayText(const std::vector<std::string>& qtArgs,
-                                              const DisplayEnvironment& environment) {
+std::optional<MissingDisplay> missingDisplay(const std::vector<std::string>& qtArgs,
+                                             const DisplayEnvironment& environment) {
     const bool x11 = !environment.display.empty() || !qtOption(qtArgs, "-display").empty();
     const bool wayland = !environment.waylandDisplay.empty();
     std::string chosen = qtOption(qtArgs, "-platform");
@@ -59,9 +61,18 @@ std::optional<std::string> missingDisplayText(const std::vector<std::string>& qt
                         })) {
         return std::nullopt;
     }
-    return "no display to open the windows on: neither DISPLAY (an X server) nor "
-           "WAYLAND_DISPLAY (a Wayland compositor) is set" +
-           (chosen.empty() ? std::string() : " for the platform '" + chosen + "'");
+    if (chosen.empty()) {
+        return MissingDisplay{QT_TRANSLATE_NOOP("DisplayCheck",
+                                                "no display to open the windows on: neither "
+                                                "DISPLAY (an X server) nor WAYLAND_DISPLAY (a "
+                                                "Wayland compositor) is set"),
+                              {}};
+    }
+    return MissingDisplay{QT_TRANSLATE_NOOP("DisplayCheck",
+                                            "no display to open the windows on: neither DISPLAY "
+                                            "(an X server) nor WAYLAND_DISPLAY (a Wayland "
+                                            "compositor) is set for the platform '%1'"),
+                          chosen};
 }
 
 }  // namespace app

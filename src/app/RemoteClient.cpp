@@ -122,8 +122,7 @@ int runRemoteCommand(const std::string& home, const remote::Request& request,
     char* argv[] = {const_cast<char*>(programPath), nullptr};
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pastoro"));
-    platform::loadTranslation(QLocale::system(),
-                              platform::translationFolders(QCoreApplication::applicationDirPath()));
+    platform::loadUsersTranslation();
 
     const QString programDir = locateProgramDir(QString::fromStdString(home));
     const QString shownDir = QDir::toNativeSeparators(programDir);

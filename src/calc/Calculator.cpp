@@ -163,7 +163,8 @@ void Calculator::selectLastTapeLine() {
 }
 
 void Calculator::tapeLine(const std::string& line) {
-    ui_->List2->addItem(QString::fromStdString(line));
+    // Numbers and keys pass as they are; the engine's few words ("Clear all") are translated.
+    ui_->List2->addItem(QCoreApplication::translate("calc", line.c_str()));
 }
 
 void Calculator::beepRequest() {

@@ -186,7 +186,7 @@ void Engine::ClearKey() {
     operandCount_ = 0;
     entryState_ = EntryState::None;
     pendingOperator_ = " ";
-    tape("Clear all");
+    tape(QT_TRANSLATE_NOOP("calc", "Clear all"));
     tape(display_);
 }
 

@@ -1,5 +1,6 @@
 #include "ClipboardChoice.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -86,8 +87,11 @@ ClipboardChoice chooseClipboard(app::CommandLine::Clipboard mode,
             return choice;
         }
         if (mode == Mode::Wayland) {
-            std::fprintf(stderr, "pastoro: no Wayland clipboard (%s); using the X11 one\n",
-                         qPrintable(whyNot.reason));
+            std::fprintf(
+                stderr, "pastoro: %s\n",
+                qPrintable(QCoreApplication::translate(
+                               "ClipboardChoice", "no Wayland clipboard (%1); using the X11 one")
+                               .arg(whyNot.reason)));
         }
         // GNOME and others without data-control: XWayland may hand the clipboard over only
         // while one of the program's windows has the focus. A compositor that is not there

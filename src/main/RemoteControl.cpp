@@ -1,5 +1,6 @@
 #include "RemoteControl.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <chrono>
 #include <cstdio>
@@ -51,14 +52,17 @@ void MainWindowCommands::quit() {
 void RemoteControl::listen(const QString& programDir) {
     const QString path = app::remoteSocketPath(programDir, true);
     if (path.isEmpty()) {
-        std::fputs(
-            "pastoro: no private folder for the command line's socket; commands such as "
-            "--read will not reach this copy\n",
-            stderr);
+        std::fprintf(stderr, "pastoro: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "RemoteControl",
+                         "no private folder for the command line's socket; commands such as "
+                         "--read will not reach this copy")));
     } else if (!server_.listen(path)) {
-        std::fprintf(stderr, "pastoro: commands such as --read will not reach this copy: %s: %s\n",
-                     path.toLocal8Bit().constData(),
-                     server_.errorString().toLocal8Bit().constData());
+        std::fprintf(stderr, "pastoro: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "RemoteControl",
+                                    "commands such as --read will not reach this copy: %1: %2")
+                                    .arg(path, server_.errorString())));
     }
 }
 

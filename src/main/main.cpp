@@ -82,8 +82,7 @@ int inUsersLanguage(const char* program, Say say) {
     int argc = 1;
     char* argv[] = {const_cast<char*>(program), nullptr};
     QCoreApplication core(argc, argv);
-    platform::loadTranslation(QLocale::system(),
-                              platform::translationFolders(QCoreApplication::applicationDirPath()));
+    platform::loadUsersTranslation();
     return say();
 }
 
@@ -126,8 +125,14 @@ int closeStdout(int exitCode) {
     const bool unwritten = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
     const bool unclosed = std::fclose(stdout) != 0;
     if ((unwritten || unclosed) && exitCode == 0) {
-        std::fprintf(stderr, "pastoro: could not write the output: %s\n", std::strerror(errno));
-        return 1;
+        const int why = errno;
+        return inUsersLanguage("pastoro", [why] {
+            std::fprintf(
+                stderr, "pastoro: %s\n",
+                qPrintable(QCoreApplication::translate("main", "could not write the output: %1")
+                               .arg(QString::fromLocal8Bit(std::strerror(why)))));
+            return 1;
+        });
     }
     return exitCode;
 }
@@ -154,8 +159,7 @@ void nameTheApplication() {
     QApplication::setApplicationVersion(QStringLiteral("2.10"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.pastoro.Pastoro"));
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::loadTranslation(QLocale::system(),
-                              platform::translationFolders(QCoreApplication::applicationDirPath()));
+    platform::loadUsersTranslation();
 }
 
 /// A fresh program directory gets the shipped help text.
@@ -213,10 +217,16 @@ int main(int argc, char** argv) {
         qEnvironmentVariable("QT_QPA_PLATFORM").toStdString(),
         qEnvironmentVariable("DISPLAY").toStdString(),
         qEnvironmentVariable("WAYLAND_DISPLAY").toStdString()};
-    if (const std::optional<std::string> missing =
-            app::missingDisplayText(cli.qtArgs, environment)) {
-        std::fprintf(stderr, "pastoro: %s\n", missing->c_str());
-        return 1;
+    if (const std::optional<app::MissingDisplay> missing =
+            app::missingDisplay(cli.qtArgs, environment)) {
+        return inUsersLanguage(argv[0], [&missing] {
+            QString text = QCoreApplication::translate("DisplayCheck", missing->text);
+            if (!missing->platform.empty()) {
+                text = text.arg(QString::fromStdString(missing->platform));
+            }
+            std::fprintf(stderr, "pastoro: %s\n", qPrintable(text));
+            return 1;
+        });
     }
 
     // The windows stay on X11 (through XWayland on a Wayland desktop), where placing,
@@ -231,8 +241,12 @@ int main(int argc, char** argv) {
     app::SharedState state;
     state.programDir = app::resolveProgramDir(QString::fromStdString(cli.home));
     if (state.programDir.isEmpty()) {
-        std::fprintf(stderr, "pastoro: no usable program directory%s%s\n",
-                     cli.home.empty() ? "" : ": ", cli.home.c_str());
+        const QString text =
+            cli.home.empty()
+                ? QCoreApplication::translate("main", "no usable program directory")
+                : QCoreApplication::translate("main", "no usable program directory: %1")
+                      .arg(QString::fromStdString(cli.home));
+        std::fprintf(stderr, "pastoro: %s\n", qPrintable(text));
         return 2;
     }
     if (!cli.home.empty()) {

@@ -70,6 +70,11 @@ void unloadTranslation() {
     translations.locale = QLocale::c();
 }
 
+bool loadUsersTranslation() {
+    return loadTranslation(QLocale::system(),
+                           translationFolders(QCoreApplication::applicationDirPath()));
+}
+
 QLocale shownLocale() {
     return loaded().locale;
 }

@@ -15,6 +15,10 @@ QStringList translationFolders(const QString& executableDir);
 /// the program stays English throughout. Returns whether one was loaded.
 bool loadTranslation(const QLocale& locale, const QStringList& folders);
 
+/// The translation for the user's locale, from beside this executable or its installed share
+/// folder (an application object must exist).
+bool loadUsersTranslation();
+
 /// Removes the translations loadTranslation installed: English again.
 void unloadTranslation();
 

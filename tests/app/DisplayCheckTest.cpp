@@ -24,13 +24,15 @@ TEST(DisplayCheck, RefusesToStartOnlyWhereTheChosenPlatformHasNothingToOpen) {
         {{"-platform", "xcb"}, {"offscreen", "", ""}, false},
     };
     for (const Case& c : cases) {
-        const auto missing = app::missingDisplayText(c.qtArgs, c.environment);
+        const auto missing = app::missingDisplay(c.qtArgs, c.environment);
         EXPECT_EQ(!missing.has_value(), c.opens)
             << c.environment.qpaPlatform << " " << c.qtArgs.size();
         if (missing) {
-            EXPECT_THAT(*missing, testing::HasSubstr("DISPLAY"));
-            EXPECT_THAT(*missing, testing::HasSubstr("WAYLAND_DISPLAY"));
-            EXPECT_EQ(missing->find('\n'), std::string::npos);
+            const std::string text = missing->text;
+            EXPECT_THAT(text, testing::HasSubstr("WAYLAND_DISPLAY"));
+            EXPECT_EQ(text.find('\n'), std::string::npos);
+            // The platform is named where one was chosen.
+            EXPECT_EQ(text.find("%1") != std::string::npos, !missing->platform.empty());
         }
     }
 }

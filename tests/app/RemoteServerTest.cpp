@@ -331,7 +331,9 @@ TEST_F(RemoteServerTest, AClientGoneWhileItsRequestWaitsIsForgotten) {
         client.flush();
         support::runUntil([&] { return !commands.held.empty(); }, 5000);
     }
-    runFor(100);  // the session sees the client go
+    // The session sees the client go.
+    support::runUntil([&] { return server().connectionCount() == 0; }, 5000);
+    ASSERT_EQ(server().connectionCount(), 0);
     ASSERT_EQ(commands.held.size(), 1U);
     commands.held.front()();
     EXPECT_TRUE(commands.calls.isEmpty());

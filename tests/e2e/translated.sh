@@ -18,9 +18,13 @@ until_active() {  # until_active TITLE: waits up to 5 s for that window to be th
 # opened by the keys given and closed again; the focus then returns to its button.
 calculations_title() {
   xdotool key "$@"
-  sleep 0.8
-  local title
-  title=$(xdotool getactivewindow getwindowname 2>/dev/null || true)
+  local title end=$((SECONDS + 10))
+  # The box is up once another window than the calendar is active.
+  while title=$(xdotool getactivewindow getwindowname 2>/dev/null || true)
+    [ -z "$title" ] || [ "$title" = 'Datum im Kalender wählen' ]; do
+    [ $SECONDS -le $end ] || break
+    sleep 0.05
+  done
   xdotool key Return
   until_active 'Datum im Kalender wählen' || fail "the calculations box did not close"
   echo "$title"
@@ -32,7 +36,10 @@ wait_title "$win" "Pastoro 2.10" || fail "title"
 
 # Optionen > Kalender: in English Alt+O K would be Keep history.
 menu_key "$win" o k
-sleep 0.8
+for _ in $(seq 1 100); do
+  [ "$(count_titled 'Datum im Kalender w.*hlen')" -eq 0 ] || break
+  sleep 0.1
+done
 # (xdotool's patterns are not UTF-8 aware: the a umlaut is matched by a dot.)
 [ "$(count_titled 'Datum im Kalender w.*hlen')" -eq 1 ] || fail "Alt+O K did not open the German calendar"
 pass "the main window's menus are German"
