@@ -1081,12 +1081,16 @@ Meldungen beim Start wartet auf Antwort).
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>%1 is taken by another program.</source>
+        <source>%1 is already in use.</source>
         <translation>%1 ist schon belegt.</translation>
     </message>
     <message>
         <source>Key that opens the pop-up history from any program:</source>
         <translation>Taste, die den Pop-up-Verlauf in jedem Programm öffnet:</translation>
+    </message>
+    <message>
+        <source>%1: not on this keyboard.</source>
+        <translation>%1 fehlt auf der Tastatur.</translation>
     </message>
 </context>
 <context>

@@ -1085,12 +1085,16 @@ messages de démarrage attend une réponse).
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>%1 is taken by another program.</source>
+        <source>%1 is already in use.</source>
         <translation>%1 est déjà utilisé.</translation>
     </message>
     <message>
         <source>Key that opens the pop-up history from any program:</source>
         <translation>Touche qui ouvre l&apos;historique depuis tout programme :</translation>
+    </message>
+    <message>
+        <source>%1: not on this keyboard.</source>
+        <translation>%1 absent du clavier.</translation>
     </message>
 </context>
 <context>

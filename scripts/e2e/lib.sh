@@ -83,6 +83,16 @@ popup_of() {
   return 1
 }
 
+# popup_gone PID: waits up to 5 s until the program's pop-up history shows no more.
+popup_gone() {
+  for _ in $(seq 1 100); do
+    xdotool search --all --onlyvisible --pid "$1" --name "Pastoro: choose a clip" >/dev/null 2>&1 ||
+      return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 # wait_title WINDOW TEXT [SECONDS]: waits until the window's title is TEXT.
 wait_title() {
   local win=$1 want=$2 limit=${3:-10} t

@@ -285,7 +285,9 @@ void MainWindow::connectMenuCommands() {
     connect(&platform_.shortcut, &platform::GlobalShortcut::activated, this,
             &MainWindow::showPopup);
     connect(&platform_.shortcut, &platform::GlobalShortcut::taken, this,
-            &MainWindow::onShortcutTaken);
+            [this](const QKeySequence& key) { tellOfShortcut(key, kShortcutTakenText); });
+    connect(&platform_.shortcut, &platform::GlobalShortcut::notOnKeyboard, this,
+            [this](const QKeySequence& key) { tellOfShortcut(key, kShortcutNotOnKeyboardText); });
 }
 
 void MainWindow::connectPrinter() {
@@ -721,10 +723,10 @@ void MainWindow::applyPopupKey() {
         platform::popupKeyOfSetting(state_.settings[std::size_t(app::kPopupKeyElement)]));
 }
 
-void MainWindow::onShortcutTaken(const QKeySequence& key) {
-    if (!takenTold_.contains(key)) {
-        takenTold_.append(key);
-        showNotice(kShortcutTakenText.arg(key.toString(QKeySequence::NativeText)));
+void MainWindow::tellOfShortcut(const QKeySequence& key, const QString& text) {
+    if (!shortcutsTold_.contains(key)) {
+        shortcutsTold_.append(key);
+        showNotice(text.arg(key.toString(QKeySequence::NativeText)));
     }
 }
 

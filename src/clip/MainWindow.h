@@ -165,8 +165,8 @@ private:
     void onMenupopupkeyTriggered();
     /// Holds the pop-up's global key the settings name, in place of the one held before.
     void applyPopupKey();
-    /// Another program holds the key (told once for each key).
-    void onShortcutTaken(const QKeySequence& key);
+    /// Why the pop-up's key does nothing: text with the key for %1, told once for each key.
+    void tellOfShortcut(const QKeySequence& key, const QString& text);
     /// A buffer chosen in the pop-up; false when the clipboard refused it.
     bool chooseFromPopup(int n);
     /// Notes where a chosen buffer is to be pasted: the program in use, not this window.
@@ -195,7 +195,7 @@ private:
     std::unique_ptr<PopupWindow> popup_;
     bool pasteOnChoice_ = false;  ///< the pop-up was opened over another program
     bool noTrayTold_ = false;
-    QList<QKeySequence> takenTold_;  ///< global keys found taken, each told once
+    QList<QKeySequence> shortcutsTold_;  ///< global keys found taken or missing, each told once
     platform::Clipboard* selection_ = nullptr;
     std::function<bool()> buttonHeld_;
     bool selectionStarted_ = false;

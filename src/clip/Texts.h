@@ -55,9 +55,13 @@ inline constexpr platform::Text kPopupFilterHint{
 inline constexpr platform::Text kPopupListName{"clip", QT_TRANSLATE_NOOP("clip", "Buffers")};
 inline constexpr platform::Text kPopupPreviewName{
     "clip", QT_TRANSLATE_NOOP("clip", "First lines of the buffer")};
-/// Another program holds the pop-up's global key, %1 (told once for each key).
+/// Another program holds the pop-up's global key, %1 (told once for each key; short enough for
+/// the message line).
 inline constexpr platform::Text kShortcutTakenText{
-    "clip", QT_TRANSLATE_NOOP("clip", "%1 is taken by another program.")};
+    "clip", QT_TRANSLATE_NOOP("clip", "%1 is already in use.")};
+/// The keyboard's map has no key for the pop-up's global key, %1 (told once for each key).
+inline constexpr platform::Text kShortcutNotOnKeyboardText{
+    "clip", QT_TRANSLATE_NOOP("clip", "%1: not on this keyboard.")};
 /// Options, Pop-up key...: the box that asks for the key.
 inline constexpr platform::Text kPopupKeyPrompt{
     "clip", QT_TRANSLATE_NOOP("clip", "Key that opens the pop-up history from any program:")};

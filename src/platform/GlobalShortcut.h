@@ -18,6 +18,8 @@ signals:
     void activated();
     /// Another program holds the key: it does nothing here.
     void taken(const QKeySequence& key);
+    /// The keyboard's map has no such key: it does nothing here.
+    void notOnKeyboard(const QKeySequence& key);
 };
 
 /// Where the desktop offers no global key (Wayland without the portal's GlobalShortcuts).

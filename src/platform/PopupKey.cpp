@@ -32,6 +32,10 @@ bool isModifierKey(Qt::Key key) {
            key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_unknown;
 }
 
+bool isFunctionKey(Qt::Key key) {
+    return key >= Qt::Key_F1 && key <= Qt::Key_F24;
+}
+
 bool isLetterOrDigit(Qt::Key key) {
     return (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
 }
@@ -43,13 +47,24 @@ bool isLatin1(Qt::Key key) {
 
 }  // namespace
 
+bool isUsablePopupKey(QKeyCombination key) {
+    constexpr Qt::KeyboardModifiers kHeld =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return !isModifierKey(key.key()) &&
+           (key.keyboardModifiers().testAnyFlags(kHeld) || isFunctionKey(key.key()));
+}
+
+bool isUsablePopupKey(const QKeySequence& key) {
+    return key.count() == 1 && isUsablePopupKey(key[0]);
+}
+
 QKeySequence popupKeyOfSetting(const std::string& element) {
     if (element == kNoKey) {
         return {};
     }
     const QKeySequence key =
         QKeySequence::fromString(QString::fromStdString(element), QKeySequence::PortableText);
-    if (key.count() != 1 || isModifierKey(key[0].key())) {
+    if (!isUsablePopupKey(key)) {
         return kDefaultPopupKey;
     }
     return key;
@@ -69,7 +84,7 @@ std::optional<KeyChord> chordOf(const QKeySequence& key) {
         // The keysym of a letter is its lower-case Latin-1 code.
         return KeyChord{std::uint32_t(QChar(code).toLower().unicode()), modifiers};
     }
-    if (code >= Qt::Key_F1 && code <= Qt::Key_F24) {
+    if (isFunctionKey(code)) {
         return KeyChord{kF1Keysym + std::uint32_t(code - Qt::Key_F1), modifiers};
     }
     for (const NamedKey& named : kNamedKeys) {
@@ -101,7 +116,7 @@ QString portalTriggerOf(const QKeySequence& key) {
     if (isLetterOrDigit(code)) {
         return trigger + QChar(chord->keysym);
     }
-    if (code >= Qt::Key_F1 && code <= Qt::Key_F24) {
+    if (isFunctionKey(code)) {
         return trigger + QStringLiteral("F%1").arg(int(code - Qt::Key_F1) + 1);
     }
     for (const NamedKey& named : kNamedKeys) {

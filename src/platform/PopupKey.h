@@ -11,9 +11,14 @@ namespace platform {
 /// The pop-up's key until the user chooses another.
 inline const QKeySequence kDefaultPopupKey(QKeySequence::fromString(QStringLiteral("Ctrl+Alt+V")));
 
+/// Whether a key may open the pop-up from any program: one held with Ctrl, Alt or Meta (Super),
+/// or a function key F1-F24. A bare letter or Return would be taken from every program.
+bool isUsablePopupKey(QKeyCombination key);
+bool isUsablePopupKey(const QKeySequence& key);
+
 /// The key a settings element names: "none" for no key, else one key with its modifiers in
 /// Qt's portable text ("Ctrl+Alt+V"). An empty element (a file from before the choice) and one
-/// that names no single key (damaged) give the default.
+/// that names no single usable key (damaged) give the default.
 QKeySequence popupKeyOfSetting(const std::string& element);
 
 /// The element that keeps key (empty: "none").

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/FocusReturn.h"
+#include "platform/PopupKey.h"
 #include "platform/QtPlatform.h"
 #include "platform/WindowFrame.h"
 
@@ -53,6 +55,33 @@ void widenForTitle(QInputDialog& box) {
 QKeySequence lastKey(const QKeySequence& keys) {
     return keys.isEmpty() ? keys : QKeySequence(keys[keys.count() - 1]);
 }
+
+/// Lets the key box's edit record only a key the pop-up may have (isUsablePopupKey): bare Escape
+/// and Return are the box's Cancel and OK, any other key without Ctrl, Alt or Meta is ignored.
+class UsableKeysOnly final : public QObject {
+public:
+    explicit UsableKeysOnly(QDialog& box) : QObject(&box), box_(box) {}
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const QKeyCombination pressed = static_cast<QKeyEvent*>(event)->keyCombination();
+        // A modifier pressed alone is held back too: the edit would clear the key it shows.
+        if (isUsablePopupKey(pressed)) {
+            return false;
+        }
+        if (pressed.key() == Qt::Key_Escape) {
+            box_.reject();
+        } else if (pressed.key() == Qt::Key_Return || pressed.key() == Qt::Key_Enter) {
+            box_.accept();
+        }
+        return true;
+    }
+
+private:
+    QDialog& box_;
+};
 
 }  // namespace
 
@@ -96,7 +125,8 @@ std::optional<QKeySequence> QtDialogs::key(QWidget* parent, const QString& promp
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
     QObject::connect(none, &QPushButton::clicked, edit, &QKeySequenceEdit::clear);
-    // The edit takes every key, Tab and Return too: once a key is recorded, OK has the focus.
+    // The edit takes every usable key: once one is recorded, OK has the focus.
+    edit->installEventFilter(new UsableKeysOnly(box));
     QObject::connect(edit, &QKeySequenceEdit::editingFinished, &box, [edit, buttons] {
         edit->setKeySequence(lastKey(edit->keySequence()));
         buttons->button(QDialogButtonBox::Ok)->setFocus();

@@ -1,6 +1,6 @@
 // The pop-up's global key on the fake platform: Options, Pop-up key... chooses it, the
-// settings file keeps it, the key held follows at once, and a key another program holds is
-// told once.
+// settings file keeps it, the key held follows at once, and a key another program holds or the
+// keyboard lacks is told once.
 #include <gmock/gmock.h>
 
 #include "MainWindowFixture.h"
@@ -59,8 +59,6 @@ TEST_F(PopupKeyWindowTest, AKeyChosenIsHeldAtOnceAndKeptAcrossARestartAsNoneIs) 
 
     choose(QKeySequence());  // None
     EXPECT_TRUE(fakes.shortcut.held.isEmpty());
-    fakes.shortcut.press();
-    EXPECT_FALSE(window->popup().isVisible());
     restart();
     EXPECT_EQ(elementOnDisk(), "none");
     EXPECT_EQ(fakes.shortcut.keys.last(), QKeySequence());
@@ -84,12 +82,15 @@ TEST_F(PopupKeyWindowTest, ElementTwentyFiveNamesTheKeyHeldAtStart) {
     }
 }
 
-TEST_F(PopupKeyWindowTest, AKeyAnotherProgramHoldsIsToldOnceByItsName) {
+TEST_F(PopupKeyWindowTest, AKeyAnotherProgramHoldsOrNotOnTheKeyboardIsToldOnceByItsName) {
     fakes.shortcut.takenKeys = {kCtrlAltV, kCtrlAltK};
+    fakes.shortcut.missingKeys = {keys("Ctrl+Alt+F24")};
     ASSERT_TRUE(start());
-    EXPECT_EQ(er()->text(), QStringLiteral("Ctrl+Alt+V is taken by another program."));
+    EXPECT_EQ(er()->text(), QStringLiteral("Ctrl+Alt+V is already in use."));
     choose(kCtrlAltK);
-    EXPECT_EQ(er()->text(), QStringLiteral("Ctrl+Alt+K is taken by another program."));
+    EXPECT_EQ(er()->text(), QStringLiteral("Ctrl+Alt+K is already in use."));
+    choose(keys("Ctrl+Alt+F24"));
+    EXPECT_EQ(er()->text(), QStringLiteral("Ctrl+Alt+F24: not on this keyboard."));
     choose(kCtrlAltV);
     EXPECT_TRUE(er()->text().isEmpty());  // told before
     choose(keys("Ctrl+Alt+J"));

@@ -5,8 +5,12 @@ CreateSession and BindShortcuts answer through Request objects, as the portal do
 it through io.github.pastoro.FakePortal on the same object:
   Activate(s id)  emits Activated for the newest open session that bound that shortcut;
   Bound() -> s    the preferred trigger of that session's shortcut ("" for none);
-  Sessions() -> u the open sessions.
-With --mute it takes the calls but never sends a Response (a portal that hangs).
+  Sessions() -> u the open sessions;
+  FailGet(s name, u count) fails the next count Gets of properties with the D-Bus error name
+                  (org.freedesktop.DBus.Error.NoReply: a portal still starting);
+  Answer()        makes a muted portal send the Responses of the requests that follow.
+With --mute it takes the calls but never sends a Response (a portal that hangs); with
+--late-first MS the first request's Response comes MS milliseconds late.
 Prints "ready" on stdout once it owns its name.
 """
 import sys
@@ -21,7 +25,10 @@ SERVICE = "org.freedesktop.portal.Desktop"
 PATH = "/org/freedesktop/portal/desktop"
 SHORTCUTS = "org.freedesktop.portal.GlobalShortcuts"
 CONTROL = "io.github.pastoro.FakePortal"
-MUTE = "--mute" in sys.argv
+STATE = {"mute": "--mute" in sys.argv,
+         "late_first": (int(sys.argv[sys.argv.index("--late-first") + 1])
+                        if "--late-first" in sys.argv else 0),
+         "failing_gets": [], "requests": 0}
 
 
 def sender_part(sender):
@@ -33,7 +40,12 @@ class Request(dbus.service.Object):
 
     def __init__(self, bus, path, results):
         super().__init__(bus, path)
-        if not MUTE:
+        STATE["requests"] += 1
+        if STATE["mute"]:
+            return
+        if STATE["requests"] == 1 and STATE["late_first"]:
+            GLib.timeout_add(STATE["late_first"], self.answer, results)
+        else:
             GLib.idle_add(self.answer, results)
 
     @dbus.service.signal("org.freedesktop.portal.Request", signature="ua{sv}")
@@ -72,6 +84,8 @@ class Portal(dbus.service.Object):
 
     @dbus.service.method(dbus.PROPERTIES_IFACE, in_signature="ss", out_signature="v")
     def Get(self, interface, name):
+        if STATE["failing_gets"]:
+            raise dbus.exceptions.DBusException("failed as told", name=STATE["failing_gets"].pop())
         if interface == SHORTCUTS and name == "version":
             return dbus.UInt32(1)
         raise dbus.exceptions.DBusException("no such property",
@@ -129,6 +143,14 @@ class Portal(dbus.service.Object):
     @dbus.service.method(CONTROL, in_signature="", out_signature="u")
     def Sessions(self):
         return len(self.sessions)
+
+    @dbus.service.method(CONTROL, in_signature="su", out_signature="")
+    def FailGet(self, name, count):
+        STATE["failing_gets"] += [str(name)] * int(count)
+
+    @dbus.service.method(CONTROL, in_signature="", out_signature="")
+    def Answer(self):
+        STATE["mute"] = False
 
 
 def main():

@@ -15,10 +15,7 @@ xdotool key ctrl+alt+k
 popup_of "$PASTORO_PID" >/dev/null || fail "Ctrl+Alt+K did not open the pop-up"
 pass "the key the settings file names opens the pop-up"
 xdotool key Escape
-for _ in $(seq 1 50); do
-  xdotool search --onlyvisible --name "Pastoro: choose a clip" >/dev/null 2>&1 || break
-  sleep 0.1
-done
+popup_gone "$PASTORO_PID" || fail "Escape did not close the pop-up"
 
 xdotool key ctrl+alt+v
 sleep 1.5

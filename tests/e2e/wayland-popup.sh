@@ -18,15 +18,6 @@ command -v wtype >/dev/null || { echo "wtype is not installed; skipped"; exit 77
 wl-copy() { command wl-copy "$@" >/dev/null 2>&1; }
 type_keys() { wtype -s 300 "$@" -s 300; }
 
-# popup_gone: waits up to 5 s until no pop-up shows.
-popup_gone() {
-  for _ in $(seq 1 100); do
-    xdotool search --all --onlyvisible --pid "$PASTORO_PID" --name "Pastoro: choose a clip" \
-      >/dev/null 2>&1 || return 0
-    sleep 0.05
-  done
-  return 1
-}
 # clipboard_is TEXT: waits up to 5 s until wl-paste reads TEXT.
 clipboard_is() {
   for _ in $(seq 1 50); do
@@ -49,7 +40,7 @@ pass "three copies of a native program captured while inactive"
 popup_of "$PASTORO_PID" >/dev/null || fail "--popup did not open the pop-up"
 # "b" is only in "banana split" (buffer 1).
 type_keys b -s 500 -k Return
-popup_gone || fail "the pop-up stayed open after Return"
+popup_gone "$PASTORO_PID" || fail "the pop-up stayed open after Return"
 clipboard_is "banana split" || fail "wl-paste reads '$(timeout 5 wl-paste --no-newline)', not the chosen clip"
 pass "a letter and Return in the pop-up put the chosen clip on the compositor's clipboard"
 
@@ -64,7 +55,7 @@ pass "the chosen clip moved to buffer 0, listed once, not counted"
 "$PASTORO" --home "$E2E_HOME" --popup || fail "--popup failed the second time"
 popup_of "$PASTORO_PID" >/dev/null || fail "--popup did not open the pop-up again"
 type_keys a -k Escape
-popup_gone || fail "Escape did not close the pop-up"
+popup_gone "$PASTORO_PID" || fail "Escape did not close the pop-up"
 sleep 0.5
 clipboard_is "banana split" || fail "Escape changed the clipboard to '$(timeout 5 wl-paste --no-newline)'"
 [ "$("$PASTORO" --home "$E2E_HOME" --read 0)" = "banana split" ] || fail "Escape changed buffer 0"

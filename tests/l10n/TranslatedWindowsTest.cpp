@@ -274,6 +274,10 @@ TEST_P(TranslatedWindowsTest, WhatControlsShowLaterFitsThem) {
             texts.push_back({"pastoro", "er", message});
         }
         texts.push_back({"pastoro", "er", clip::kWrittenToText + QStringLiteral("pastoro.17")});
+        for (const QString& aboutKey :
+             {clip::kShortcutTakenText.str(), clip::kShortcutNotOnKeyboardText.str()}) {
+            texts.push_back({"pastoro", "er", aboutKey.arg(QStringLiteral("Ctrl+Alt+V"))});
+        }
         for (const QString& status :
              {clip::kNoTrayText.str(), clip::kPrinterStatus.str(),
               clip::kFoundInBufferStatus.arg(17), clip::kBufferStatus + QStringLiteral("17")}) {

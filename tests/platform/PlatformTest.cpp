@@ -222,7 +222,8 @@ TEST(QtDialogs, BoxesHaveADialogFrameWideEnoughForTheirTitle) {
 
 namespace {
 
-/// The key box: what it shows first, a key typed (a second one replaces it), None, Cancel.
+/// The key box: what it shows first, a key typed (a second one replaces it), None, Cancel; keys
+/// the pop-up may not have.
 TEST(QtDialogs, KeyBoxTakesOneKeyNoneOrCancel) {
     platform::QtDialogs real(QStringLiteral("Pastoro 2.10"));
     platform::Dialogs& dialogs = real;
@@ -259,6 +260,25 @@ TEST(QtDialogs, KeyBoxTakesOneKeyNoneOrCancel) {
     answer([](QDialog& box, QKeySequenceEdit& edit) {
         QTest::keyClick(&edit, Qt::Key_K, Qt::ControlModifier);
         box.reject();
+    });
+    EXPECT_EQ(dialogs.key(nullptr, QStringLiteral("Key:"), QString(), ctrlAltV), std::nullopt);
+
+    // A key without Ctrl, Alt or Meta is not recorded; bare Return is OK, bare Escape Cancel.
+    answer([](QDialog&, QKeySequenceEdit& edit) {
+        QTest::keyClick(&edit, Qt::Key_K);
+        QTest::keyClick(&edit, Qt::Key_K, Qt::ShiftModifier);
+        QTest::keyClick(&edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogs.key(nullptr, QStringLiteral("Key:"), QString(), ctrlAltV), ctrlAltV);
+    answer([](QDialog&, QKeySequenceEdit& edit) {
+        QTest::keyClick(&edit, Qt::Key_F7);
+        QTest::keyClick(&edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogs.key(nullptr, QStringLiteral("Key:"), QString(), ctrlAltV),
+              QKeySequence(Qt::Key_F7));
+    answer([](QDialog&, QKeySequenceEdit& edit) {
+        QTest::keyClick(&edit, Qt::Key_K, Qt::ControlModifier);
+        QTest::keyClick(&edit, Qt::Key_Escape);
     });
     EXPECT_EQ(dialogs.key(nullptr, QStringLiteral("Key:"), QString(), ctrlAltV), std::nullopt);
 }

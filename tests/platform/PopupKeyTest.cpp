@@ -30,6 +30,15 @@ TEST(PopupKey, ElementNamesOneKeyNoneOrGivesTheDefault) {
         {"Ctrl+", kDefaultPopupKey},
         {"\xff\xfe garbage", kDefaultPopupKey},
         {"None", kDefaultPopupKey},
+        // Without Ctrl, Alt or Meta only a function key: Return would be grabbed from all.
+        {"Meta+K", keys("Meta+K")},
+        {"F5", keys("F5")},
+        {"Shift+F24", keys("Shift+F24")},
+        {"Return", kDefaultPopupKey},
+        {"K", kDefaultPopupKey},
+        {"Shift+K", kDefaultPopupKey},
+        {"Shift+Return", kDefaultPopupKey},
+        {"Ctrl", kDefaultPopupKey},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(popupKeyOfSetting(c.element), c.key) << c.element;

@@ -1,6 +1,7 @@
 // The pop-up's key through the desktop portal, against the fake portal of the end-to-end tests
 // on a private bus: the key goes as the preferred trigger, Activated opens the pop-up, a new key
-// takes a new session, none closes it; a portal that is missing or never answers does nothing.
+// takes a new session, none closes it; a session opened for an earlier key or given up on is
+// closed; a portal still starting is asked again; one missing or never answering does nothing.
 #include <gmock/gmock.h>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -15,6 +16,8 @@
 namespace {
 
 using platform::portal::PortalGlobalShortcut;
+using platform::portal::PortalWaits;
+using namespace std::chrono_literals;
 
 QKeySequence keys(const char* text) {
     return QKeySequence::fromString(QString::fromLatin1(text), QKeySequence::PortableText);
@@ -55,9 +58,9 @@ protected:
         ASSERT_TRUE(portal_.waitForReadyRead(10000)) << portal_.readAllStandardError().data();
         ASSERT_EQ(portal_.readLine().trimmed(), "ready");
     }
-    PortalGlobalShortcut& shortcut() {
+    PortalGlobalShortcut& shortcut(PortalWaits waits = {}) {
         if (!shortcut_) {
-            shortcut_ = std::make_unique<PortalGlobalShortcut>(*bus_);
+            shortcut_ = std::make_unique<PortalGlobalShortcut>(*bus_, waits);
         }
         return *shortcut_;
     }
@@ -73,6 +76,9 @@ protected:
     }
     bool bound(const char* trigger) const {
         return support::runUntil([&] { return ask("Bound").toString() == trigger; });
+    }
+    bool sessions(uint count) const {
+        return support::runUntil([&] { return ask("Sessions").toUInt() == count; });
     }
 
     QProcess daemon_, portal_;
@@ -109,17 +115,77 @@ TEST_F(PortalShortcutTest, KeysChangedBeforeThePortalAnswersLeaveOneSessionForTh
     EXPECT_TRUE(support::runUntil([&] { return ask("Sessions").toUInt() == 1; }));
 }
 
-TEST_F(PortalShortcutTest, NoPortalOrOneThatNeverAnswersIsNoHarm) {
+TEST_F(PortalShortcutTest, ASessionOpenedLateForAnEarlierKeyIsClosedAndTheNewOneKept) {
+    startPortal({QStringLiteral("--late-first"), QStringLiteral("500")});
     QSignalSpy activated(&shortcut(), &PortalGlobalShortcut::activated);
+    shortcut().setKey(keys("Ctrl+Alt+J"));
+    ASSERT_TRUE(sessions(1));  // made, its answer held back
+    shortcut().setKey(keys("Ctrl+Alt+K"));
+    ASSERT_TRUE(bound("CTRL+ALT+k"));
+    ASSERT_TRUE(sessions(2));
+    EXPECT_TRUE(sessions(1));  // the late one closed
+    ask("Activate", {QStringLiteral("popup")});
+    EXPECT_TRUE(support::runUntil([&] { return activated.count() == 1; }));
+}
+
+TEST_F(PortalShortcutTest, ASessionGrantedAfterTheWaitIsClosed) {
+    startPortal({QStringLiteral("--late-first"), QStringLiteral("600")});
+    shortcut(PortalWaits{.request = 200ms}).setKey(keys("Ctrl+Alt+V"));
+    ASSERT_TRUE(sessions(1));
+    EXPECT_TRUE(sessions(0));
+}
+
+/// Get of the portal's version fails once: a portal still starting (no reply) is asked again
+/// a while later, one without the interface is not.
+TEST_F(PortalShortcutTest, APortalThatDidNotAnswerInTimeIsAskedAgain) {
+    startPortal();
+    struct Case {
+        const char* error;
+        bool bound;
+    };
+    const Case cases[] = {
+        {"org.freedesktop.DBus.Error.NoReply", true},
+        {"org.freedesktop.DBus.Error.Timeout", true},
+        {"org.freedesktop.DBus.Error.UnknownInterface", false},
+        {"org.freedesktop.DBus.Error.UnknownProperty", false},
+    };
+    for (const Case& c : cases) {
+        shortcut_.reset();
+        ASSERT_TRUE(sessions(0));
+        ask("FailGet", {QString::fromLatin1(c.error), 1U});
+        shortcut(PortalWaits{.askAgain = 100ms}).setKey(keys("Ctrl+Alt+V"));
+        if (c.bound) {
+            EXPECT_TRUE(bound("CTRL+ALT+v")) << c.error;
+        } else {
+            support::runUntil([] { return false; }, 500);
+            EXPECT_EQ(ask("Sessions").toUInt(), 0U) << c.error;
+        }
+    }
+    // Asked again at the next key too, long before the wait is over.
+    shortcut_.reset();
+    ask("FailGet", {QStringLiteral("org.freedesktop.DBus.Error.NoReply"), 1U});
+    shortcut().setKey(keys("Ctrl+Alt+J"));
+    support::runUntil([] { return false; }, 300);
+    shortcut().setKey(keys("Ctrl+Alt+K"));
+    EXPECT_TRUE(bound("CTRL+ALT+k"));
+}
+
+TEST_F(PortalShortcutTest, NoPortalOrOneThatNeverAnswersIsNoHarm) {
     shortcut().setKey(keys("Ctrl+Alt+V"));  // nobody owns the portal's name
     support::runUntil([] { return false; }, 300);
     startPortal({QStringLiteral("--mute")});
     shortcut_.reset();
-    shortcut().setKey(keys("Ctrl+Alt+V"));
-    support::runUntil([] { return false; }, 300);
-    shortcut_.reset();  // gone with its calls unanswered
+    QSignalSpy activated(&shortcut(), &PortalGlobalShortcut::activated);
+    shortcut().setKey(keys("Ctrl+Alt+J"));
+    ASSERT_TRUE(sessions(1));  // asked for, never granted
+    // Answering again, the portal binds the next key, which opens the pop-up.
+    ask("Answer");
+    shortcut().setKey(keys("Ctrl+Alt+K"));
+    EXPECT_TRUE(bound("CTRL+ALT+k"));
+    ask("Activate", {QStringLiteral("popup")});
+    EXPECT_TRUE(support::runUntil([&] { return activated.count() == 1; }));
+    shortcut_.reset();  // gone with a call unanswered
     support::runUntil([] { return false; }, 100);
-    EXPECT_EQ(activated.count(), 0);
 }
 
 }  // namespace

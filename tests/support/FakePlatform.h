@@ -278,27 +278,26 @@ public:
     bool canPaste = true;
 };
 
-/// Records the keys asked for; a key in takenKeys is held by another program. press()
-/// is the key pressed anywhere on the desktop.
+/// Records the keys asked for; a key in takenKeys is held by another program, one in
+/// missingKeys is not on the keyboard. press() is the desktop telling of the key pressed.
 class GlobalShortcut final : public platform::GlobalShortcut {
 public:
     void setKey(const QKeySequence& key) override {
         keys.push_back(key);
-        held = takenKeys.contains(key) ? QKeySequence() : key;
-        if (!held.isEmpty() || key.isEmpty()) {
-            return;
-        }
-        emit taken(key);
-    }
-    /// The held key pressed (nothing happens without one).
-    void press() {
-        if (!held.isEmpty()) {
-            emit activated();
+        const bool taken = takenKeys.contains(key);
+        const bool missing = missingKeys.contains(key);
+        held = taken || missing ? QKeySequence() : key;
+        if (taken) {
+            emit this->taken(key);
+        } else if (missing) {
+            emit notOnKeyboard(key);
         }
     }
+    void press() { emit activated(); }
     QList<QKeySequence> keys;
     QKeySequence held;
     QList<QKeySequence> takenKeys;
+    QList<QKeySequence> missingKeys;
 };
 
 /// All fakes together, and the Platform that hands them to windows.

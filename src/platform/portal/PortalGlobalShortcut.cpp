@@ -6,9 +6,11 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QTimer>
+#include <algorithm>
+#include <iterator>
 
 #include "platform/PopupKey.h"
-#include "platform/portal/PortalRequest.h"
 
 namespace {
 
@@ -53,9 +55,16 @@ QString handleOf(const QVariant& value) {
     return value.toString();
 }
 
+/// The session CreateSession made; a handle that is no object path is cleared: no session
+/// then.
+QString sessionOf(const QVariantMap& results) {
+    return QDBusObjectPath(handleOf(results.value(QStringLiteral("session_handle")))).path();
+}
+
 }  // namespace
 
-PortalGlobalShortcut::PortalGlobalShortcut(QDBusConnection bus) : bus_(std::move(bus)) {
+PortalGlobalShortcut::PortalGlobalShortcut(QDBusConnection bus, PortalWaits waits)
+    : bus_(std::move(bus)), waits_(waits) {
     qDBusRegisterMetaType<PortalShortcut>();
     qDBusRegisterMetaType<QList<PortalShortcut>>();
     bus_.connect(QString::fromLatin1(kService), QString::fromLatin1(kObject), kInterface,
@@ -91,12 +100,36 @@ void PortalGlobalShortcut::askOffer() {
             [this](QDBusPendingCallWatcher* answered) {
                 answered->deleteLater();
                 const QDBusPendingReply<QDBusVariant> reply = *answered;
-                const bool offered = !reply.isError() && reply.value().variant().toUInt() >= 1;
-                offer_ = offered ? Offer::Offered : Offer::Absent;
-                if (offered && !key_.isEmpty()) {
-                    openSession();
+                onOfferAnswered(reply.error(),
+                                reply.isError() ? 0U : reply.value().variant().toUInt());
+            });
+}
+
+void PortalGlobalShortcut::onOfferAnswered(const QDBusError& error, uint version) {
+    // These say there is no portal, or one without the interface; any other error (no answer
+    // in time, most often, from a portal still starting with the desktop) says nothing yet.
+    constexpr QDBusError::ErrorType kNoPortal[] = {
+        QDBusError::ServiceUnknown,  QDBusError::UnknownObject, QDBusError::UnknownInterface,
+        QDBusError::UnknownProperty, QDBusError::UnknownMethod, QDBusError::InvalidArgs};
+    if (!error.isValid()) {
+        offer_ = version >= 1 ? Offer::Offered : Offer::Absent;
+    } else if (std::find(std::begin(kNoPortal), std::end(kNoPortal), error.type()) !=
+               std::end(kNoPortal)) {
+        offer_ = Offer::Absent;
+    } else {
+        offer_ = Offer::Unknown;
+        if (!askedAgain_) {
+            askedAgain_ = true;
+            QTimer::singleShot(waits_.askAgain, this, [this] {
+                if (offer_ == Offer::Unknown && !key_.isEmpty()) {
+                    askOffer();
                 }
             });
+        }
+    }
+    if (offer_ == Offer::Offered && !key_.isEmpty()) {
+        openSession();
+    }
 }
 
 void PortalGlobalShortcut::openSession() {
@@ -109,18 +142,19 @@ void PortalGlobalShortcut::openSession() {
             if (!results) {
                 return;
             }
-            // A handle that is no object path is cleared: no session then.
-            session_ =
-                QDBusObjectPath(handleOf(results->value(QStringLiteral("session_handle")))).path();
-            if (session_.isEmpty()) {
+            const QString session = sessionOf(*results);
+            if (session.isEmpty()) {
                 return;
             }
             if (generation != generation_) {
-                closeSession();  // a newer key opens its own
+                closeSession(session);  // a newer key opens its own
                 return;
             }
+            session_ = session;
             bind();
-        });
+        },
+        // Given up on: the key it was for does nothing, the session is closed.
+        [this](const QVariantMap& results) { closeSession(sessionOf(results)); }, waits_.request);
 }
 
 void PortalGlobalShortcut::bind() {
@@ -133,18 +167,22 @@ void PortalGlobalShortcut::bind() {
         bus_, kInterface, QStringLiteral("BindShortcuts"),
         {QVariant::fromValue(QDBusObjectPath(session_)), QVariant::fromValue(shortcuts), QString()},
         // Refused or unanswered: the key does nothing, as without a portal.
-        {}, this, [](const std::optional<QVariantMap>&) {});
+        {}, this, [](const std::optional<QVariantMap>&) {}, {}, waits_.request);
 }
 
 void PortalGlobalShortcut::closeSession() {
-    if (session_.isEmpty()) {
+    closeSession(session_);
+    session_.clear();
+}
+
+void PortalGlobalShortcut::closeSession(const QString& handle) {
+    if (handle.isEmpty()) {
         return;
     }
     const QDBusMessage close = QDBusMessage::createMethodCall(
-        QString::fromLatin1(kService), session_, QStringLiteral("org.freedesktop.portal.Session"),
+        QString::fromLatin1(kService), handle, QStringLiteral("org.freedesktop.portal.Session"),
         QStringLiteral("Close"));
     bus_.asyncCall(close, kAskMs);
-    session_.clear();
 }
 
 void PortalGlobalShortcut::onActivated(const QDBusMessage& signal) {

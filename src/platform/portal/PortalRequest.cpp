@@ -1,5 +1,6 @@
 #include "platform/portal/PortalRequest.h"
 
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -22,17 +23,18 @@ QString requestPath(const QDBusConnection& bus, const QString& token) {
 
 }  // namespace
 
-PortalRequest::PortalRequest(const QDBusConnection& bus, QObject* context, Done done)
-    : QObject(context), bus_(bus), done_(std::move(done)) {
+PortalRequest::PortalRequest(const QDBusConnection& bus, QObject* context, Done done, Late late,
+                             std::chrono::milliseconds wait)
+    : QObject(context), bus_(bus), done_(std::move(done)), late_(std::move(late)) {
     wait_.setSingleShot(true);
-    wait_.setInterval(kWait);
-    connect(&wait_, &QTimer::timeout, this, [this] { finish(std::nullopt); });
+    wait_.setInterval(wait);
+    connect(&wait_, &QTimer::timeout, this, &PortalRequest::waitedInVain);
 }
 
 void PortalRequest::call(const QDBusConnection& bus, const QString& interface,
                          const QString& method, QVariantList arguments, QVariantMap options,
-                         QObject* context, Done done) {
-    auto* request = new PortalRequest(bus, context, std::move(done));
+                         QObject* context, Done done, Late late, std::chrono::milliseconds wait) {
+    auto* request = new PortalRequest(bus, context, std::move(done), std::move(late), wait);
     const QString token =
         QStringLiteral("pastoro_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
     options.insert(QStringLiteral("handle_token"), token);
@@ -41,14 +43,17 @@ void PortalRequest::call(const QDBusConnection& bus, const QString& interface,
         QString::fromLatin1(kService), QString::fromLatin1(kObject), interface, method);
     arguments.append(options);
     message.setArguments(arguments);
-    const auto waitMs = int(std::chrono::milliseconds(kWait).count());
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, waitMs), request);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, int(wait.count())), request);
     connect(watcher, &QDBusPendingCallWatcher::finished, request,
             [request](QDBusPendingCallWatcher* answered) {
                 answered->deleteLater();
                 const QDBusPendingReply<QDBusObjectPath> reply = *answered;
                 if (reply.isError()) {
-                    request->finish(std::nullopt);
+                    // Unanswered, the call may still be carried out: the wait and a late
+                    // Response decide.
+                    if (reply.error().type() != QDBusError::NoReply) {
+                        request->answer(std::nullopt);
+                    }
                 } else if (reply.value().path() != request->path_) {
                     request->listen(reply.value().path());  // a portal older than tokens
                 }
@@ -69,19 +74,37 @@ void PortalRequest::listen(const QString& path) {
 
 void PortalRequest::onResponse(uint response, const QVariantMap& results) {
     // 0: granted; 1: the user cancelled; 2: refused otherwise.
-    finish(response == 0 ? std::optional<QVariantMap>(results) : std::nullopt);
+    answer(response == 0 ? std::optional<QVariantMap>(results) : std::nullopt);
 }
 
-void PortalRequest::finish(const std::optional<QVariantMap>& results) {
-    if (finished_) {
-        return;
+void PortalRequest::answer(const std::optional<QVariantMap>& results) {
+    if (path_.isEmpty()) {
+        return;  // ended
     }
-    finished_ = true;
+    end();
+    // Last: a handler may delete the context, and this request with it.
+    if (!waited_) {
+        waited_ = true;
+        done_(results);
+    } else if (results && late_) {
+        late_(*results);
+    }
+}
+
+void PortalRequest::waitedInVain() {
+    if (!late_) {
+        end();
+    }
+    waited_ = true;
+    done_(std::nullopt);
+}
+
+void PortalRequest::end() {
     wait_.stop();
     bus_.disconnect(QString::fromLatin1(kService), path_, QString::fromLatin1(kRequestInterface),
                     QStringLiteral("Response"), this, SLOT(onResponse(uint, QVariantMap)));
+    path_.clear();
     deleteLater();
-    done_(results);
 }
 
 }  // namespace platform::portal

@@ -56,8 +56,12 @@ void X11GlobalShortcut::setKey(const QKeySequence& key) {
     }
     const std::optional<KeyChord> chord = chordOf(key);
     const std::uint8_t keycode = chord ? x11keys::keycodeOf(connection_, chord->keysym) : 0;
-    const std::uint16_t modifiers = chord ? x11Modifiers(chord->modifiers) : 0;
-    if (keycode == 0 || !grab(keycode, modifiers)) {
+    if (keycode == 0) {
+        emit notOnKeyboard(key);
+        return;
+    }
+    const std::uint16_t modifiers = x11Modifiers(chord->modifiers);
+    if (!grab(keycode, modifiers)) {
         emit taken(key);
         return;
     }
