@@ -669,6 +669,13 @@ Meldungen beim Start wartet auf Antwort).
     </message>
 </context>
 <context>
+    <name>PortalGlobalShortcut</name>
+    <message>
+        <source>Open the pop-up history</source>
+        <translation>Den Pop-up-Verlauf öffnen</translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>&amp;None</source>

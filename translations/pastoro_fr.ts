@@ -673,6 +673,13 @@ messages de démarrage attend une réponse).
     </message>
 </context>
 <context>
+    <name>PortalGlobalShortcut</name>
+    <message>
+        <source>Open the pop-up history</source>
+        <translation>Ouvrir l&apos;historique rapide</translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>&amp;None</source>

@@ -1,5 +1,6 @@
 #include "platform/portal/PortalGlobalShortcut.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -44,7 +45,9 @@ namespace {
 
 const QString kInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 const QString kShortcutId = QStringLiteral("popup");
-const QString kDescription = QStringLiteral("Open the pop-up history");
+/// What the desktop shows beside the key in its confirmation and shortcut settings.
+constexpr const char* kDescription =
+    QT_TRANSLATE_NOOP("PortalGlobalShortcut", "Open the pop-up history");
 constexpr int kAskMs = 5000;
 
 /// A handle that comes as a string or as an object path, as portals differ.
@@ -158,7 +161,8 @@ void PortalGlobalShortcut::openSession() {
 }
 
 void PortalGlobalShortcut::bind() {
-    QVariantMap properties{{QStringLiteral("description"), kDescription}};
+    QVariantMap properties{{QStringLiteral("description"),
+                            QCoreApplication::translate("PortalGlobalShortcut", kDescription)}};
     if (const QString trigger = portalTriggerOf(key_); !trigger.isEmpty()) {
         properties.insert(QStringLiteral("preferred_trigger"), trigger);
     }
