@@ -19,9 +19,9 @@ namespace {
 constexpr int kPipeSize = 1 << 20;
 /// Bytes read per system call.
 constexpr qsizetype kChunk = 1 << 20;
-/// Bytes read, and time spent reading, before the event loop gets its turn again. The time
-/// bound counts where the writer keeps pace with the reads, so the pipe never runs dry, or
-/// holds the pipe locked while it fills it: then each read waits for the writer.
+/// Bytes read, or time spent reading, before the event loop gets its turn again, whichever
+/// comes first: a writer that keeps pace with the reads never lets the pipe run dry, and the
+/// bytes alone then took up to 50 ms at the writer's pace.
 constexpr qsizetype kTurnBudget = 2 << 20;
 constexpr std::chrono::milliseconds kTurnTime{4};
 
