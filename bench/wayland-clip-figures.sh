@@ -2,7 +2,8 @@
 # Figures of the Wayland clipboard backend under a headless sway (run through
 # scripts/e2e/with-sway): time from wl-copy to the read, reads of 50 MB and 200 MB against
 # wl-paste's in the same run, 50 MB served to wl-paste, the event loop's longest stall
-# meanwhile, and the idle CPU time of a watcher with a large and a small clipboard.
+# meanwhile (and while the text read is replaced by a short one), and the idle CPU time of a
+# watcher with a large and a small clipboard.
 # Usage: [TRIALS=5] scripts/e2e/with-sway bash bench/wayland-clip-figures.sh PASTORO_WL_CLIP
 set -euo pipefail
 TOOL=$1
@@ -65,7 +66,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 # wl-paste's one after the other, from the copy (wl-copy's own preparation included in both)
 # and of the content already offered (a fresh reader: a watcher's read at its start, a
 # wl-paste run). Prints the medians of the times and of each trial's ratio, and the event
-# loop's longest stall during the reads from the copy.
+# loop's longest stall during the reads from the copy and until a short text replaced them.
 read_against_wl_paste() {
   local size copied=() alone=() pasted=() alone_pasted=() ratios=() alone_ratios=() gaps=()
   local start line
@@ -91,6 +92,10 @@ read_against_wl_paste() {
     copy <"$2"
     line=$(read_of "bytes=$size ")
     copied+=($(ms_since "$start" "$(field time "$line")"))
+    gaps+=($(field gap "$line"))
+    # Replaced by a short text: the large one is let go meanwhile.
+    printf 'small' | copy
+    line=$(read_of "change=3 .*bytes=5 ")
     gaps+=($(field gap "$line"))
     kill "$WATCH_PID"
     ratios+=($(ratio "${copied[i]}" "${pasted[i]}"))

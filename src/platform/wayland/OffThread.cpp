@@ -20,8 +20,7 @@ void dropOffThread(QByteArray bytes) {
     if (bytes.capacity() < kDropAtOnce) {
         return;
     }
-    QThreadPool::globalInstance()->start(
-        [dropped = std::move(bytes)]() mutable { dropped = QByteArray(); });
+    dropValueOffThread(std::move(bytes));
 }
 
 /// What the decode and its owner share: the owner while it is there, and the text until the

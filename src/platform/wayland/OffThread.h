@@ -2,13 +2,22 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QThreadPool>
 #include <memory>
+#include <utility>
 
 namespace platform::wayland {
 
 /// Gives the memory of `bytes` back on a pool thread: unmapping hundreds of MB takes tens of
 /// milliseconds. A small block goes at once, and a block still shared only loses a reference.
 void dropOffThread(QByteArray bytes);
+
+/// The same for a value that may hold such blocks (a content served), whatever its size.
+template <typename Value>
+void dropValueOffThread(Value value) {
+    QThreadPool::globalInstance()->start(
+        [dropped = std::move(value)]() mutable { dropped = Value(); });
+}
 
 /// Decodes a received text (decodeText) on a pool thread, so a text of hundreds of MB costs
 /// the event loop nothing; `decoded` comes on this object's thread. Deleting it first

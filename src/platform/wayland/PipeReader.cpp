@@ -4,8 +4,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 #include "platform/wayland/OffThread.h"
 
@@ -17,8 +19,11 @@ namespace {
 constexpr int kPipeSize = 1 << 20;
 /// Bytes read per system call.
 constexpr qsizetype kChunk = 1 << 20;
-/// Bytes read before the event loop gets its turn again.
+/// Bytes read, or time spent reading, before the event loop gets its turn again, whichever
+/// comes first: a writer that keeps pace with the reads never lets the pipe run dry, and the
+/// bytes alone then took up to 50 ms at the writer's pace.
 constexpr qsizetype kTurnBudget = 2 << 20;
+constexpr std::chrono::milliseconds kTurnTime{4};
 
 /// Faults in the pages of [from, from + bytes) in one call: a fault for each page costs as
 /// much again as the copy into it. Where the system cannot (before Linux 5.14), and for a page
@@ -95,7 +100,8 @@ void PipeReader::makeRoom() {
 }
 
 void PipeReader::readAvailable() {
-    for (qsizetype budget = kTurnBudget; budget > 0;) {
+    const QDeadlineTimer turnEnds(kTurnTime, Qt::PreciseTimer);
+    for (qsizetype budget = kTurnBudget; budget > 0 && !turnEnds.hasExpired();) {
         makeRoom();
         const qsizetype size = data_.size();
         const qsizetype space = std::min(data_.capacity(), room()) - size;

@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <QPointer>
+#include <utility>
 
 #include "platform/wayland/ClipboardReads.h"
+#include "platform/wayland/OffThread.h"
 #include "platform/wayland/PipeWriter.h"
 #include "platform/wayland/TransferBound.h"
 #include "platform/wayland/WaylandConnection.h"
@@ -23,12 +25,22 @@ wl_proxy* proxyOf(OfferId offer) {
     return reinterpret_cast<wl_proxy*>(offer);
 }
 
+/// keepKnownText, with the text it replaces given back off the event loop: the last copy of
+/// hundreds of MB takes tens of milliseconds to unmap.
+void keepKnownTextOffLoop(QByteArray& known, const ClipRead& read) {
+    QByteArray replaced = known;
+    keepKnownText(known, read);
+    if (!replaced.isSharedWith(known)) {
+        wayland::dropOffThread(std::move(replaced));
+    }
+}
+
 /// The primary selection, fed by the clipboard's device.
 class WaylandSelection final : public Clipboard {
 public:
     explicit WaylandSelection(wayland::SelectionReads& reads) : reads_(&reads) {
         connect(reads_, &wayland::SelectionReads::readFinished, this, [this](const ClipRead& read) {
-            keepKnownText(known_, read);
+            keepKnownTextOffLoop(known_, read);
             emit readFinished(read);
         });
     }
@@ -168,7 +180,7 @@ bool WaylandClipboard::receive(wl_proxy* offer, const QByteArray& type, int writ
 }
 
 void WaylandClipboard::deliver(const ClipRead& read) {
-    keepKnownText(known_, read);
+    keepKnownTextOffLoop(known_, read);
     emit readFinished(read);
 }
 
@@ -187,7 +199,11 @@ void WaylandClipboard::sendRequested(wl_proxy* source, const char* type, int fd)
 }
 
 void WaylandClipboard::sourceCancelled(wl_proxy* source) {
-    sources_.remove(source);
+    if (const auto it = sources_.find(source); it != sources_.end()) {
+        // It may hold the last copy of a text of hundreds of MB.
+        wayland::dropValueOffThread(std::move(it.value()));
+        sources_.erase(it);
+    }
     control().destroySource(source);
     connection_->flush();
     if (source == newestSource_) {
@@ -200,7 +216,7 @@ bool WaylandClipboard::setText(const QString& text) {
     if (!serve(wayland::ServedContent::ofText(text))) {
         return false;
     }
-    known_ = text.toUtf8();
+    wayland::dropOffThread(std::exchange(known_, text.toUtf8()));
     return true;
 }
 
