@@ -71,6 +71,30 @@ window_of() {
 }
 
 title_of() { xdotool getwindowname "$1" 2>/dev/null || true; }
+active_title() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
+
+# until_active TITLE: waits up to 5 s for that window to be the active one.
+until_active() {
+  local end=$((SECONDS + 5))
+  while [ "$(active_title)" != "$1" ]; do
+    [ $SECONDS -le $end ] || return 1
+    sleep 0.05
+  done
+}
+
+# expect_brought_to_top CLIP BEFORE OLDEST TITLE: after choosing CLIP from three captures
+# (OLDEST, CLIP, BEFORE), --list shows it in buffer 0 once, the other two below it in order,
+# and the window's TITLE still counts three clips.
+expect_brought_to_top() {
+  local list
+  list=$("$PASTORO" --home "$E2E_HOME" --list)
+  [ "$(printf '%s\n' "$list" | sed -n 1p | cut -f3)" = "$1" ] || fail "buffer 0 is not the chosen clip: $list"
+  [ "$(printf '%s\n' "$list" | sed -n 2p | cut -f3)" = "$2" ] || fail "buffer 1 is not the clip before it: $list"
+  [ "$(printf '%s\n' "$list" | sed -n 3p | cut -f3)" = "$3" ] || fail "buffer 2 is not $3: $list"
+  [ "$(printf '%s\n' "$list" | grep -c "$1")" = 1 ] || fail "the chosen clip is listed twice: $list"
+  [ "$4" = "Clips:  3" ] || fail "choosing counted a new clip: $4"
+  pass "the chosen clip moved to buffer 0, listed once, not counted"
+}
 
 # popup_of PID: the program's pop-up history window, once it shows (waits up to 5 s).
 popup_of() {

@@ -23,14 +23,6 @@ pass "the calendar opens once"
 
 # A box of the calendar hands the keyboard back to the calendar, to the button that opened it:
 # the next Space opens that box again.
-active_title() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
-until_active() {  # until_active TITLE: waits up to 5 s for that window to be the active one
-  local end=$((SECONDS + 5))
-  while [ "$(active_title)" != "$1" ]; do
-    [ $SECONDS -le $end ] || return 1
-    sleep 0.05
-  done
-}
 cal=$(xdotool search --all --onlyvisible --pid "$PASTORO_PID" --name '^Calendar Date Selection$' | head -n1)
 xdotool windowactivate --sync "$cal" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers alt+s

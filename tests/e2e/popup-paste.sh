@@ -51,13 +51,7 @@ done
 [ "$(cat "$doc")" = "banana split" ] || fail "the editor holds '$(cat "$doc")', not the chosen clip"
 pass "the chosen clip is pasted into the editor that had the focus"
 
-list=$("$PASTORO" --home "$E2E_HOME" --list)
-[ "$(printf '%s\n' "$list" | sed -n 1p | cut -f3)" = "banana split" ] || fail "buffer 0 is not the chosen clip: $list"
-[ "$(printf '%s\n' "$list" | sed -n 2p | cut -f3)" = "cherry tart" ] || fail "buffer 1 is not the clip before it: $list"
-[ "$(printf '%s\n' "$list" | sed -n 3p | cut -f3)" = "apple pie" ] || fail "buffer 2 is not apple pie: $list"
-[ "$(printf '%s\n' "$list" | grep -c 'banana split')" = 1 ] || fail "the chosen clip is listed twice: $list"
-[ "$(title_of "$win")" = "Clips:  3" ] || fail "choosing counted a new clip: $(title_of "$win")"
-pass "the chosen clip moved to buffer 0, listed once, not counted"
+expect_brought_to_top "banana split" "cherry tart" "apple pie" "$(title_of "$win")"
 
 # A second copy (another folder) finds the shortcut taken: it says so and keeps running.
 other_home=$(mktemp -d)

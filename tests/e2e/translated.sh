@@ -7,20 +7,13 @@ source "$(dirname "$0")/../../scripts/e2e/lib.sh"
 export LANG=de_DE.UTF-8 LANGUAGE= LC_ALL=
 
 count_titled() { xdotool search --all --onlyvisible --pid "$PASTORO_PID" --name "^$1\$" 2>/dev/null | wc -l; }
-until_active() {  # until_active TITLE: waits up to 5 s for that window to be the active one
-  local end=$((SECONDS + 5))
-  while [ "$(xdotool getactivewindow getwindowname 2>/dev/null || true)" != "$1" ]; do
-    [ $SECONDS -le $end ] || return 1
-    sleep 0.05
-  done
-}
 # calculations_title KEYS...: the title of the calendar's Calculations box ("Mai 25, 2026"),
 # opened by the keys given and closed again; the focus then returns to its button.
 calculations_title() {
   xdotool key "$@"
   local title end=$((SECONDS + 10))
   # The box is up once another window than the calendar is active.
-  while title=$(xdotool getactivewindow getwindowname 2>/dev/null || true)
+  while title=$(active_title)
     [ -z "$title" ] || [ "$title" = 'Datum im Kalender wählen' ]; do
     [ $SECONDS -le $end ] || break
     sleep 0.05

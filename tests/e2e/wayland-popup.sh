@@ -44,13 +44,7 @@ popup_gone "$PASTORO_PID" || fail "the pop-up stayed open after Return"
 clipboard_is "banana split" || fail "wl-paste reads '$(timeout 5 wl-paste --no-newline)', not the chosen clip"
 pass "a letter and Return in the pop-up put the chosen clip on the compositor's clipboard"
 
-list=$("$PASTORO" --home "$E2E_HOME" --list)
-[ "$(printf '%s\n' "$list" | sed -n 1p | cut -f3)" = "banana split" ] || fail "buffer 0 is not the chosen clip: $list"
-[ "$(printf '%s\n' "$list" | sed -n 2p | cut -f3)" = "cherry tart" ] || fail "buffer 1 is not the clip before it: $list"
-[ "$(printf '%s\n' "$list" | sed -n 3p | cut -f3)" = "apple pie" ] || fail "buffer 2 is not apple pie: $list"
-[ "$(printf '%s\n' "$list" | grep -c 'banana split')" = 1 ] || fail "the chosen clip is listed twice: $list"
-[ "$(sway_title)" = "Clips:  3" ] || fail "choosing counted a new clip: $(sway_title)"
-pass "the chosen clip moved to buffer 0, listed once, not counted"
+expect_brought_to_top "banana split" "cherry tart" "apple pie" "$(sway_title)"
 
 "$PASTORO" --home "$E2E_HOME" --popup || fail "--popup failed the second time"
 popup_of "$PASTORO_PID" >/dev/null || fail "--popup did not open the pop-up again"
